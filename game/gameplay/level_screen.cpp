@@ -1,0 +1,259 @@
+#include "game/gameplay/level_screen.h"
+
+#include <stdexcept>
+
+#include "game/gameplay/alphabet.h"
+#include "game/shell/menu.h"
+#include "game/shell/resources.h"
+#include "platform/sys/files.h"
+#include "platform/ui/application.h"
+
+namespace gameplay {
+namespace {
+
+constexpr ui::Anchors kTopOnly{false, true, false, false};
+constexpr ui::Anchors kTopRight{false, true, true, false};
+constexpr ui::Anchors kBottomOnly{false, false, false, true};
+constexpr ui::Anchors kLeftBottom{true, false, false, true};
+constexpr ui::Anchors kNone{false, false, false, false};
+
+constexpr gfx::Color kBoxFrame{122, 75, 42};
+constexpr gfx::Color kKeyboardBlack{0, 0, 0};
+
+gfx::Font makeFont(const char* name, int height, bool bold, gfx::Color color) {
+  gfx::Font f;
+  f.name = name, f.height = height, f.bold = bold, f.color = color;
+  return f;
+}
+
+ui::Image& picture(ui::Control& parent, const char* name, ui::Rect r, ui::Anchors a, bool visible = true) {
+  auto& i = parent.add<ui::Image>(name);
+  i.setBounds(r);
+  i.setAnchors(a);
+  i.setAutoSize(true);
+  i.setTransparent(true);
+  i.setVisible(visible);
+  return i;
+}
+
+ui::Label& label(ui::Control& parent, const char* name, ui::Point at, const gfx::Font& f, std::string caption) {
+  auto& l = parent.add<ui::Label>(name);
+  l.setBounds(at.x, at.y, 10, 10);
+  l.setAnchors(kTopRight);
+  l.setTransparent(true);
+  l.setFont(f);
+  l.setCaption(std::move(caption));
+  return l;
+}
+
+// Renames the stored ".dje" picture to its working ".bmp" name for as long as it is read.
+class WorkingName {
+ public:
+  explicit WorkingName(std::string bmp) : bmp_(std::move(bmp)), dje_(bmp_.substr(0, bmp_.size() - 4) + ".dje") {
+    sys::renameFile(dje_, bmp_);
+  }
+  ~WorkingName() { sys::renameFile(bmp_, dje_); }
+  WorkingName(const WorkingName&) = delete;
+  WorkingName& operator=(const WorkingName&) = delete;
+
+ private:
+  std::string bmp_, dje_;
+};
+
+}  // namespace
+
+TfLevel::TfLevel(ui::Control* parent, shell::TfMenu& menu, const LevelTraits& t)
+    : ui::Frame(parent, t.frameName),
+      tlo(add<ui::Image>("tlo")),
+      Panel2(add<ui::Panel>("Panel2")),
+      Shape1(Panel2.add<ui::Shape>("Shape1")),
+      wisielec(picture(*this, "wisielec", {t.gallows.x, t.gallows.y, 179, 261}, kNone)),
+      lPunkty(label(*this, "lPunkty", {403, 16}, makeFont("MS Sans Serif", -16, true, t.captionColor), "Punkty")),
+      lLPunkt(label(*this, "lLPunkt", {424, 40}, makeFont("MS Sans Serif", -16, true, t.numberColor), "0")),
+      lPoziom(label(*this, "lPoziom", {401, 72}, makeFont("MS Sans Serif", -16, true, t.captionColor), "Poziom")),
+      lLPoziom(label(*this, "lLPoziom", {424, 96}, makeFont("MS Sans Serif", -16, true, t.numberColor), "1")),
+      Lbonus(add<shell::TBlinkLabel>("Lbonus")),
+      Klawiatura(picture(*this, "Klawiatura", {17, 111, 136, 26}, {})),
+      Klawiatura_activ(picture(*this, "Klawiatura_activ", {12, 111, 148, 26}, {}, false)),
+      Klawiatura_click(picture(*this, "Klawiatura_click", {11, 111, 148, 26}, {}, false)),
+      Panel1(add<ui::Panel>("Panel1")),
+      Klawiaturka(Panel1.add<ui::Image>("Klawiaturka")),
+      powrot(picture(*this, "powrot", {229, 381, 93, 25}, kBottomOnly)),
+      powrot_activ(picture(*this, "powrot_activ", {226, 381, 99, 25}, kBottomOnly, false)),
+      powrot_click(picture(*this, "powrot_click", {226, 381, 99, 25}, kBottomOnly, false)),
+      opcje_d(picture(*this, "opcje_d", {40, 368, 64, 37}, kLeftBottom)),
+      opcje_a(picture(*this, "opcje_a", {38, 368, 69, 37}, kLeftBottom, false)),
+      opcje_c(picture(*this, "opcje_c", {37, 368, 69, 37}, kLeftBottom, false)),
+      LoadIMG(add<ui::Image>("LoadIMG")),
+      fPpytanko(add<TfPpytanko>(t.questionName)),
+      fWygrana1(add<scores::TfWygrana>("fWygrana1", t.level)),
+      Timer1(addTimer("Timer1", 50, false)),
+      Timer2(addTimer("Timer2", 2000, false)),
+      KlawTimer(addTimer("KlawTimer", 1, false)),
+      menu_(menu),
+      traits_(t),
+      engine_(t.words(), [&app = application()] { return app.backend().calendarSeconds(); }) {
+  setBounds(0, 0, 526, 416);
+  hide();
+
+  tlo.setAlign(ui::Align::Client);
+  tlo.setStretch(true);
+
+  Panel2.setBounds(t.boxPanelLeft, 24, t.boxPanelWidth, 45);
+  Panel2.setAnchors(kTopOnly);
+  Panel2.setColor(gfx::colors::white);
+  Shape1.setBounds(0, 0, t.boxPanelWidth, 45);
+  Shape1.setPen({kBoxFrame, 5, false});
+  for (int i = 0; i < t.wordLength; ++i) {
+    auto& box = Panel2.add<ui::Edit>("Lit" + std::to_string(t.firstBox + i));
+    box.setBounds(t.boxLefts[i], 6, 22, 33);
+    box.setFont(makeFont("Arial", -24, true, gfx::colors::grayText));
+    box.setBorder(false);
+    box.setAlignment(ui::TextAlign::Center);
+    box.setReadOnly(true);
+    box.setEnabled(false);
+    box.setText("_");
+    boxes_.push_back(&box);
+  }
+
+  wisielec.setCenter(true);
+  wisielec.setPicture(shell::loadBitmapResource("0BIT"));
+
+  Lbonus.setBounds(228, 148, 92, 20);
+  Lbonus.setAnchors(kTopRight);
+  Lbonus.setFont(makeFont("MS Sans Serif", -16, true, t.bonusColor));
+  Lbonus.setCaption("BONUS +5");
+  Lbonus.SetInterval(200);
+  Lbonus.hide();
+
+  Panel1.setBounds(11, 144, 153, 0);
+  Panel1.setColor(kKeyboardBlack);
+  Klawiaturka.setBounds(0, 0, 153, 201);
+  Klawiaturka.setStretch(true);
+  for (std::size_t i = 0; i < kAlphabet.size(); ++i) {
+    auto& l = Panel1.add<ui::Label>(kAlphabet[i].label);
+    l.setBounds(19 + 24 * static_cast<int>(i % 5), 16 + 24 * static_cast<int>(i / 5), 20, 22);
+    l.setColor(gfx::colors::black);
+    l.setFont(makeFont("Arial", 19, false, gfx::colors::white));
+    l.setCaption(std::string(1, static_cast<char>(kAlphabet[i].upper)));
+    letters_[i] = &l;
+  }
+
+  LoadIMG.setAutoSize(true);
+  LoadIMG.setPicture(shell::loadBitmapResource("LoadIMG"));
+
+  fPpytanko.hide();
+  fWygrana1.hide();
+
+  Timer2.onTimer = [this] { Timer2Timer(); };
+  shell::installGameCursor(application().screen());
+}
+
+ui::Label& TfLevel::letterLabel(unsigned char upper) {
+  for (std::size_t i = 0; i < kAlphabet.size(); ++i)
+    if (kAlphabet[i].upper == upper) return *letters_[i];
+  throw std::invalid_argument("not a letter of the alphabet");
+}
+
+void TfLevel::showGallows(unsigned stage) {
+  wisielec.setPicture(shell::loadBitmapResource(std::to_string(stage) + "BIT"));
+}
+
+void TfLevel::showWord() {
+  const std::string& shown = engine_.shown();
+  for (std::size_t i = 0; i < boxes_.size() && i < shown.size(); ++i) boxes_[i]->setText(std::string(1, shown[i]));
+}
+
+void TfLevel::showPoints() { lLPunkt.setCaption(std::to_string(engine_.points())); }
+
+void TfLevel::ShowAllLetters() {
+  for (ui::Label* l : letters_) l->show();
+}
+
+void TfLevel::StartGame() {
+  menu_.CurrentLevel = traits_.level;
+  LoadIMG.show();
+  menu_.CenterOnMenu(LoadIMG);
+  // A new game also cancels a next word still pending from the last one.
+  Timer2.setEnabled(false);
+  Lbonus.SetBlink(false);
+  Lbonus.hide();
+  fPpytanko.hide();
+  fWygrana1.hide();
+  setAlign(ui::Align::Client);
+  show();
+  menu_.fPoziom1.hide();
+  engine_.startGame();
+  lLPunkt.setCaption("0");
+  lLPoziom.setCaption("1");
+  ShowAllLetters();
+  showGallows(0);
+  showWord();
+}
+
+void TfLevel::GuessLetter(unsigned char letter) {
+  switch (engine_.guess(letter)) {
+    case RoundEngine::Outcome::Ignored: return;
+    case RoundEngine::Outcome::Revealed:
+      showWord();
+      showPoints();
+      return;
+    case RoundEngine::Outcome::Solved:
+      showWord();
+      if (engine_.bonusEarned()) {
+        Lbonus.show();
+        Lbonus.SetBlink(true);
+      }
+      showPoints();
+      Timer2.setEnabled(true);
+      return;
+    case RoundEngine::Outcome::Missed: showGallows(engine_.misses()); return;
+    case RoundEngine::Outcome::Lost: EndGame(traits_.lostTitle); return;
+  }
+}
+
+void TfLevel::Timer2Timer() {
+  Lbonus.SetBlink(false);
+  Lbonus.hide();
+  const bool won = engine_.nextWord() == RoundEngine::Next::Won;
+  // After the tenth word an eleventh is drawn all the same and stays behind the overlay.
+  lLPoziom.setCaption(std::to_string(engine_.round()));
+  showWord();
+  showGallows(0);
+  ShowAllLetters();
+  Timer2.setEnabled(false);
+  if (won) EndGame(traits_.wonTitle);
+}
+
+void TfLevel::EndGame(const std::string& titlePicture) {
+  engine_.end();
+  // An ended game gets no next word: a loss during the pause after a solved
+  // word must not turn into a win two seconds later.
+  Timer2.setEnabled(false);
+  fWygrana1.setAlign(ui::Align::Client);
+  fWygrana1.show();
+  std::exception_ptr failure;
+  {
+    WorkingName working(titlePicture);
+    try {
+      fWygrana1.Gratulacje.loadFromFile(titlePicture);
+    } catch (...) {
+      failure = std::current_exception();
+    }
+  }
+  // The points are shown and the file disguised again even when the picture failed.
+  fWygrana1.lpunktos.setCaption(lLPunkt.caption());
+  if (failure) std::rethrow_exception(failure);
+}
+
+void TfLevel::TypedCharacter(unsigned char key) {
+  if (key != '|' && LoadIMG.visible()) LoadIMG.hide();
+  const Letter* letter = findLetter(key);
+  if (!letter || engine_.ended()) return;
+  ui::Label& l = letterLabel(letter->upper);
+  if (!l.visible()) return;
+  GuessLetter(letter->upper);
+  l.hide();
+}
+
+}  // namespace gameplay

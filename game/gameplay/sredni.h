@@ -1,0 +1,11 @@
+#pragma once
+#include "game/gameplay/level_screen.h"
+
+namespace gameplay {
+
+class TfSredni : public TfLevel {
+ public:
+  TfSredni(ui::Control* parent, shell::TfMenu& menu) : TfLevel(parent, menu, kMedium) {}
+};
+
+}  // namespace gameplay

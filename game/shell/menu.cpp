@@ -1,0 +1,171 @@
+#include "game/shell/menu.h"
+
+#include "game/shell/resources.h"
+#include "platform/ui/application.h"
+
+namespace shell {
+namespace {
+
+constexpr ui::Anchors kTopRight{false, true, true, false};
+
+ui::Shape& borderLine(ui::Control& parent, const char* name, ui::Rect r, ui::Align a) {
+  auto& s = parent.add<ui::Shape>(name);
+  s.setBounds(r);
+  s.setAlign(a);
+  return s;
+}
+
+ui::Image& glyph(ui::Control& parent, const char* name, int left) {
+  auto& i = parent.add<ui::Image>(name);
+  i.setBounds(left, 7, 12, 11);
+  i.setAnchors(kTopRight);
+  i.setPicture(loadBitmapResource(name));
+  return i;
+}
+
+}  // namespace
+
+MenuButton TfMenu::button(const char* name, ui::Rect idle, ui::Rect hovered, ui::Rect pressed, bool bottom) {
+  const ui::Anchors anchors{false, true, true, bottom};
+  auto make = [&](const std::string& suffix, ui::Rect r, bool visible) -> ui::Image& {
+    auto& i = add<ui::Image>(name + suffix);
+    i.setBounds(r);
+    i.setAnchors(anchors);
+    i.setAutoSize(true);
+    i.setTransparent(true);
+    i.setVisible(visible);
+    return i;
+  };
+  return {make("_deactiv", idle, true), make("_activ", hovered, false), make("_click", pressed, false)};
+}
+
+TfMenu::TfMenu(ui::Application& app)
+    : ui::Form(app, "fMenu"),
+      LoadIMG(add<ui::Label>("LoadIMG")),
+      tlo(add<ui::Image>("tlo")),
+      nowa_gra(button("nowa_gra", {412, 32, 136, 27}, {410, 32, 145, 27}, {410, 32, 145, 27})),
+      wyniki(button("wyniki", {452, 66, 96, 35}, {450, 65, 102, 36}, {450, 65, 102, 36})),
+      opcje(button("opcje", {484, 108, 64, 37}, {482, 108, 69, 37}, {481, 108, 69, 37}, true)),
+      autorzy(button("autorzy", {444, 154, 105, 34}, {442, 153, 111, 35}, {442, 153, 111, 35})),
+      wyjscie(button("wyjscie", {444, 210, 98, 39}, {442, 210, 105, 38}, {442, 210, 105, 38})),
+      PasekTytulu(add<ui::Image>("PasekTytulu")),
+      NazwaProgramu(add<ui::Label>("NazwaProgramu")),
+      LewaLinia(borderLine(*this, "LewaLinia", {0, 24, 1, 391}, ui::Align::Left)),
+      PrawaLinia(borderLine(*this, "PrawaLinia", {555, 24, 1, 391}, ui::Align::Right)),
+      DolnaLinia(borderLine(*this, "DolnaLinia", {0, 415, 556, 1}, ui::Align::Bottom)),
+      max(glyph(*this, "max", 532)),
+      min(glyph(*this, "min", 512)),
+      fLatwy1(add<gameplay::TfLatwy>(*this)),
+      fPoziom1(add<TfPoziom>("fPoziom1")),
+      fSredni1(add<gameplay::TfSredni>(*this)),
+      fTrudny1(add<gameplay::TfTrudny>(*this)),
+      fOptions1(add<assets::TfOptions>("fOptions1")),
+      fWyniki1(add<scores::TfWyniki>("fWyniki1")),
+      VideoPanel(add<ui::Panel>("VideoPanel")),
+      Timer1(addTimer("Timer1", 50, false)),
+      Music(addTimer("Music", 1, true)),
+      Wczytajka(addTimer("Wczytajka", 1, true)),
+      VideoTimer(addTimer("VideoTimer", 1, true)) {
+  setCaption("Tramvel 2.0");
+  setColor(gfx::colors::white);
+  setTransparentColor(gfx::colors::fuchsia);
+  setBounds(0, 0, 556, 416);
+  setConstraints({kMinWidth, kMinHeight, 0, 0});
+
+  gfx::Font loading;
+  loading.name = "Arial", loading.height = -35;
+  LoadIMG.setFont(loading);
+  LoadIMG.setCaption("Wczytywanie...");
+  LoadIMG.setBounds(280, 312, 232, 40);
+
+  tlo.setBounds(1, 24, 554, 391);
+  tlo.setAlign(ui::Align::Client);
+  tlo.setStretch(true);
+
+  PasekTytulu.setBounds(0, 0, 556, 24);
+  PasekTytulu.setAlign(ui::Align::Top);
+  PasekTytulu.setStretch(true);
+  PasekTytulu.setPicture(loadBitmapResource("PasekTytulu"));
+
+  gfx::Font title;
+  title.bold = true;
+  NazwaProgramu.setFont(title);
+  NazwaProgramu.setTransparent(true);
+  NazwaProgramu.setCaption("Tramvel 2.0");
+  NazwaProgramu.setBounds(5, 8, NazwaProgramu.width(), NazwaProgramu.height());
+
+  VideoPanel.setColor(gfx::colors::black);
+  VideoPanel.hide();
+
+  onCanResize = [this](int& w, int& h, bool& r) { FormCanResize(w, h, r); };
+  onClose = [this] { FormClose(); };
+  onKeyPress = [this](char& key) { FormKeyPress(key); };
+  for (ui::Control* c : {static_cast<ui::Control*>(&PasekTytulu), static_cast<ui::Control*>(&NazwaProgramu)}) {
+    c->onMouseDown = [this](ui::MouseButton b, int, int) {
+      if (b == ui::MouseButton::Left) PasekTytuluMouseDown();
+    };
+    c->onDblClick = [this] { PasekTytuluDblClick(); };
+  }
+  max.onClick = [this] { maxClick(); };
+  min.onClick = [this] { minClick(); };
+  Wczytajka.onTimer = [this] { WczytajkaTimer(); };
+
+  FormCreate();
+}
+
+void TfMenu::FormCreate() {
+  // A running game keeps the screen saver away.
+  application().backend().setScreenSaverEnabled(false);
+  for (ui::Control* f : {static_cast<ui::Control*>(&fPoziom1), static_cast<ui::Control*>(&fLatwy1),
+                         static_cast<ui::Control*>(&fSredni1), static_cast<ui::Control*>(&fTrudny1),
+                         static_cast<ui::Control*>(&fOptions1), static_cast<ui::Control*>(&fWyniki1)})
+    f->hide();
+  installGameCursor(application().screen());
+  // The size constraint raises this to the window's minimum size.
+  setWidth(544);
+  centerOnScreen();
+  CenterOnMenu(LoadIMG);
+}
+
+void TfMenu::CenterOnMenu(ui::Control& c) {
+  c.setBounds(width() / 2 - c.width() / 2, height() / 2 - c.height() / 2, c.width(), c.height());
+}
+
+void TfMenu::FormCanResize(int&, int&, bool& resize) {
+  CenterOnMenu(LoadIMG);
+  resize = true;
+}
+
+void TfMenu::FormClose() { application().terminate(); }
+
+void TfMenu::FormKeyPress(char& key) {
+  for (gameplay::TfLevel* level : {static_cast<gameplay::TfLevel*>(&fLatwy1),
+                                   static_cast<gameplay::TfLevel*>(&fSredni1),
+                                   static_cast<gameplay::TfLevel*>(&fTrudny1)})
+    if (level->visible()) level->TypedCharacter(static_cast<unsigned char>(key));
+}
+
+void TfMenu::PasekTytuluMouseDown() { beginCaptionDrag(); }
+
+void TfMenu::toggleFill(bool& filled) {
+  if (!filled) {
+    setAlign(ui::Align::Client);
+  } else {
+    setAlign(ui::Align::None);
+    const gfx::Size screen = application().backend().screenSize();
+    setBounds(screen.width / 2 - 282, screen.height / 2 - 222, kMinWidth, kMinHeight);
+  }
+  filled = !filled;
+}
+
+void TfMenu::PasekTytuluDblClick() { toggleFill(TitleBarMaximized); }
+void TfMenu::maxClick() { toggleFill(MaxButtonMaximized); }
+void TfMenu::minClick() { application().minimize(); }
+
+void TfMenu::WczytajkaTimer() {
+  Wczytajka.setEnabled(false);
+  // Until the level selection exists the game goes straight into the easy level.
+  fLatwy1.StartGame();
+}
+
+}  // namespace shell

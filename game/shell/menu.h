@@ -1,0 +1,83 @@
+#pragma once
+#include <array>
+#include <string>
+
+#include "game/assets/options.h"
+#include "game/gameplay/latwy.h"
+#include "game/gameplay/sredni.h"
+#include "game/gameplay/trudny.h"
+#include "game/scores/wyniki.h"
+#include "game/shell/poziom.h"
+#include "platform/ui/form.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/panel.h"
+#include "platform/ui/shape.h"
+#include "platform/ui/timer.h"
+
+namespace shell {
+
+// One skinned button of the menu: idle, hovered and pressed pictures.
+struct MenuButton {
+  ui::Image& deactiv;
+  ui::Image& activ;
+  ui::Image& click;
+};
+
+// The main window: the menu itself, its own title bar, and the host of every
+// other screen as an embedded frame.
+class TfMenu : public ui::Form {
+ public:
+  static constexpr int kMinWidth = 564;
+  static constexpr int kMinHeight = 443;
+
+  explicit TfMenu(ui::Application& app);
+
+  // Places a control in the middle of the main window's current size.
+  void CenterOnMenu(ui::Control& control);
+
+  void FormCreate();
+  void FormCanResize(int& newWidth, int& newHeight, bool& resize);
+  void FormClose();
+  void FormKeyPress(char& key);
+  void PasekTytuluMouseDown();
+  void PasekTytuluDblClick();
+  void maxClick();
+  void minClick();
+  void WczytajkaTimer();
+
+  // State the other screens share through the main window.
+  bool EffectsOn = false;
+  int CurrentLevel = 0;
+  int SavedMode = 0, SavedTrack = 0, SavedEffects = 0;
+  bool TitleBarMaximized = false;
+  bool MaxButtonMaximized = false;
+
+  ui::Label& LoadIMG;
+  ui::Image& tlo;
+  MenuButton nowa_gra, wyniki, opcje, autorzy, wyjscie;
+  ui::Image& PasekTytulu;
+  ui::Label& NazwaProgramu;
+  ui::Shape& LewaLinia;
+  ui::Shape& PrawaLinia;
+  ui::Shape& DolnaLinia;
+  ui::Image& max;
+  ui::Image& min;
+  gameplay::TfLatwy& fLatwy1;
+  TfPoziom& fPoziom1;
+  gameplay::TfSredni& fSredni1;
+  gameplay::TfTrudny& fTrudny1;
+  assets::TfOptions& fOptions1;
+  scores::TfWyniki& fWyniki1;
+  ui::Panel& VideoPanel;
+  ui::Timer& Timer1;
+  ui::Timer& Music;
+  ui::Timer& Wczytajka;
+  ui::Timer& VideoTimer;
+
+ private:
+  MenuButton button(const char* name, ui::Rect idle, ui::Rect hovered, ui::Rect pressed, bool bottom = false);
+  void toggleFill(bool& filled);
+};
+
+}  // namespace shell

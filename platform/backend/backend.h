@@ -1,0 +1,82 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/gfx/bitmap.h"
+#include "platform/gfx/geometry.h"
+
+// The one interface the control library needs from a window system: top-level
+// windows, input, the cursor, waiting for the next event or deadline, the clock.
+namespace backend {
+
+using WindowId = std::uint32_t;
+using Millis = std::int64_t;
+
+enum class MouseButton { Left, Right, Middle };
+
+enum class EventType {
+  MouseMove,    // x, y in window coordinates
+  MouseDown,    // button, clicks (2 for the second press of a double click)
+  MouseUp,
+  Text,         // text: one or more typed characters, UTF-8
+  KeyDown,      // key: virtual key code (Escape 27, Enter 13, Backspace 8, ...)
+  KeyUp,
+  CloseRequest, // the window system asks to close the window
+  Exposed,      // the window's pixels were lost and must be presented again
+  Moved,        // x, y: new screen position of the window
+  Quit,         // the session ends
+};
+
+struct Event {
+  EventType type = EventType::MouseMove;
+  WindowId window = 0;
+  int x = 0, y = 0;
+  MouseButton button = MouseButton::Left;
+  int clicks = 1;
+  int key = 0;
+  std::string text;
+};
+
+struct WindowOptions {
+  std::string titleUtf8;
+  gfx::Rect bounds;  // screen coordinates
+  bool borderless = true;
+};
+
+class Window {
+ public:
+  virtual ~Window() = default;
+  virtual WindowId id() const = 0;
+  virtual void setBounds(const gfx::Rect& screenRect) = 0;
+  virtual gfx::Rect bounds() const = 0;
+  virtual void show() = 0;
+  virtual void hide() = 0;
+  virtual void minimize() = 0;
+  virtual void raise() = 0;
+  virtual void setTitle(const std::string& utf8) = 0;
+  // Shows the painted pixels; with a key colour those pixels become holes.
+  virtual void present(const gfx::Bitmap& pixels, std::optional<gfx::Color> keyColor) = 0;
+  // Lets the window system move the window with the pointer until the button is released.
+  virtual void beginCaptionDrag() = 0;
+  virtual void captureMouse(bool on) = 0;
+};
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  virtual std::unique_ptr<Window> createWindow(const WindowOptions& options) = 0;
+  // Returns the next event, or nothing once `deadline` (on the clock of now()) has come.
+  // Without a deadline it waits until an event arrives.
+  virtual std::optional<Event> waitEvent(std::optional<Millis> deadline) = 0;
+  virtual Millis now() = 0;                      // monotonic milliseconds
+  virtual std::int64_t calendarSeconds() = 0;    // wall-clock time, for seeding the game's draws
+  virtual gfx::Size screenSize() = 0;
+  virtual gfx::Rect workArea() = 0;              // the screen less the panels and task bars
+  virtual void setCursor(const gfx::Bitmap& image, gfx::Point hotSpot) = 0;
+  virtual void setScreenSaverEnabled(bool enabled) = 0;
+  virtual void showMessage(const std::string& titleUtf8, const std::string& textUtf8) = 0;
+};
+
+}  // namespace backend

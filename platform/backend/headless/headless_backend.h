@@ -1,0 +1,72 @@
+#pragma once
+#include <deque>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "platform/backend/backend.h"
+
+namespace backend {
+
+// For tests: a virtual clock that moves only when the loop waits for a deadline,
+// input injected by the test, and every window's last presented pixels readable.
+class HeadlessBackend : public Backend {
+ public:
+  struct WindowState {
+    gfx::Rect bounds;
+    bool visible = false;
+    bool minimized = false;
+    bool captionDrag = false;
+    bool mouseCaptured = false;
+    std::string title;
+    gfx::Bitmap pixels;
+    std::optional<gfx::Color> keyColor;
+    int presents = 0;
+  };
+
+  explicit HeadlessBackend(gfx::Size screen = {1024, 768}, gfx::Rect workArea = {0, 0, 1024, 728});
+
+  std::unique_ptr<Window> createWindow(const WindowOptions& options) override;
+  std::optional<Event> waitEvent(std::optional<Millis> deadline) override;
+  Millis now() override { return now_; }
+  std::int64_t calendarSeconds() override { return calendar_; }
+  gfx::Size screenSize() override { return screen_; }
+  gfx::Rect workArea() override { return workArea_; }
+  void setCursor(const gfx::Bitmap& image, gfx::Point hotSpot) override;
+  void setScreenSaverEnabled(bool enabled) override { screenSaverEnabled_ = enabled; }
+  void showMessage(const std::string& title, const std::string& text) override;
+
+  // Test controls.
+  void post(Event e) { queue_.push_back(std::move(e)); }
+  bool hasPending() const { return !queue_.empty(); }
+  void setCalendarSeconds(std::int64_t s) { calendar_ = s; }
+  void setScreen(gfx::Size screen, gfx::Rect workArea) { screen_ = screen, workArea_ = workArea; }
+  // Called when the loop would wait with nothing queued; lets a test act inside a nested loop.
+  std::function<void()> onIdle;
+
+  const WindowState& window(WindowId id) const { return windows_.at(id); }
+  WindowState& window(WindowId id) { return windows_.at(id); }
+  const std::vector<std::string>& messages() const { return messages_; }
+  void clearMessages() { messages_.clear(); }
+  int cursorChanges() const { return cursorChanges_; }
+  const gfx::Bitmap& cursor() const { return cursor_; }
+  gfx::Point cursorHotSpot() const { return hotSpot_; }
+  bool screenSaverEnabled() const { return screenSaverEnabled_; }
+
+ private:
+  class HeadlessWindow;
+  gfx::Size screen_;
+  gfx::Rect workArea_;
+  Millis now_ = 0;
+  std::int64_t calendar_ = 1'700'000'000;
+  std::deque<Event> queue_;
+  std::map<WindowId, WindowState> windows_;
+  WindowId nextId_ = 1;
+  std::vector<std::string> messages_;
+  gfx::Bitmap cursor_;
+  gfx::Point hotSpot_;
+  int cursorChanges_ = 0;
+  bool screenSaverEnabled_ = true;
+};
+
+}  // namespace backend

@@ -1,0 +1,305 @@
+#include "platform/backend/sdl/sdl_backend.h"
+
+#include <SDL.h>
+#include <SDL_shape.h>
+
+#include <cstdio>
+#include <ctime>
+#include <map>
+#include <stdexcept>
+#include <vector>
+
+namespace backend {
+namespace {
+
+int virtualKey(SDL_Keycode k) {
+  if (k >= SDLK_a && k <= SDLK_z) return 'A' + (k - SDLK_a);
+  if (k >= SDLK_0 && k <= SDLK_9) return '0' + (k - SDLK_0);
+  if (k >= SDLK_F1 && k <= SDLK_F12) return 112 + (k - SDLK_F1);
+  switch (k) {
+    case SDLK_ESCAPE: return 27;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return 13;
+    case SDLK_BACKSPACE: return 8;
+    case SDLK_TAB: return 9;
+    case SDLK_SPACE: return 32;
+    case SDLK_LEFT: return 37;
+    case SDLK_UP: return 38;
+    case SDLK_RIGHT: return 39;
+    case SDLK_DOWN: return 40;
+    case SDLK_DELETE: return 46;
+    case SDLK_HOME: return 36;
+    case SDLK_END: return 35;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT: return 16;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL: return 17;
+    case SDLK_LALT:
+    case SDLK_RALT: return 18;
+    default: return 0;
+  }
+}
+
+struct SurfaceDeleter {
+  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+SurfacePtr wrap(const gfx::Bitmap& b) {
+  return SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(b.data()), b.width(), b.height(), 32,
+                                                       b.width() * 4, SDL_PIXELFORMAT_ARGB8888));
+}
+
+class SdlBackend;
+
+class SdlWindow : public Window {
+ public:
+  SdlWindow(SdlBackend& owner, const WindowOptions& o);
+  ~SdlWindow() override;
+  WindowId id() const override { return SDL_GetWindowID(window_); }
+  void setBounds(const gfx::Rect& r) override {
+    SDL_SetWindowSize(window_, r.width, r.height);
+    SDL_SetWindowPosition(window_, r.left, r.top);
+    bounds_ = r;
+  }
+  gfx::Rect bounds() const override { return bounds_; }
+  void show() override {
+    SDL_ShowWindow(window_);
+    // Shaped windows are born off screen; put the window where the form says.
+    SDL_SetWindowPosition(window_, bounds_.left, bounds_.top);
+    SDL_RaiseWindow(window_);
+  }
+  void hide() override { SDL_HideWindow(window_); }
+  void minimize() override { SDL_MinimizeWindow(window_); }
+  void raise() override { SDL_RaiseWindow(window_); }
+  void setTitle(const std::string& t) override { SDL_SetWindowTitle(window_, t.c_str()); }
+  void present(const gfx::Bitmap& pixels, std::optional<gfx::Color> key) override;
+  void beginCaptionDrag() override;
+  void captureMouse(bool on) override { SDL_CaptureMouse(on ? SDL_TRUE : SDL_FALSE); }
+
+  void movedTo(int x, int y) { bounds_.left = x, bounds_.top = y; }
+  void refresh() { SDL_UpdateWindowSurface(window_); }
+
+ private:
+  void applyShape(const gfx::Bitmap& pixels, gfx::Color key);
+  SdlBackend& owner_;
+  SDL_Window* window_ = nullptr;
+  bool shaped_ = false;
+  std::vector<std::uint8_t> lastMask_;
+  gfx::Rect bounds_;
+};
+
+class SdlBackend : public Backend {
+ public:
+  SdlBackend() {
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+      throw std::runtime_error(std::string("Cannot open the display: ") + SDL_GetError());
+    SDL_StartTextInput();
+  }
+  ~SdlBackend() override {
+    if (cursor_) SDL_FreeCursor(cursor_);
+    SDL_Quit();
+  }
+
+  std::unique_ptr<Window> createWindow(const WindowOptions& o) override {
+    auto w = std::make_unique<SdlWindow>(*this, o);
+    windows_[w->id()] = w.get();
+    return w;
+  }
+  void forget(WindowId id) { windows_.erase(id); }
+
+  std::optional<Event> waitEvent(std::optional<Millis> deadline) override {
+    for (;;) {
+      SDL_Event e;
+      int got;
+      if (deadline) {
+        Millis left = *deadline - now();
+        got = left <= 0 ? SDL_PollEvent(&e) : SDL_WaitEventTimeout(&e, static_cast<int>(std::min<Millis>(left, 1 << 30)));
+      } else {
+        got = SDL_WaitEvent(&e);
+      }
+      if (!got) {
+        if (deadline && now() >= *deadline) return std::nullopt;
+        continue;
+      }
+      if (auto ev = translate(e)) return ev;
+    }
+  }
+
+  Millis now() override { return static_cast<Millis>(SDL_GetTicks64()); }
+  std::int64_t calendarSeconds() override { return static_cast<std::int64_t>(std::time(nullptr)); }
+  gfx::Size screenSize() override {
+    SDL_DisplayMode m;
+    if (SDL_GetDesktopDisplayMode(0, &m) != 0) return {1024, 768};
+    return {m.w, m.h};
+  }
+  gfx::Rect workArea() override {
+    SDL_Rect r;
+    if (SDL_GetDisplayUsableBounds(0, &r) != 0) {
+      auto s = screenSize();
+      return {0, 0, s.width, s.height};
+    }
+    return {r.x, r.y, r.w, r.h};
+  }
+  void setCursor(const gfx::Bitmap& image, gfx::Point hot) override {
+    gfx::Bitmap copy = image;
+    const std::uint32_t key = 0xFF000000u | image.transparentColor().rgb;
+    for (int y = 0; y < copy.height(); ++y)
+      for (int x = 0; x < copy.width(); ++x)
+        if (copy.row(y)[x] == key) copy.row(y)[x] = 0;  // fully transparent
+    SurfacePtr s = wrap(copy);
+    SDL_Cursor* c = s ? SDL_CreateColorCursor(s.get(), hot.x, hot.y) : nullptr;
+    if (!c) return;
+    SDL_SetCursor(c);
+    if (cursor_) SDL_FreeCursor(cursor_);
+    cursor_ = c;
+  }
+  void setScreenSaverEnabled(bool on) override { on ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver(); }
+  void showMessage(const std::string& title, const std::string& text) override {
+    std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+  }
+
+  void startDrag(SdlWindow* w, SDL_Window* sdl) {
+    int mx, my, wx, wy;
+    SDL_GetGlobalMouseState(&mx, &my);
+    SDL_GetWindowPosition(sdl, &wx, &wy);
+    drag_ = Drag{w, sdl, mx, my, wx, wy};
+    SDL_CaptureMouse(SDL_TRUE);
+  }
+
+ private:
+  struct Drag {
+    SdlWindow* window;
+    SDL_Window* sdl;
+    int mouseX, mouseY, winX, winY;
+  };
+
+  std::optional<Event> translate(const SDL_Event& e) {
+    if (drag_) {
+      if (e.type == SDL_MOUSEMOTION) {
+        int mx, my;
+        SDL_GetGlobalMouseState(&mx, &my);
+        int x = drag_->winX + mx - drag_->mouseX, y = drag_->winY + my - drag_->mouseY;
+        SDL_SetWindowPosition(drag_->sdl, x, y);
+        drag_->window->movedTo(x, y);
+        Event moved;
+        moved.type = EventType::Moved, moved.window = SDL_GetWindowID(drag_->sdl), moved.x = x, moved.y = y;
+        return moved;
+      }
+      if (e.type == SDL_MOUSEBUTTONUP) {
+        // The move ends with the release; the window system's own move loop swallows it too.
+        SDL_CaptureMouse(SDL_FALSE);
+        drag_.reset();
+        return std::nullopt;
+      }
+    }
+    Event ev;
+    switch (e.type) {
+      case SDL_QUIT: ev.type = EventType::Quit; return ev;
+      case SDL_MOUSEMOTION:
+        ev.type = EventType::MouseMove, ev.window = e.motion.windowID, ev.x = e.motion.x, ev.y = e.motion.y;
+        return ev;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        ev.type = e.type == SDL_MOUSEBUTTONDOWN ? EventType::MouseDown : EventType::MouseUp;
+        ev.window = e.button.windowID, ev.x = e.button.x, ev.y = e.button.y, ev.clicks = e.button.clicks;
+        ev.button = e.button.button == SDL_BUTTON_RIGHT    ? MouseButton::Right
+                    : e.button.button == SDL_BUTTON_MIDDLE ? MouseButton::Middle
+                                                           : MouseButton::Left;
+        return ev;
+      case SDL_TEXTINPUT:
+        ev.type = EventType::Text, ev.window = e.text.windowID, ev.text = e.text.text;
+        return ev;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP:
+        ev.type = e.type == SDL_KEYDOWN ? EventType::KeyDown : EventType::KeyUp;
+        ev.window = e.key.windowID, ev.key = virtualKey(e.key.keysym.sym);
+        if (ev.key == 0) return std::nullopt;
+        return ev;
+      case SDL_WINDOWEVENT: {
+        ev.window = e.window.windowID;
+        auto it = windows_.find(ev.window);
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_CLOSE: ev.type = EventType::CloseRequest; return ev;
+          case SDL_WINDOWEVENT_EXPOSED:
+            if (it != windows_.end()) it->second->refresh();
+            return std::nullopt;
+          case SDL_WINDOWEVENT_MOVED:
+            if (it != windows_.end()) it->second->movedTo(e.window.data1, e.window.data2);
+            ev.type = EventType::Moved, ev.x = e.window.data1, ev.y = e.window.data2;
+            return ev;
+          default: return std::nullopt;
+        }
+      }
+      default: return std::nullopt;
+    }
+  }
+
+  std::map<WindowId, SdlWindow*> windows_;
+  std::optional<Drag> drag_;
+  SDL_Cursor* cursor_ = nullptr;
+};
+
+SdlWindow::SdlWindow(SdlBackend& owner, const WindowOptions& o) : owner_(owner), bounds_(o.bounds) {
+  const Uint32 flags = SDL_WINDOW_HIDDEN | (o.borderless ? SDL_WINDOW_BORDERLESS : 0);
+  // A shaped window lets the key colour punch holes; fall back to a plain one where unsupported.
+  window_ = SDL_CreateShapedWindow(o.titleUtf8.c_str(), o.bounds.left, o.bounds.top, o.bounds.width,
+                                   o.bounds.height, flags);
+  shaped_ = window_ != nullptr;
+  if (!window_)
+    window_ = SDL_CreateWindow(o.titleUtf8.c_str(), o.bounds.left, o.bounds.top, o.bounds.width, o.bounds.height,
+                               flags);
+  if (!window_) throw std::runtime_error(std::string("Cannot create a window: ") + SDL_GetError());
+  SDL_SetWindowPosition(window_, o.bounds.left, o.bounds.top);
+}
+
+SdlWindow::~SdlWindow() {
+  owner_.forget(SDL_GetWindowID(window_));
+  SDL_DestroyWindow(window_);
+}
+
+void SdlWindow::applyShape(const gfx::Bitmap& pixels, gfx::Color key) {
+  const std::uint32_t k = 0xFF000000u | key.rgb;
+  std::vector<std::uint8_t> mask(static_cast<std::size_t>(pixels.width()) * pixels.height());
+  bool holes = false;
+  for (int y = 0; y < pixels.height(); ++y)
+    for (int x = 0; x < pixels.width(); ++x) {
+      bool hole = pixels.row(y)[x] == k;
+      holes |= hole;
+      mask[static_cast<std::size_t>(y) * pixels.width() + x] = hole ? 0 : 255;
+    }
+  if (mask == lastMask_ || (!holes && lastMask_.empty())) return;
+  lastMask_ = mask;
+  SurfacePtr s = wrap(pixels);
+  if (!s) return;
+  SDL_WindowShapeMode mode;
+  mode.mode = ShapeModeColorKey;
+  mode.parameters.colorKey = SDL_Color{Uint8(key.r()), Uint8(key.g()), Uint8(key.b()), 255};
+  SDL_SetWindowShape(window_, s.get(), &mode);
+  // Setting the first shape moves the window to where it was created; keep it where it is.
+  SDL_SetWindowPosition(window_, bounds_.left, bounds_.top);
+}
+
+void SdlWindow::present(const gfx::Bitmap& pixels, std::optional<gfx::Color> key) {
+  int w, h;
+  SDL_GetWindowSize(window_, &w, &h);
+  if (w != pixels.width() || h != pixels.height()) SDL_SetWindowSize(window_, pixels.width(), pixels.height());
+  if (shaped_ && key) applyShape(pixels, *key);
+  SDL_Surface* target = SDL_GetWindowSurface(window_);
+  SurfacePtr src = wrap(pixels);
+  if (!target || !src) return;
+  SDL_SetSurfaceBlendMode(src.get(), SDL_BLENDMODE_NONE);
+  SDL_BlitSurface(src.get(), nullptr, target, nullptr);
+  SDL_UpdateWindowSurface(window_);
+}
+
+void SdlWindow::beginCaptionDrag() { owner_.startDrag(this, window_); }
+
+}  // namespace
+
+std::unique_ptr<Backend> createSdlBackend() { return std::make_unique<SdlBackend>(); }
+
+}  // namespace backend

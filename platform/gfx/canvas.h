@@ -1,0 +1,51 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/gfx/bitmap.h"
+#include "platform/gfx/font.h"
+#include "platform/gfx/fonts.h"
+
+namespace gfx {
+
+enum class ShapeKind { Rectangle, Square, RoundRect, RoundSquare, Ellipse, Circle };
+
+struct Pen {
+  Color color = colors::black;
+  int width = 1;
+  bool clear = false;
+};
+
+struct Brush {
+  Color color = colors::white;
+  bool clear = false;
+};
+
+// Paints into a bitmap through a stack of origins and clip rectangles, so a
+// control paints in its own coordinates and never outside its bounds.
+class Canvas {
+ public:
+  Canvas(Bitmap& target, Fonts& fonts);
+
+  // Enters a child area: later calls are relative to `area` and clipped to it.
+  void push(const Rect& area);
+  void pop();
+  bool clippedAway() const { return clip_.empty(); }
+
+  void fillRect(const Rect& r, Color c);
+  // Draws `picture` into `dest`, scaled when the sizes differ. With `transparent`
+  // the picture's bottom-left colour is left out.
+  void drawBitmap(const Bitmap& picture, const Rect& dest, bool transparent);
+  void drawText(const std::string& cp1250, Point at, const Font& font);
+  Size textExtent(const std::string& cp1250, const Font& font) { return fonts_.measure(cp1250, font); }
+  void drawShape(ShapeKind kind, const Rect& r, const Pen& pen, const Brush& brush);
+
+ private:
+  Bitmap& target_;
+  Fonts& fonts_;
+  Point origin_;
+  Rect clip_;  // in target coordinates
+  std::vector<std::pair<Point, Rect>> saved_;
+};
+
+}  // namespace gfx

@@ -1,0 +1,25 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <stdexcept>
+#include <string>
+
+#include "platform/gfx/bitmap.h"
+
+namespace gfx {
+
+// A picture that cannot be opened or decoded; the message names the file.
+class PictureError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Decodes a Windows bitmap or a JPEG picture (chosen by content, not by name).
+Bitmap decodePicture(std::span<const std::uint8_t> bytes, const std::string& nameForMessages);
+Bitmap loadPicture(const std::filesystem::path& file, const std::string& nameForMessages);
+
+// Writes a 24-bit Windows bitmap (for screenshots and tests).
+void saveBmp(const Bitmap& bitmap, const std::filesystem::path& file);
+
+}  // namespace gfx

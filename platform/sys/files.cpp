@@ -1,0 +1,147 @@
+#include "platform/sys/files.h"
+
+#include <fcntl.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+#include <system_error>
+
+#include "platform/sys/cp1250.h"
+
+namespace fs = std::filesystem;
+
+namespace sys {
+namespace {
+
+bool entryExists(const fs::path& p) {
+  std::error_code ec;
+  return fs::exists(fs::symlink_status(p, ec));
+}
+
+// The last component of a Windows path, as written (CP1250).
+std::string_view lastComponent(std::string_view path) {
+  if (path.size() >= 2 && path[1] == ':') path.remove_prefix(2);
+  while (!path.empty() && (path.back() == '\\' || path.back() == '/')) path.remove_suffix(1);
+  std::size_t cut = path.find_last_of("\\/");
+  return cut == std::string_view::npos ? path : path.substr(cut + 1);
+}
+
+// Renames without ever replacing an existing entry, also when another program
+// creates the target between our check and the rename.
+bool renameNoReplace(const fs::path& from, const fs::path& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  const int error = errno;
+  std::error_code ec;
+  switch (error) {
+    case EINVAL:  // the file system cannot refuse to replace: checked by the caller
+    case ENOSYS:
+      fs::rename(from, to, ec);
+      return !ec;
+    case EXDEV:  // another file system: Windows moves a file there by copying
+      if (!fs::is_regular_file(fs::symlink_status(from, ec))) return false;
+      if (!fs::copy_file(from, to, fs::copy_options::none, ec)) return false;
+      if (fs::remove(from, ec)) return true;
+      fs::remove(to, ec);
+      return false;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+fs::path Folder::resolve(std::string_view path) const { return sys::resolve(path, base_); }
+
+bool Folder::fileExists(std::string_view path) const {
+  std::error_code ec;
+  return fs::is_regular_file(resolve(path), ec);
+}
+
+bool Folder::directoryExists(std::string_view path) const {
+  std::error_code ec;
+  return fs::is_directory(resolve(path), ec);
+}
+
+bool Folder::renameFile(std::string_view from, std::string_view to) const {
+  const fs::path source = resolve(from);
+  if (!entryExists(source)) return false;
+  const fs::path target = resolve(to);
+  std::error_code ec;
+
+  if (entryExists(target)) {
+    // Only the source itself may hold the target's name: a change of case.
+    // Compared as entries, not files, so a link to the source does not count.
+    if (target.filename() != source.filename() ||
+        !fs::equivalent(target.parent_path(), source.parent_path(), ec))
+      return false;
+    const std::string newName = cp1250::toUtf8(lastComponent(to));
+    if (newName.empty() || newName == "." || newName == ".." ||
+        newName == source.filename().string())
+      return true;
+    fs::rename(source, source.parent_path() / newName, ec);
+    return !ec;
+  }
+
+  if (!fs::is_directory(target.parent_path(), ec)) return false;
+  return renameNoReplace(source, target);
+}
+
+std::optional<std::string> Folder::readFile(std::string_view path) const {
+  const fs::path file = resolve(path);
+  std::error_code ec;
+  if (!fs::is_regular_file(file, ec)) return std::nullopt;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string content;
+  char buffer[1 << 16];
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
+    content.append(buffer, static_cast<std::size_t>(in.gcount()));
+  if (in.bad()) return std::nullopt;
+  return content;
+}
+
+bool Folder::writeFile(std::string_view path, std::string_view bytes) const {
+  std::ofstream out(resolve(path), std::ios::binary | std::ios::trunc);
+  if (!out) return false;
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  return !out.fail();
+}
+
+bool Folder::copyFile(std::string_view from, std::string_view to) const {
+  const fs::path source = resolve(from);
+  const fs::path target = resolve(to);
+  std::error_code ec;
+  if (!fs::is_regular_file(source, ec)) return false;
+  if (fs::equivalent(source, target, ec)) return false;  // would truncate the source
+  return fs::copy_file(source, target, fs::copy_options::overwrite_existing, ec) && !ec;
+}
+
+bool Folder::removeFile(std::string_view path) const {
+  const fs::path file = resolve(path);
+  std::error_code ec;
+  const fs::file_status status = fs::symlink_status(file, ec);
+  if (!fs::exists(status) || fs::is_directory(status)) return false;
+  return fs::remove(file, ec);
+}
+
+bool Folder::createDirectories(std::string_view path) const {
+  const fs::path folder = resolve(path);
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  return fs::is_directory(folder, ec);
+}
+
+bool fileExists(std::string_view path) { return Folder().fileExists(path); }
+bool directoryExists(std::string_view path) { return Folder().directoryExists(path); }
+bool renameFile(std::string_view from, std::string_view to) { return Folder().renameFile(from, to); }
+std::optional<std::string> readFile(std::string_view path) { return Folder().readFile(path); }
+bool writeFile(std::string_view path, std::string_view bytes) {
+  return Folder().writeFile(path, bytes);
+}
+bool copyFile(std::string_view from, std::string_view to) { return Folder().copyFile(from, to); }
+bool removeFile(std::string_view path) { return Folder().removeFile(path); }
+bool createDirectories(std::string_view path) { return Folder().createDirectories(path); }
+
+}  // namespace sys

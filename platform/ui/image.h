@@ -1,0 +1,42 @@
+#pragma once
+#include <memory>
+#include <string_view>
+
+#include "platform/gfx/bitmap.h"
+#include "platform/ui/control.h"
+
+namespace ui {
+
+// A picture control: a bitmap or JPEG picture, drawn at its size, stretched or centred.
+// A transparent picture leaves out the colour of its bottom-left pixel.
+class Image : public Control {
+ public:
+  Image(Control* parent, std::string name) : Control(parent, std::move(name)) {}
+
+  // Pictures are shared, not copied: several controls often show the same one.
+  void setPicture(std::shared_ptr<const gfx::Bitmap> picture);
+  void setPicture(gfx::Bitmap picture) { setPicture(std::make_shared<const gfx::Bitmap>(std::move(picture))); }
+  void clearPicture() { setPicture(std::shared_ptr<const gfx::Bitmap>()); }
+  const gfx::Bitmap* picture() const { return picture_.get(); }
+  bool hasPicture() const { return picture_ && !picture_->empty(); }
+  // Replaces the picture with a file's content (a Windows path, CP1250).
+  // Throws gfx::PictureError naming the file when it is missing or cannot be decoded.
+  void loadFromFile(std::string_view windowsPath);
+
+  bool autoSize() const { return autoSize_; }
+  void setAutoSize(bool on);
+  void setStretch(bool on) { stretch_ = on, invalidate(); }
+  void setCenter(bool on) { center_ = on, invalidate(); }
+  void setTransparent(bool on) { transparent_ = on, invalidate(); }
+  bool stretch() const { return stretch_; }
+  bool transparent() const { return transparent_; }
+
+ protected:
+  void paint(gfx::Canvas& canvas) override;
+
+ private:
+  std::shared_ptr<const gfx::Bitmap> picture_;
+  bool autoSize_ = false, stretch_ = false, center_ = false, transparent_ = false;
+};
+
+}  // namespace ui

@@ -1,0 +1,33 @@
+#include "platform/ui/timer.h"
+
+#include "platform/ui/application.h"
+
+namespace ui {
+
+Timer::Timer(Application& app, std::string name, int interval, bool enabled)
+    : app_(app), name_(std::move(name)), interval_(interval) {
+  app_.registerTimer(this);
+  setEnabled(enabled);
+}
+
+Timer::~Timer() { app_.unregisterTimer(this); }
+
+void Timer::setEnabled(bool on) {
+  if (on == enabled_) return;
+  enabled_ = on;
+  if (on) due_ = app_.now() + period();
+}
+
+void Timer::setInterval(int ms) {
+  if (ms == interval_) return;
+  interval_ = ms;
+  if (enabled_) due_ = app_.now() + period();
+}
+
+void Timer::fire(backend::Millis now) {
+  // Late ticks are not caught up: the next one comes a whole period later.
+  due_ = now + period();
+  if (onTimer) onTimer();
+}
+
+}  // namespace ui

@@ -1,0 +1,45 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "platform/backend/backend.h"
+
+namespace ui {
+
+class Application;
+
+// A window timer: ticks come from the application loop, never in the middle of
+// a handler. Intervals under 10 ms are raised to 10 ms, as on the desktop the
+// game was made for.
+class Timer {
+ public:
+  static constexpr int kMinimumInterval = 10;
+
+  Timer(Application& app, std::string name, int interval, bool enabled);
+  ~Timer();
+  Timer(const Timer&) = delete;
+  Timer& operator=(const Timer&) = delete;
+
+  const std::string& name() const { return name_; }
+  bool enabled() const { return enabled_; }
+  // Enabling a stopped timer starts a new interval; enabling a running one changes nothing.
+  void setEnabled(bool on);
+  int interval() const { return interval_; }
+  void setInterval(int ms);
+
+  std::function<void()> onTimer;
+
+  // Used by the application loop.
+  backend::Millis due() const { return due_; }
+  void fire(backend::Millis now);
+
+ private:
+  int period() const { return interval_ < kMinimumInterval ? kMinimumInterval : interval_; }
+  Application& app_;
+  std::string name_;
+  int interval_;
+  bool enabled_ = false;
+  backend::Millis due_ = 0;
+};
+
+}  // namespace ui

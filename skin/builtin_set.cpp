@@ -1,0 +1,36 @@
+#include "skin/builtin_set.h"
+
+#include <string>
+
+#include "skin/bmp_writer.h"
+#include "skin/chrome.h"
+#include "skin/gallows.h"
+#include "skin/loading_text.h"
+
+namespace skin {
+namespace {
+
+// Widths of the title bars of the main window and of the two small dialogs.
+constexpr int kMainTitleWidth = 556;
+constexpr int kAuthorsTitleWidth = 287;
+constexpr int kExitTitleWidth = 344;
+
+Asset bmp(const std::string& name, const Image& image) { return {name + ".bmp", encode_bmp(image)}; }
+
+}  // namespace
+
+std::vector<Asset> builtin_assets() {
+  std::vector<Asset> out;
+  for (int stage = 0; stage < kGallowsStages; ++stage) out.push_back(bmp(std::to_string(stage) + "BIT", gallows(stage)));
+  out.push_back(bmp("ID_MYCURSOR", cursor()));
+  // The main bar is stretched when the window is maximised, so its corners stay square.
+  out.push_back(bmp("PasekTytulu", title_bar(kMainTitleWidth, Corners::square)));
+  out.push_back(bmp("PasekAutorzy", title_bar(kAuthorsTitleWidth, Corners::rounded)));
+  out.push_back(bmp("PasekWyjscie", title_bar(kExitTitleWidth, Corners::rounded)));
+  out.push_back(bmp("max", maximise_glyph()));
+  out.push_back(bmp("min", minimise_glyph()));
+  out.push_back(bmp("LoadIMG", loading_text()));
+  return out;
+}
+
+}  // namespace skin

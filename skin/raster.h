@@ -1,0 +1,46 @@
+#pragma once
+// Cairo drawing surface and the step that turns its antialiased result into a
+// finished picture. Colour-keyed pictures need hard edges: a soft edge blended
+// towards the key colour would show as a pink fringe once the key is removed.
+#include <cairo.h>
+
+#include <memory>
+
+#include "skin/image.h"
+#include "skin/palette.h"
+
+namespace skin {
+
+class Canvas {
+ public:
+  // A transparent ARGB surface.
+  Canvas(int width, int height);
+
+  cairo_t* cr() const { return context_.get(); }
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+  // Pixels at least half covered become their own colour, fully opaque; the rest
+  // become the key colour. A drawn pixel that happens to equal the key is nudged off it.
+  Image keyed() const;
+
+  // Every pixel as drawn, composited over black (paint a background first).
+  Image opaque() const;
+
+ private:
+  struct SurfaceDeleter {
+    void operator()(cairo_surface_t* s) const noexcept { cairo_surface_destroy(s); }
+  };
+  struct ContextDeleter {
+    void operator()(cairo_t* c) const noexcept { cairo_destroy(c); }
+  };
+
+  int width_;
+  int height_;
+  std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface_;
+  std::unique_ptr<cairo_t, ContextDeleter> context_;
+};
+
+void set_source(cairo_t* cr, Rgb colour, double alpha = 1.0);
+
+}  // namespace skin

@@ -1,0 +1,47 @@
+#include "skin/builtin.h"
+
+#include <gtest/gtest.h>
+
+#include "skin/picture.h"
+
+namespace {
+
+using skin_test::decode;
+
+struct Expected {
+  const char* name;
+  int width;
+  int height;
+};
+
+constexpr Expected kPictures[] = {
+    {"0BIT", 179, 261},        {"1BIT", 179, 261},        {"2BIT", 179, 261}, {"3BIT", 179, 261},
+    {"4BIT", 179, 261},        {"5BIT", 179, 261},        {"6BIT", 179, 261}, {"7BIT", 179, 261},
+    {"8BIT", 179, 261},        {"9BIT", 179, 261},        {"ID_MYCURSOR", 32, 32},
+    {"PasekTytulu", 556, 24},  {"PasekAutorzy", 287, 24}, {"PasekWyjscie", 344, 24},
+    {"max", 12, 11},           {"min", 12, 11},           {"LoadIMG", 278, 36},
+};
+
+TEST(BuiltinPictures, EveryNameDecodesAs24BitBmpOfItsSize) {
+  for (const Expected& e : kPictures) {
+    SCOPED_TRACE(e.name);
+    const auto bytes = skin::builtin(e.name);
+    ASSERT_GE(bytes.size(), 2u);
+    EXPECT_EQ(bytes[0], 'B');
+    EXPECT_EQ(bytes[1], 'M');
+    const auto picture = decode(e.name);
+    ASSERT_TRUE(picture.valid()) << SDL_GetError();
+    EXPECT_EQ(picture.width, e.width);
+    EXPECT_EQ(picture.height, e.height);
+    EXPECT_EQ(picture.bits_per_pixel, 24);
+  }
+}
+
+TEST(BuiltinPictures, UnknownNamesGiveAnEmptySpan) {
+  for (const char* name : {"", "10BIT", "0BIT.bmp", "BIT", "PasekTytulu "}) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(skin::builtin(name).empty());
+  }
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+#pragma once
+// Decodes a built-in picture with SDL, the way the game reads it, into plain pixels.
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "skin/builtin.h"
+
+namespace skin_test {
+
+struct Rgb {
+  std::uint8_t r, g, b;
+  friend bool operator==(Rgb, Rgb) = default;
+};
+
+inline constexpr Rgb kMagenta{255, 0, 255};
+
+struct Picture {
+  int width = 0;
+  int height = 0;
+  int bits_per_pixel = 0;  // as stored in the file
+  std::vector<Rgb> pixels;
+
+  bool valid() const { return width > 0; }
+  Rgb at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+  bool drawn(int x, int y) const { return at(x, y) != kMagenta; }
+};
+
+inline Picture decode(std::string_view name) {
+  struct FreeSurface {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+  };
+  using Surface = std::unique_ptr<SDL_Surface, FreeSurface>;
+  const auto bytes = skin::builtin(name);
+  if (bytes.empty()) return {};
+  Surface loaded(SDL_LoadBMP_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+  if (!loaded) return {};
+  Surface rgb(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGB24, 0));
+  if (!rgb) return {};
+  Picture out{rgb->w, rgb->h, loaded->format->BitsPerPixel, {}};
+  for (int y = 0; y < rgb->h; ++y) {
+    const auto* row = static_cast<const std::uint8_t*>(rgb->pixels) + static_cast<std::ptrdiff_t>(y) * rgb->pitch;
+    for (int x = 0; x < rgb->w; ++x) out.pixels.push_back({row[3 * x], row[3 * x + 1], row[3 * x + 2]});
+  }
+  return out;
+}
+
+}  // namespace skin_test

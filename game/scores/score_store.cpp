@@ -1,0 +1,1 @@
+// The score tables in the registry.

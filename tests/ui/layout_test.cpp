@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "headless_app.h"
+#include "platform/ui/image.h"
+#include "platform/ui/panel.h"
+
+namespace {
+
+struct LayoutTest : ::testing::Test {
+  HeadlessApp h;
+  ui::Form& form = h.app.createForm<ui::Form>("form");
+};
+
+TEST_F(LayoutTest, AnchorsFollowTheParentsNewSize) {
+  struct Case {
+    ui::Anchors anchors;
+    ui::Rect expected;
+  };
+  // Design: a 100 x 100 parent with the child at 40, 20, 20 x 10; the parent grows to 200 x 300.
+  const Case cases[] = {
+      {{true, true, false, false}, {40, 20, 20, 10}},     // left, top: stays
+      {{true, true, true, true}, {40, 20, 120, 210}},     // all four: stretches
+      {{false, false, true, true}, {140, 220, 20, 10}},   // right, bottom: keeps the distances
+      {{false, true, false, false}, {90, 20, 20, 10}},    // top only: centre at the same fraction of the width
+      {{false, false, false, false}, {90, 70, 20, 10}},   // none: centre at the same fractions both ways
+  };
+  for (const auto& c : cases) {
+    auto& parent = form.add<ui::Panel>("parent");
+    parent.setBounds(0, 0, 100, 100);
+    auto& child = parent.add<ui::Image>("child");
+    child.setBounds(40, 20, 20, 10);
+    child.setAnchors(c.anchors);
+    parent.setBounds(0, 0, 200, 300);
+    EXPECT_EQ(child.bounds(), c.expected);
+    parent.setBounds(0, 0, 100, 100);
+    EXPECT_EQ(child.bounds(), (ui::Rect{40, 20, 20, 10})) << "back at the design size";
+  }
+}
+
+TEST_F(LayoutTest, ChildrenPlacedBeforeTheParentHasASizeKeepTheirDesignPlaces) {
+  auto& parent = form.add<ui::Panel>("parent");
+  auto& child = parent.add<ui::Image>("child");
+  child.setBounds(80, 10, 10, 10);
+  child.setAnchors({false, true, true, false});
+  parent.setBounds(0, 0, 100, 100);
+  EXPECT_EQ(child.left(), 80);
+  parent.setBounds(0, 0, 150, 100);
+  EXPECT_EQ(child.left(), 130);
+}
+
+TEST_F(LayoutTest, AlignedChildrenShareTheClientAreaTopBottomLeftRightThenClient) {
+  form.setBounds(0, 0, 564, 443);
+  auto& client = form.add<ui::Image>("client");
+  client.setAlign(ui::Align::Client);
+  auto& top = form.add<ui::Image>("top");
+  top.setBounds(0, 0, 10, 24);
+  top.setAlign(ui::Align::Top);
+  auto& left = form.add<ui::Image>("left");
+  left.setBounds(0, 0, 1, 10);
+  left.setAlign(ui::Align::Left);
+  auto& right = form.add<ui::Image>("right");
+  right.setBounds(0, 0, 1, 10);
+  right.setAlign(ui::Align::Right);
+  auto& bottom = form.add<ui::Image>("bottom");
+  bottom.setBounds(0, 0, 10, 1);
+  bottom.setAlign(ui::Align::Bottom);
+  EXPECT_EQ(top.bounds(), (ui::Rect{0, 0, 564, 24}));
+  EXPECT_EQ(bottom.bounds(), (ui::Rect{0, 442, 564, 1}));
+  EXPECT_EQ(left.bounds(), (ui::Rect{0, 24, 1, 418}));
+  EXPECT_EQ(right.bounds(), (ui::Rect{563, 24, 1, 418}));
+  EXPECT_EQ(client.bounds(), (ui::Rect{1, 24, 562, 418}));
+  // A hidden aligned child gives its room back.
+  top.hide();
+  EXPECT_EQ(client.bounds(), (ui::Rect{1, 0, 562, 442}));
+}
+
+TEST_F(LayoutTest, SizeConstraintsHoldOnEveryPath) {
+  form.setConstraints({564, 443, 0, 0});
+  EXPECT_EQ(form.bounds().size(), (ui::Size{564, 443}));
+  form.setWidth(544);
+  form.setBounds(10, 10, 100, 100);
+  EXPECT_EQ(form.bounds(), (ui::Rect{10, 10, 564, 443}));
+  form.setBounds(0, 0, 800, 600);
+  EXPECT_EQ(form.bounds().size(), (ui::Size{800, 600}));
+}
+
+}  // namespace

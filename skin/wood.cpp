@@ -6,23 +6,10 @@
 
 #include "skin/palette.h"
 #include "skin/raster.h"
+#include "skin/rng.h"
 
 namespace skin {
 namespace {
-
-// Small deterministic generator: the pictures must come out byte-identical every build.
-class Lcg {
- public:
-  explicit Lcg(std::uint32_t seed) : state_(seed * 2654435761u + 1u) {}
-  double next() {  // in [0, 1)
-    state_ = state_ * 1664525u + 1013904223u;
-    return (state_ >> 8) / 16777216.0;
-  }
-  double between(double lo, double hi) { return lo + (hi - lo) * next(); }
-
- private:
-  std::uint32_t state_;
-};
 
 struct PatternDeleter {
   void operator()(cairo_pattern_t* p) const noexcept { cairo_pattern_destroy(p); }

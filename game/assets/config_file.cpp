@@ -1,1 +1,137 @@
 // The five-line configuration file.
+#include "game/assets/config_file.h"
+
+#include <charconv>
+#include <optional>
+#include <stdexcept>
+#include <string_view>
+
+namespace assets {
+namespace {
+
+constexpr std::size_t kItems = 5;
+
+// The file as the text reader sees it: every CR LF pair becomes one LF.
+std::string asText(std::string_view bytes) {
+  std::string text;
+  text.reserve(bytes.size());
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
+    text.push_back(bytes[i]);
+  }
+  return text;
+}
+
+// Optional minus sign and decimal digits, nothing else, within int's range.
+std::optional<int> wholeNumber(std::string_view text) {
+  int value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (text.empty() || error != std::errc{} || stop != end) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+std::array<std::string, 7> ReadConfigLines(const sys::Folder& base, const std::string& windowsPath) {
+  std::array<std::string, 7> slots;
+  const std::string bytes = base.readFile(windowsPath).value_or("");
+  std::size_t start = 0;
+  for (std::size_t slot = 0; slot < kItems && start < bytes.size(); ++slot) {
+    const std::size_t end = bytes.find_first_of("\r\n", start);
+    if (end == std::string::npos) {
+      slots[slot] = bytes.substr(start);
+      break;
+    }
+    slots[slot] = bytes.substr(start, end - start);
+    start = end + 1;
+    if (bytes[end] == '\r' && start < bytes.size() && bytes[start] == '\n') ++start;
+  }
+  slots[6] = slots[3];
+  return slots;
+}
+
+std::array<std::string, 7> ReadConfigLines(const std::string& windowsPath) {
+  return ReadConfigLines(sys::Folder{}, windowsPath);
+}
+
+std::array<std::string, 5> ReadConfigItems(const sys::Folder& base, const std::string& windowsPath) {
+  std::array<std::string, 5> items;
+  const std::string text = asText(base.readFile(windowsPath).value_or(""));
+  std::size_t start = 0;
+  for (std::size_t item = 0; item < kItems && start < text.size(); ++item) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    items[item] = text.substr(start, end - start);
+    start = end + 1;
+  }
+  return items;
+}
+
+std::array<std::string, 5> ReadConfigItems(const std::string& windowsPath) {
+  return ReadConfigItems(sys::Folder{}, windowsPath);
+}
+
+OptionsFromConfig applyConfigItems(const std::array<std::string, 5>& items,
+                                   const OptionsFromConfig& current) {
+  OptionsFromConfig out = current;
+  const auto hideTrack = [&out] {
+    out.arrowsVisible = false;
+    out.trackLabelsVisible = false;
+  };
+  if (items[0] == "1") {
+    out.musicRow = kNoMusicRow;
+    hideTrack();
+  }
+  if (items[1] == "1") {
+    out.musicRow = kRandomRow;
+    hideTrack();
+  }
+  if (items[2] == "1") {
+    out.musicRow = kSingleTrackRow;
+    out.arrowsVisible = true;
+    out.trackLabelsVisible = true;
+    out.playVisible = true;
+    out.trackCaption = items[3];
+    // A hand-edited track that is no number is shown as it is, but the arrows
+    // keep counting from the last good track.
+    if (const auto track = wholeNumber(items[3])) out.track = *track;
+  }
+  if (items[4] == "1") out.effectsRow = kEffectsOnRow;
+  if (items[4] == "0") out.effectsRow = kEffectsOffRow;
+  return out;
+}
+
+std::string FormatConfig(int musicRow, int track, bool effectsOn) {
+  std::string text;
+  switch (musicRow) {
+    case kNoMusicRow:
+      text = "1\r\n0\r\n0\r\n0\r\n";
+      break;
+    case kRandomRow:
+      text = "0\r\n1\r\n0\r\n0\r\n";
+      break;
+    case kSingleTrackRow:
+      text = "0\r\n0\r\n1\r\n" + std::to_string(track) + "\r\n";
+      break;
+    default:
+      throw std::invalid_argument("no music row " + std::to_string(musicRow));
+  }
+  text += effectsOn ? "1\r\n" : "0\r\n";
+  return text;
+}
+
+bool WriteConfig(const sys::Folder& base, const std::string& windowsPath, int musicRow, int track,
+                 bool effectsOn) {
+  const std::string text = FormatConfig(musicRow, track, effectsOn);
+  // The installation delivers the file; without it the choices live only in
+  // the running game.
+  if (!base.fileExists(windowsPath)) return false;
+  return base.writeFile(windowsPath, text);
+}
+
+bool WriteConfig(const std::string& windowsPath, int musicRow, int track, bool effectsOn) {
+  return WriteConfig(sys::Folder{}, windowsPath, musicRow, track, effectsOn);
+}
+
+}  // namespace assets

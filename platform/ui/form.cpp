@@ -7,8 +7,8 @@ namespace ui {
 
 Form::Form(Application& app, std::string name) : Control(nullptr, std::move(name)), app_(app) {
   Control::setVisible(false);
-  Control::place({0, 0, 320, 240});
-  window_ = app_.backend().createWindow({"", bounds(), true});
+  // No size until the form takes its design size, so controls built before that keep their design places.
+  window_ = app_.backend().createWindow({"", {0, 0, 1, 1}, true});
   app_.formCreated(this);
 }
 
@@ -49,7 +49,7 @@ void Form::setAlign(Align a) {
 
 void Form::centerOnScreen() {
   const Size s = app_.backend().screenSize();
-  setBounds(s.width / 2 - width() / 2, s.height / 2 - height() / 2, width(), height());
+  setBounds((s.width - width()) / 2, (s.height - height()) / 2, width(), height());
 }
 
 void Form::close() {

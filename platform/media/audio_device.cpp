@@ -1,0 +1,135 @@
+#include "platform/media/audio_device.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "platform/media/device_error.h"
+
+namespace media {
+namespace {
+
+// Samples per mixing buffer: about 23 ms at 44.1 kHz, short enough that a
+// hover sound follows the pointer.
+constexpr int kBufferSamples = 1024;
+
+// The General MIDI soundfont for FluidSynth: the system's chosen default, the
+// TimGM6mb font we depend on, or any other installed one.
+std::string findSoundFont() {
+  namespace fs = std::filesystem;
+  const fs::path folder = "/usr/share/sounds/sf2";
+  std::error_code ec;
+  for (const char* name : {"default-GM.sf2", "TimGM6mb.sf2"})
+    if (fs::is_regular_file(folder / name, ec)) return (folder / name).string();
+  std::vector<fs::path> found;
+  for (const auto& entry : fs::directory_iterator(folder, ec))
+    if (entry.path().extension() == ".sf2" && fs::is_regular_file(entry.path(), ec))
+      found.push_back(entry.path());
+  if (found.empty()) return {};
+  return std::ranges::min(found).string();
+}
+
+}  // namespace
+
+AudioDevice::~AudioDevice() {
+  if (!open_) return;
+  Mix_HaltMusic();
+  Mix_HaltChannel(-1);
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void AudioDevice::open() {
+  if (open_) return;
+  // The audio subsystem is counted by SDL, so the window backend's own
+  // SDL_Init and ours do not disturb each other.
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    throw DeviceError(std::string("no sound device can be opened (") + SDL_GetError() + ")");
+  // A soundfont named in SDL_SOUNDFONTS by the user wins over ours.
+  const char* userFonts = std::getenv("SDL_SOUNDFONTS");
+  if (!userFonts || !*userFonts) {
+    if (const std::string font = findSoundFont(); !font.empty()) Mix_SetSoundFonts(font.c_str());
+  }
+  Mix_Init(MIX_INIT_MID);
+  // No format changes allowed: SDL converts, so what we mix is what the
+  // driver gets (the disk driver's output is then known to tests too).
+  if (Mix_OpenAudioDevice(kFrequency, AUDIO_S16SYS, kChannels, kBufferSamples, nullptr, 0) != 0) {
+    std::string why = Mix_GetError();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    throw DeviceError("no sound device can be opened (" + why + ")");
+  }
+  Mix_AllocateChannels(0);
+  channelTaken_.clear();
+  open_ = true;
+}
+
+AudioDevice::Channel AudioDevice::acquireChannel() {
+  open();
+  auto free = std::ranges::find(channelTaken_, false);
+  const int index = static_cast<int>(free - channelTaken_.begin());
+  if (free == channelTaken_.end()) {
+    channelTaken_.push_back(true);
+    Mix_AllocateChannels(static_cast<int>(channelTaken_.size()));
+    // Every channel belongs to a player; none is handed out as "any free one".
+    Mix_ReserveChannels(static_cast<int>(channelTaken_.size()));
+  } else {
+    *free = true;
+  }
+  return Channel(this, index);
+}
+
+void AudioDevice::release(int channel) noexcept {
+  Mix_HaltChannel(channel);
+  channelTaken_[static_cast<std::size_t>(channel)] = false;
+}
+
+AudioDevice::Music AudioDevice::acquireMusic() {
+  open();
+  if (musicTaken_) throw DeviceError("the MIDI sequencer is in use by another player");
+  musicTaken_ = true;
+  return Music(this);
+}
+
+AudioDevice::Channel::Channel(Channel&& other) noexcept
+    : owner_(std::exchange(other.owner_, nullptr)), index_(other.index_) {}
+
+AudioDevice::Channel& AudioDevice::Channel::operator=(Channel&& other) noexcept {
+  if (this != &other) {
+    if (owner_) owner_->release(index_);
+    owner_ = std::exchange(other.owner_, nullptr);
+    index_ = other.index_;
+  }
+  return *this;
+}
+
+AudioDevice::Channel::~Channel() {
+  if (owner_) owner_->release(index_);
+}
+
+AudioDevice::Music::Music(Music&& other) noexcept : owner_(std::exchange(other.owner_, nullptr)) {}
+
+AudioDevice::Music& AudioDevice::Music::operator=(Music&& other) noexcept {
+  if (this != &other) {
+    if (owner_) owner_->musicTaken_ = false;
+    owner_ = std::exchange(other.owner_, nullptr);
+  }
+  return *this;
+}
+
+AudioDevice::Music::~Music() {
+  if (owner_) {
+    Mix_HaltMusic();
+    owner_->musicTaken_ = false;
+  }
+}
+
+}  // namespace media

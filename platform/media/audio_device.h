@@ -1,0 +1,77 @@
+#pragma once
+// The sound output all players share. The application creates one AudioDevice
+// and hands it to every media::Player; it must outlive them. Nothing is opened
+// until a player first needs sound, so a run that never plays anything never
+// touches the sound card.
+//
+// Without a sound card SDL's dummy or disk driver stands in (the environment
+// variable SDL_AUDIODRIVER chooses); when no driver at all can be opened,
+// acquiring a channel or the music throws DeviceError.
+#include <vector>
+
+namespace media {
+
+class AudioDevice {
+ public:
+  // The output format, fixed: SDL converts for the card when it wants
+  // something else. Samples are signed 16-bit in native byte order.
+  static constexpr int kFrequency = 44100;
+  static constexpr int kChannels = 2;
+
+  AudioDevice() = default;
+  ~AudioDevice();
+  AudioDevice(const AudioDevice&) = delete;
+  AudioDevice& operator=(const AudioDevice&) = delete;
+
+  bool isOpen() const { return open_; }
+
+  // One mixer channel held by one player while it has a wave open: a player's
+  // next sound replaces its previous one there and never touches another
+  // player's sound.
+  class Channel {
+   public:
+    Channel(Channel&& other) noexcept;
+    Channel& operator=(Channel&& other) noexcept;
+    Channel(const Channel&) = delete;
+    Channel& operator=(const Channel&) = delete;
+    ~Channel();
+    int index() const { return index_; }
+
+   private:
+    friend class AudioDevice;
+    Channel(AudioDevice* owner, int index) : owner_(owner), index_(index) {}
+    AudioDevice* owner_;
+    int index_;
+  };
+
+  // The mixer plays one piece of music at a time, so one player at a time may
+  // have a MIDI open; this lease says which.
+  class Music {
+   public:
+    Music(Music&& other) noexcept;
+    Music& operator=(Music&& other) noexcept;
+    Music(const Music&) = delete;
+    Music& operator=(const Music&) = delete;
+    ~Music();
+
+   private:
+    friend class AudioDevice;
+    explicit Music(AudioDevice* owner) : owner_(owner) {}
+    AudioDevice* owner_;
+  };
+
+  // Both open the device on first use. acquireMusic throws DeviceError while
+  // another player holds the music.
+  Channel acquireChannel();
+  Music acquireMusic();
+
+ private:
+  void open();
+  void release(int channel) noexcept;
+
+  bool open_ = false;
+  std::vector<bool> channelTaken_;
+  bool musicTaken_ = false;
+};
+
+}  // namespace media

@@ -1,0 +1,79 @@
+#include "platform/media/player.h"
+
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+
+#include "platform/media/sequencer_device.h"
+#include "platform/media/wave_device.h"
+#include "platform/sys/cp1250.h"
+#include "platform/sys/path.h"
+
+namespace media {
+namespace {
+
+// The extension, lower-case, with its dot; empty when there is none.
+std::string extensionOf(std::string_view windowsPath) {
+  const auto slash = windowsPath.find_last_of("\\/:");
+  const std::string_view name = slash == std::string_view::npos ? windowsPath : windowsPath.substr(slash + 1);
+  const auto dot = name.rfind('.');
+  if (dot == std::string_view::npos) return {};
+  std::string ext(name.substr(dot));
+  for (char& c : ext) c = static_cast<char>(sys::cp1250::toLower(static_cast<unsigned char>(c)));
+  return ext;
+}
+
+std::unique_ptr<Device> openDevice(AudioDevice& audio, std::string_view fileName) {
+  if (fileName.empty()) throw DeviceError("no file name is set");
+  const std::string ext = extensionOf(fileName);
+  if (ext != ".wav" && ext != ".mid") {
+    if (ext == ".avi") throw DeviceError("video playback is not supported yet");
+    throw DeviceError("no media device plays files of this kind");
+  }
+  const std::filesystem::path file = sys::resolve(fileName);
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) throw DeviceError("the file does not exist");
+  if (ext == ".wav") return std::make_unique<WaveDevice>(audio, file);
+  return std::make_unique<SequencerDevice>(audio, file);
+}
+
+}  // namespace
+
+Player::~Player() = default;
+Player::Player(Player&&) noexcept = default;
+Player& Player::operator=(Player&&) noexcept = default;
+
+void Player::fail(const char* what, const std::exception& why) const {
+  throw DeviceError(std::string(what) + " \"" + sys::cp1250::toUtf8(fileName_) + "\": " + why.what());
+}
+
+void Player::open() {
+  close();
+  try {
+    device_ = openDevice(*audio_, fileName_);
+  } catch (const DeviceError& e) {
+    fail("Cannot open", e);
+  }
+}
+
+void Player::close() { device_.reset(); }
+
+void Player::play() {
+  try {
+    if (!device_) throw DeviceError("the file is not open");
+    if (device_->position() >= device_->length()) device_->rewind();
+    device_->play();
+  } catch (const DeviceError& e) {
+    fail("Cannot play", e);
+  }
+}
+
+void Player::stop() {
+  if (device_) device_->stop();
+}
+
+Millis Player::length() const { return device_ ? device_->length() : 0; }
+
+Millis Player::position() const { return device_ ? device_->position() : 0; }
+
+}  // namespace media

@@ -1,0 +1,41 @@
+#pragma once
+// A MIDI file played by the mixer's music stream through FluidSynth. The mixer
+// holds one music at a time, so at most one player may have a MIDI open; a
+// second one's open fails with DeviceError until the first closes.
+#include <filesystem>
+#include <memory>
+
+#include "platform/media/audio_device.h"
+#include "platform/media/device.h"
+#include "platform/media/play_clock.h"
+
+struct _Mix_Music;
+
+namespace media {
+
+class SequencerDevice final : public Device {
+ public:
+  // Throws DeviceError with the reason when the file is not a playable MIDI
+  // file or another player holds the music.
+  SequencerDevice(AudioDevice& audio, const std::filesystem::path& file);
+
+  void play() override;
+  void stop() override;
+  void rewind() override;
+  Millis length() const override { return length_; }
+  Millis position() const override;
+
+ private:
+  struct FreeMusic {
+    void operator()(_Mix_Music* music) const;
+  };
+
+  AudioDevice::Music lease_;
+  std::unique_ptr<_Mix_Music, FreeMusic> music_;
+  Millis length_ = 0;
+  PlayClock clock_;
+  // Stopped part-way: the synthesizer is paused where it was, and play resumes it.
+  bool paused_ = false;
+};
+
+}  // namespace media

@@ -1,0 +1,66 @@
+#include "platform/media/wave_device.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <string>
+
+#include "platform/media/device_error.h"
+
+namespace media {
+
+void WaveDevice::FreeChunk::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+
+WaveDevice::WaveDevice(AudioDevice& audio, const std::filesystem::path& file)
+    : channel_(audio.acquireChannel()) {
+  sound_.reset(Mix_LoadWAV(file.c_str()));
+  if (!sound_) throw DeviceError(std::string("the sound cannot be read (") + Mix_GetError() + ")");
+  int frequency = 0, channels = 0;
+  Uint16 format = 0;
+  Mix_QuerySpec(&frequency, &format, &channels);
+  frequency_ = frequency;
+  frameBytes_ = SDL_AUDIO_BITSIZE(format) / 8 * channels;
+  const Millis frames = sound_->alen / frameBytes_;
+  length_ = (frames * 1000 + frequency / 2) / frequency;
+}
+
+void WaveDevice::play() {
+  const Millis now = SDL_GetTicks64();
+  if (clock_.running() && Mix_Playing(channel_.index())) return;
+  const Millis from = std::min(clock_.elapsed(now), length_);
+  Mix_Chunk* chunk = sound_.get();
+  if (from > 0) {
+    // Resuming after a stop: play the rest of the decoded sound, whole frames.
+    const Uint32 offset = std::min<Uint32>(
+        static_cast<Uint32>(from * frequency_ / 1000 * frameBytes_), sound_->alen);
+    tail_.reset(Mix_QuickLoad_RAW(sound_->abuf + offset, sound_->alen - offset));
+    if (!tail_) throw DeviceError(std::string("the sound cannot be played (") + Mix_GetError() + ")");
+    chunk = tail_.get();
+  }
+  if (Mix_PlayChannel(channel_.index(), chunk, 0) < 0)
+    throw DeviceError(std::string("the sound cannot be played (") + Mix_GetError() + ")");
+  clock_.freeze(from);
+  clock_.start(now);
+}
+
+void WaveDevice::stop() {
+  const Millis at = position();
+  Mix_HaltChannel(channel_.index());
+  clock_.freeze(at);
+}
+
+void WaveDevice::rewind() {
+  Mix_HaltChannel(channel_.index());
+  tail_.reset();
+  clock_.freeze(0);
+}
+
+Millis WaveDevice::position() const {
+  if (!clock_.running()) return clock_.elapsed(0);
+  // The mixer has finished the sound: it is at its end, whatever the clock says.
+  if (!Mix_Playing(channel_.index())) return length_;
+  return std::min<Millis>(clock_.elapsed(SDL_GetTicks64()), length_);
+}
+
+}  // namespace media

@@ -1,0 +1,43 @@
+#pragma once
+// A WAV file, decoded whole into the mixer's format when it is opened and
+// played on the player's own mixer channel.
+#include <filesystem>
+#include <memory>
+
+#include "platform/media/audio_device.h"
+#include "platform/media/device.h"
+#include "platform/media/play_clock.h"
+
+struct Mix_Chunk;
+
+namespace media {
+
+class WaveDevice final : public Device {
+ public:
+  // Throws DeviceError with the reason when the file cannot be decoded.
+  WaveDevice(AudioDevice& audio, const std::filesystem::path& file);
+
+  void play() override;
+  void stop() override;
+  void rewind() override;
+  Millis length() const override { return length_; }
+  Millis position() const override;
+
+ private:
+  struct FreeChunk {
+    void operator()(Mix_Chunk* chunk) const;
+  };
+  using Chunk = std::unique_ptr<Mix_Chunk, FreeChunk>;
+
+  // Declared first so it is released last, after the chunks stop playing on it.
+  AudioDevice::Channel channel_;
+  Chunk sound_;
+  // The rest of the sound from where a stop left it; points into sound_.
+  Chunk tail_;
+  int frequency_ = 0;
+  int frameBytes_ = 0;
+  Millis length_ = 0;
+  PlayClock clock_;
+};
+
+}  // namespace media

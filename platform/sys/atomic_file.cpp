@@ -1,0 +1,85 @@
+#include "platform/sys/atomic_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <string>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace sys {
+namespace {
+
+constexpr std::string_view kTemporaryMark = ".tmp-";
+
+bool writeAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+// Writes, flushes and closes; the descriptor is closed in every case.
+bool finish(int fd, std::string_view bytes) {
+  const bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
+  return ::close(fd) == 0 && ok;
+}
+
+// Makes a rename or a new name in `folder` survive a power loss.
+void syncFolder(const fs::path& folder) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+bool replaceFileAtomically(const fs::path& file, std::string_view bytes) {
+  std::string name = file.string() + std::string(kTemporaryMark) + "XXXXXX";
+  const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat old {};
+  ::fchmod(fd, ::stat(file.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);
+  if (!finish(fd, bytes) || ::rename(name.c_str(), file.c_str()) != 0) {
+    ::unlink(name.c_str());
+    return false;
+  }
+  syncFolder(file.parent_path());
+  return true;
+}
+
+void removeStaleTemporaries(const fs::path& file) {
+  const std::string prefix = file.filename().string() + std::string(kTemporaryMark);
+  std::error_code ec;
+  for (fs::directory_iterator it(file.parent_path().empty() ? "." : file.parent_path(), ec), end;
+       !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() == prefix.size() + 6 && name.starts_with(prefix)) {
+      std::error_code ignored;
+      fs::remove(it->path(), ignored);
+    }
+  }
+}
+
+bool writeNewFile(const fs::path& file, std::string_view bytes) {
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  if (!finish(fd, bytes)) {
+    ::unlink(file.c_str());
+    return false;
+  }
+  syncFolder(file.parent_path());
+  return true;
+}
+
+}  // namespace sys

@@ -1,0 +1,23 @@
+#pragma once
+// Writing files so that a crash at any moment leaves either the old content
+// or the new one, never a mixture: the data goes to a temporary file in the
+// same folder, is flushed to the disk, and then renamed over the target.
+#include <filesystem>
+#include <string_view>
+
+namespace sys {
+
+// Replaces (or creates) `file` with `bytes`. The temporary file is named
+// "<file name>.tmp-XXXXXX"; on failure it is removed and false returned, the
+// old file untouched. An existing file's permissions are kept.
+bool replaceFileAtomically(const std::filesystem::path& file, std::string_view bytes);
+
+// Removes temporary files a killed writer of `file` left behind. Only safe
+// while holding the lock all writers of `file` take.
+void removeStaleTemporaries(const std::filesystem::path& file);
+
+// Writes a new file, flushed to the disk; false (and nothing written) when
+// something of that name exists already.
+bool writeNewFile(const std::filesystem::path& file, std::string_view bytes);
+
+}  // namespace sys

@@ -1,0 +1,25 @@
+#pragma once
+// An exclusive lock between processes, held on a separate lock file (flock),
+// so the file it guards can be replaced by rename while the lock is held. The
+// lock file is left in place: removing it would let two processes lock two
+// different files of the same name.
+#include <filesystem>
+
+namespace sys {
+
+class FileLock {
+ public:
+  // Creates the lock file when missing and waits until the lock is ours.
+  // held() is false when the file cannot be opened or locked.
+  explicit FileLock(const std::filesystem::path& lockFile);
+  ~FileLock();
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+
+  bool held() const { return fd_ >= 0; }
+
+ private:
+  int fd_ = -1;
+};
+
+}  // namespace sys

@@ -1,0 +1,90 @@
+#pragma once
+// The text of one registry hive in the regedit export format, the way it is
+// kept on disk (UTF-8):
+//
+//   Windows Registry Editor Version 5.00
+//
+//   [HKEY_CURRENT_USER\Software\ZEFT\2.0\1]
+//   "1a"="Anonim"
+//   "1b"="6"
+//
+// Key paths, value names and string data are CP1250 here, UTF-8 on disk.
+// Key paths are given without the root ("Software\\ZEFT"); like the Windows
+// registry, keys and value names are found without regard to letter case and
+// keep the case they were created with.
+//
+// A line that cannot be read is skipped and its number reported; everything
+// else is kept. Values and keys nobody wrote to are written back exactly as
+// they were read (also data types other than strings and characters outside
+// CP1250), so rewriting the file loses nothing that could be read.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace sys {
+
+// Registry data types as numbered by Windows; regedit writes `hex(N):`.
+enum class RegType : std::uint32_t {
+  None = 0,
+  String = 1,        // "text" or hex(1): (UTF-16LE)
+  ExpandString = 2,  // hex(2):
+  Binary = 3,        // hex:
+  Dword = 4,         // dword:
+  MultiString = 7,   // hex(7):
+  Qword = 11,        // hex(b):
+};
+
+class RegFile {
+ public:
+  struct Value {
+    std::string name;  // CP1250; empty for the key's default value ("@")
+    RegType type = RegType::String;
+    std::string text;  // CP1250 data of String and ExpandString values
+    std::string line;  // as written in the file (UTF-8; several lines for long hex data)
+  };
+
+  // An empty hive whose keys start with `root` ("HKEY_CURRENT_USER").
+  explicit RegFile(std::string root) : root_(std::move(root)) {}
+
+  // Reads a hive file (UTF-8, with or without a byte-order mark; UTF-16LE with
+  // its mark as regedit writes it is accepted too). The 1-based numbers of the
+  // lines that could not be read are appended to `damagedLines`.
+  static RegFile parse(std::string_view bytes, std::string root, std::vector<int>& damagedLines);
+  // The file's text, UTF-8.
+  std::string serialize() const;
+
+  // A key exists when it has a section or a key below it has one; the root
+  // (empty path) always exists.
+  bool keyExists(std::string_view path) const;
+  // Adds the key and the missing keys above it. False when a name cannot be
+  // stored in the file (a line break, a character outside CP1250).
+  bool createKey(std::string_view path);
+  // Nothing when the key or the value is missing.
+  const Value* findValue(std::string_view keyPath, std::string_view name) const;
+  // Stores `text` as a String value, replacing any value of that name (of
+  // any type) in place, creating the key when missing. False, changing
+  // nothing, when the key path or the name cannot be stored; any text can.
+  bool setString(std::string_view keyPath, std::string_view name, std::string_view text);
+
+  // True when the text can be stored as a value name or a key name.
+  static bool isStorableName(std::string_view name);
+
+ private:
+  struct Key {
+    std::string path;    // CP1250, components joined by '\\', no empty ones
+    std::string folded;  // lower case, for look-up
+    std::string header;  // the section's line, "[...]", UTF-8
+    std::vector<Value> values;
+  };
+
+  Key* findKey(std::string_view path);
+  const Key* findKey(std::string_view path) const;
+  Key& addKey(std::string path);
+
+  std::string root_;
+  std::vector<Key> keys_;
+};
+
+}  // namespace sys

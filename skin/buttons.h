@@ -1,0 +1,25 @@
+#pragma once
+// The three looks of the game's picture buttons: wooden planks with a painted
+// label. Idle rests on a darker lip; hovered is lighter with a golden rim and
+// glowing letters; pressed sinks onto the lip, darker and shaded from above.
+#include <string_view>
+
+#include "skin/image.h"
+
+namespace skin {
+
+enum class Look { idle, hover, pressed };
+
+// Honey is the light wood of most screens; stained is a darker finish that stands
+// out against the medium and hard levels' dusk and night.
+enum class Finish { honey, stained };
+
+// Colour-keyed on magenta with a hard outer edge. `label` is UTF-8.
+Image plank_button(std::string_view label, int width, int height, Look look, Finish finish = Finish::honey);
+
+enum class Direction { left, right };
+
+// A narrow plank with a painted arrowhead, for stepping through lists.
+Image arrow_button(Direction direction, int width, int height, Look look);
+
+}  // namespace skin

@@ -1,0 +1,173 @@
+#include "platform/sys/registry.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <exception>
+#include <system_error>
+
+#include "platform/sys/atomic_file.h"
+#include "platform/sys/cp1250.h"
+#include "platform/sys/file_lock.h"
+#include "platform/sys/path.h"
+
+namespace fs = std::filesystem;
+
+namespace sys {
+namespace {
+
+std::string quoted(std::string_view cp) { return '\'' + cp1250::toUtf8(cp) + '\''; }
+
+struct FileContent {
+  bool exists = false;
+  std::string bytes;
+};
+
+// A missing file is an empty hive; a file that is there but cannot be read
+// must stop the operation, or the next write would replace it with nothing.
+FileContent readHiveFile(const fs::path& file) {
+  FileContent out;
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) return out;
+    throw RegistryError("The registry file " + file.string() + " cannot be read: " + std::strerror(errno));
+  }
+  out.exists = true;
+  char buffer[16384];
+  while (true) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int error = errno;
+      ::close(fd);
+      throw RegistryError("The registry file " + file.string() + " cannot be read: " + std::strerror(error));
+    }
+    out.bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return out;
+}
+
+// Keeps the damaged file as it was, under the first free backup name.
+fs::path keepBackup(const fs::path& file, std::string_view bytes) {
+  for (int n = 1; n <= 1000; ++n) {
+    fs::path backup = file;
+    backup += n == 1 ? std::string(".damaged") : ".damaged." + std::to_string(n);
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(backup, ec))) continue;
+    return writeNewFile(backup, bytes) ? backup : fs::path();
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string RegistryDamage::message() const {
+  std::string text = "The registry file " + file.string() + " is damaged at line " +
+                     (lines.empty() ? std::string("?") : std::to_string(lines.front()));
+  if (lines.size() > 1) text += " (" + std::to_string(lines.size()) + " unreadable lines in all)";
+  text += "; the values that could be read are used.";
+  if (!backup.empty()) text += " The damaged file was kept as " + backup.string() + ".";
+  return text;
+}
+
+bool RegistryKey::hasValue(std::string_view name) const {
+  return hive_->file_.findValue(path_, name) != nullptr;
+}
+
+std::string RegistryKey::readString(std::string_view name) const {
+  const RegFile::Value* value = hive_->file_.findValue(path_, name);
+  if (!value) return {};
+  if (value->type != RegType::String && value->type != RegType::ExpandString)
+    throw RegistryError("Invalid data type for " + quoted(name));
+  return value->text;
+}
+
+void RegistryKey::writeString(std::string_view name, std::string_view value) {
+  if (!hive_->file_.setString(path_, name, value))
+    throw RegistryError("Failed to set data for " + quoted(name));
+  hive_->changed("Failed to set data for " + quoted(name));
+}
+
+bool RegistryHive::keyExists(std::string_view keyPath) const { return file_.keyExists(keyPath); }
+
+std::optional<RegistryKey> RegistryHive::openKey(std::string_view keyPath, bool create) {
+  if (!file_.keyExists(keyPath)) {
+    if (!create || !file_.createKey(keyPath)) return std::nullopt;
+    changed("Failed to create key " + quoted(keyPath));
+  }
+  return RegistryKey(*this, std::string(keyPath));
+}
+
+void RegistryHive::changed(std::string failure) {
+  if (!changed_) failure_ = std::move(failure);
+  changed_ = true;
+}
+
+Registry::Registry(Hive hive) : Registry(hive, drivePrefix('C').parent_path()) {}
+
+Registry::Registry(Hive hive, fs::path folder) : hive_(hive), folder_(std::move(folder)) {}
+
+fs::path Registry::file() const {
+  return folder_ / (hive_ == Hive::CurrentUser ? "user.reg" : "system.reg");
+}
+
+void Registry::run(const std::function<void(RegistryHive&)>& fn) {
+  const fs::path path = file();
+  fs::path lockPath = path;
+  lockPath += ".lock";
+  std::error_code ec;
+  fs::create_directories(folder_, ec);  // a failure shows when saving
+  // Without the lock the hive can still be read; saving is refused below.
+  const FileLock lock(lockPath);
+  const FileContent content = readHiveFile(path);
+
+  std::vector<int> damagedLines;
+  RegistryHive hive(RegFile::parse(content.bytes, hive_ == Hive::CurrentUser ? "HKEY_CURRENT_USER"
+                                                                             : "HKEY_LOCAL_MACHINE",
+                                   damagedLines));
+  if (!damagedLines.empty()) damage_ = RegistryDamage{path, damagedLines, {}};
+
+  std::exception_ptr error;
+  try {
+    fn(hive);
+  } catch (...) {
+    error = std::current_exception();
+  }
+
+  if (hive.changed_) {
+    bool saved = lock.held();
+    if (saved) removeStaleTemporaries(path);
+    if (saved && content.exists && !damagedLines.empty()) {
+      damage_->backup = keepBackup(path, content.bytes);
+      saved = !damage_->backup.empty();  // never replace a damaged file without its copy
+    }
+    saved = saved && replaceFileAtomically(path, hive.file_.serialize());
+    if (!saved && !error) error = std::make_exception_ptr(RegistryError(hive.failure_));
+  }
+  if (error) std::rethrow_exception(error);
+}
+
+bool Registry::keyExists(std::string_view keyPath) {
+  return update([&](RegistryHive& hive) { return hive.keyExists(keyPath); });
+}
+
+std::string Registry::readString(std::string_view keyPath, std::string_view name) {
+  return update([&](RegistryHive& hive) {
+    auto key = hive.openKey(keyPath, false);
+    return key ? key->readString(name) : std::string();
+  });
+}
+
+void Registry::writeString(std::string_view keyPath, std::string_view name, std::string_view value) {
+  update([&](RegistryHive& hive) {
+    auto key = hive.openKey(keyPath, true);
+    if (!key) throw RegistryError("Failed to create key " + quoted(keyPath));
+    key->writeString(name, value);
+  });
+}
+
+}  // namespace sys

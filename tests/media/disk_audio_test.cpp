@@ -1,0 +1,143 @@
+// Sound really made: SDL's disk audio driver writes what the mixer plays to a
+// file, in real time, which these tests read back.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "media/media_files.h"
+#include "platform/media/player.h"
+#include "platform/sys/cp1250.h"
+#include "sys/temp_folder.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using namespace testing_media;
+using media::AudioDevice;
+using media::Player;
+
+constexpr int kRate = AudioDevice::kFrequency;
+
+// One recorded channel (the left one), frame by frame.
+struct Recording {
+  std::vector<std::int16_t> left;
+
+  static bool loud(std::int16_t s) { return s > 200 || s < -200; }
+
+  // How long the output was not silent, in milliseconds.
+  double soundingMillis() const {
+    std::size_t n = 0;
+    for (auto s : left) n += loud(s);
+    return n * 1000.0 / kRate;
+  }
+
+  // The pitch of the last `millis` of sound, from its zero crossings.
+  double lastPitch(int millis) const {
+    std::size_t end = left.size();
+    while (end > 0 && !loud(left[end - 1])) --end;
+    const std::size_t span = static_cast<std::size_t>(kRate) * millis / 1000;
+    if (end < span + 1) return 0;
+    int crossings = 0;
+    for (std::size_t i = end - span; i < end; ++i) crossings += (left[i - 1] < 0) != (left[i] < 0);
+    return crossings / 2.0 * 1000.0 / millis;
+  }
+};
+
+class DiskAudioTest : public testing::Test {
+ protected:
+  // The environment chooses the dummy driver for tests; these ones want the
+  // disk driver, which must be chosen before SDL's audio starts.
+  DiskAudioTest()
+      : driver_("SDL_AUDIODRIVER", "disk"),
+        output_("SDL_DISKAUDIOFILE", (folder_.path() / "output.raw").string()),
+        audio_(std::make_unique<AudioDevice>()) {}
+
+  AudioDevice& audio() { return *audio_; }
+
+  std::string file(const std::string& name, std::string_view content) const {
+    folder_.touch(name, content);
+    return sys::cp1250::fromUtf8((folder_.path() / name).string());
+  }
+
+  // Closes the device, so the driver's file is complete, and reads it:
+  // 16-bit stereo at the device's rate.
+  Recording recording() {
+    audio_.reset();
+    std::ifstream in(folder_.path() / "output.raw", std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    Recording r;
+    for (std::size_t i = 0; i + 4 <= bytes.size(); i += 4) {
+      std::int16_t s;
+      std::memcpy(&s, bytes.data() + i, sizeof s);
+      r.left.push_back(s);
+    }
+    return r;
+  }
+
+ private:
+  testing_sys::TempFolder folder_;
+  ScopedEnv driver_;
+  ScopedEnv output_;
+  std::unique_ptr<AudioDevice> audio_;
+};
+
+TEST_F(DiskAudioTest, PlayedSoundReachesTheOutput) {
+  {
+    Player effects(audio());
+    effects.setFileName(file("najazd.wav", toneWav(200, 440)));
+    effects.open();
+    effects.play();
+    std::this_thread::sleep_for(450ms);
+  }
+  const Recording r = recording();
+  EXPECT_GT(r.soundingMillis(), 150);
+  EXPECT_LT(r.soundingMillis(), 300);
+  EXPECT_NEAR(r.lastPitch(50), 440, 60);
+}
+
+// What every interface sound does: close the player, open the next file, play.
+TEST_F(DiskAudioTest, NextEffectCutsOffThePreviousOne) {
+  {
+    Player effects(audio());
+    const std::string longTone = file("a.wav", toneWav(2000, 440));
+    const std::string shortTone = file("b.wav", toneWav(100, 1000));
+    effects.setFileName(longTone);
+    effects.open();
+    effects.play();
+    std::this_thread::sleep_for(100ms);
+    effects.close();
+    effects.setFileName(shortTone);
+    effects.open();
+    effects.play();
+    std::this_thread::sleep_for(400ms);
+  }
+  const Recording r = recording();
+  // About 100 ms of each; the long tone did not go on under or after the short one.
+  EXPECT_GT(r.soundingMillis(), 120);
+  EXPECT_LT(r.soundingMillis(), 400);
+  EXPECT_NEAR(r.lastPitch(50), 1000, 100);
+}
+
+TEST_F(DiskAudioTest, MidiIsHeard) {
+  {
+    Player music(audio());
+    music.setFileName(file("1.mid", smf(0, 480, {track({event(0, {0xC0, 0}), noteOn(0, 69), noteOff(480, 69),
+                                                         endOfTrack(0)})})));
+    music.open();
+    music.play();
+    std::this_thread::sleep_for(700ms);
+  }
+  EXPECT_GT(recording().soundingMillis(), 200);
+}
+
+}  // namespace

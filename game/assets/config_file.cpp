@@ -33,7 +33,8 @@ std::optional<int> wholeNumber(std::string_view text) {
 
 }  // namespace
 
-std::array<std::string, 7> ReadConfigLines(const sys::Folder& base, const std::string& windowsPath) {
+std::array<std::string, 7> ReadConfigLines(const sys::Folder& base,
+                                           const std::string& windowsPath) {
   std::array<std::string, 7> slots;
   const std::string bytes = base.readFile(windowsPath).value_or("");
   std::size_t start = 0;
@@ -55,7 +56,8 @@ std::array<std::string, 7> ReadConfigLines(const std::string& windowsPath) {
   return ReadConfigLines(sys::Folder{}, windowsPath);
 }
 
-std::array<std::string, 5> ReadConfigItems(const sys::Folder& base, const std::string& windowsPath) {
+std::array<std::string, 5> ReadConfigItems(const sys::Folder& base,
+                                           const std::string& windowsPath) {
   std::array<std::string, 5> items;
   const std::string text = asText(base.readFile(windowsPath).value_or(""));
   std::size_t start = 0;

@@ -38,7 +38,7 @@ void Application::formDestroyed(Form* f) { std::erase(liveForms_, f); }
 std::optional<backend::Millis> Application::nextDeadline() const {
   std::optional<backend::Millis> next;
   for (const Timer* t : timers_)
-    if (t->enabled() && (!next || t->due() < *next)) next = t->due();
+    if (t->active() && (!next || t->due() < *next)) next = t->due();
   return next;
 }
 
@@ -46,11 +46,11 @@ void Application::fireDueTimers() {
   const backend::Millis now = backend_->now();
   std::vector<Timer*> due;
   for (Timer* t : timers_)
-    if (t->enabled() && t->due() <= now) due.push_back(t);
+    if (t->active() && t->due() <= now) due.push_back(t);
   std::stable_sort(due.begin(), due.end(), [](const Timer* a, const Timer* b) { return a->due() < b->due(); });
   for (Timer* t : due) {
     // An earlier handler may have stopped or removed this timer.
-    if (std::find(timers_.begin(), timers_.end(), t) == timers_.end() || !t->enabled() || t->due() > now) continue;
+    if (std::find(timers_.begin(), timers_.end(), t) == timers_.end() || !t->active() || t->due() > now) continue;
     guarded([&] { t->fire(now); });
     if (terminated_) return;
   }

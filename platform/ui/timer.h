@@ -29,7 +29,8 @@ class Timer {
 
   std::function<void()> onTimer;
 
-  // Used by the application loop.
+  // Used by the application loop. A timer without a handler never wakes it.
+  bool active() const { return enabled_ && onTimer != nullptr; }
   backend::Millis due() const { return due_; }
   void fire(backend::Millis now);
 

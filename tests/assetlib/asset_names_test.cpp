@@ -19,20 +19,75 @@ using Tree = std::map<std::string, std::string>;
 // The pictures an installation delivers, by their on-disk (UTF-8) base names.
 // The three "powrót" bitmaps are spelled with a small ó.
 const std::vector<std::string> kBitmaps = {
-    "Nowa Gra DEACTIV", "Nowa Gra ACTIV", "Nowa Gra CLICK", "Wyniki DEACTIV", "Wyniki ACTIV",
-    "Wyniki CLICK", "autorzy DEACTIV", "autorzy ACTIV", "autorzy CLICK", "wyjscie DEACTIV",
-    "wyjscie ACTIV", "wyjscie CLICK", "opcje DEACTIV", "opcje ACTIV", "opcje CLICK",
-    "opcje Dpoz", "opcje Apoz", "opcje Cpoz", "Latwy", "Latwy_activ", "Latwy_click", "Sredni",
-    "Sredni activ", "Sredni click", "Trudny", "Trudny activ", "Trudny click", "tytuł_p",
-    "tytuł", "ok DEACTIV", "ok ACTIV", "ok CLICK", "Klawiatura", "Klawiatura activ",
-    "Klawiatura click", "okno", "powrót", "powrót activ", "powrót click", "Miejsce", "Imie",
-    "punkty", "Left", "Left activ", "Left click", "Right", "Right activ", "Right click",
-    "Latwy_w", "Sredni_w", "Trudny_w", "tak DEACTIV", "tak ACTIV", "tak CLICK", "nie DEACTIV",
-    "nie ACTIV", "nie CLICK", "anuluj DEACTIV_p", "anuluj ACTIV_p", "anuluj CLICK_p", "tytul",
-    "anuluj deactiv", "anuluj activ", "anuluj click", "Yeach",
+    "Nowa Gra DEACTIV",
+    "Nowa Gra ACTIV",
+    "Nowa Gra CLICK",
+    "Wyniki DEACTIV",
+    "Wyniki ACTIV",
+    "Wyniki CLICK",
+    "autorzy DEACTIV",
+    "autorzy ACTIV",
+    "autorzy CLICK",
+    "wyjscie DEACTIV",
+    "wyjscie ACTIV",
+    "wyjscie CLICK",
+    "opcje DEACTIV",
+    "opcje ACTIV",
+    "opcje CLICK",
+    "opcje Dpoz",
+    "opcje Apoz",
+    "opcje Cpoz",
+    "Latwy",
+    "Latwy_activ",
+    "Latwy_click",
+    "Sredni",
+    "Sredni activ",
+    "Sredni click",
+    "Trudny",
+    "Trudny activ",
+    "Trudny click",
+    "tytuł_p",
+    "tytuł",
+    "ok DEACTIV",
+    "ok ACTIV",
+    "ok CLICK",
+    "Klawiatura",
+    "Klawiatura activ",
+    "Klawiatura click",
+    "okno",
+    "powrót",
+    "powrót activ",
+    "powrót click",
+    "Miejsce",
+    "Imie",
+    "punkty",
+    "Left",
+    "Left activ",
+    "Left click",
+    "Right",
+    "Right activ",
+    "Right click",
+    "Latwy_w",
+    "Sredni_w",
+    "Trudny_w",
+    "tak DEACTIV",
+    "tak ACTIV",
+    "tak CLICK",
+    "nie DEACTIV",
+    "nie ACTIV",
+    "nie CLICK",
+    "anuluj DEACTIV_p",
+    "anuluj ACTIV_p",
+    "anuluj CLICK_p",
+    "tytul",
+    "anuluj deactiv",
+    "anuluj activ",
+    "anuluj click",
+    "Yeach",
 };
 const std::vector<std::string> kJpegs = {
-    "Opcje", "pytanko", "wygrana", "wyniki", "Trudny", "Sredni", "Latwy", "Autorzy", "Poziom", "Menu",
+    "Opcje",  "pytanko", "wygrana", "wyniki", "Trudny",
+    "Sredni", "Latwy",   "Autorzy", "Poziom", "Menu",
 };
 
 const std::string kImages = "DATA/images/";
@@ -65,8 +120,10 @@ class AssetNames : public testing::Test {
  protected:
   void install(const Tree& tree) {
     for (const auto& [name, content] : tree)
-      if (content == "<dir>") tmp.mkdir(name);
-      else tmp.touch(name, content);
+      if (content == "<dir>")
+        tmp.mkdir(name);
+      else
+        tmp.touch(name, content);
   }
 
   TempFolder tmp;
@@ -81,7 +138,8 @@ TEST(RenameList, NamesSeventyEightFilesInNinetyFourRowsEndingWithMenu) {
     EXPECT_EQ(rows[i].kind, i < 84 ? assetlib::PictureKind::Bitmap : assetlib::PictureKind::Jpeg)
         << "row " << i + 1;
     std::string folded(rows[i].base);
-    for (char& c : folded) c = static_cast<char>(sys::cp1250::toLower(static_cast<unsigned char>(c)));
+    for (char& c : folded)
+      c = static_cast<char>(sys::cp1250::toLower(static_cast<unsigned char>(c)));
     files.emplace(folded, rows[i].kind);
   }
   EXPECT_EQ(files.size(), kBitmaps.size() + kJpegs.size());
@@ -164,8 +222,8 @@ TEST_F(AssetNames, RowWhoseTargetExistsLeavesBothFilesAndTheRestProceeds) {
 
 struct LastRowCase {
   const char* name;
-  bool toWorking;           // DjeToBmp, else BmpToDje
-  std::string removed;      // from the complete folder before the call
+  bool toWorking;       // DjeToBmp, else BmpToDje
+  std::string removed;  // from the complete folder before the call
   int result;
 };
 void PrintTo(const LastRowCase& c, std::ostream* os) { *os << c.name; }

@@ -2,9 +2,8 @@
 // the shared library itself is what is tested here, loaded from its file.
 #include <dlfcn.h>
 #include <elf.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -71,7 +70,8 @@ TEST(T2LibFile, LoadsAndFindsBothFunctionsByTheirCNames) {
 // Anything else exported (the file helpers linked in) could take the place of
 // the game's own copies of the same functions when the library is loaded.
 TEST(T2LibFile, ExportsNothingButTheTwoFunctions) {
-  EXPECT_EQ(definedDynamicSymbols(TRVL_T2LIB_FILE), (std::set<std::string>{"_DjeToBmp", "_BmpToDje"}));
+  EXPECT_EQ(definedDynamicSymbols(TRVL_T2LIB_FILE),
+            (std::set<std::string>{"_DjeToBmp", "_BmpToDje"}));
 }
 
 // The exported functions work on DATA\images below the process's working
@@ -89,10 +89,11 @@ TEST(T2LibFile, ExportedFunctionsRenameBelowTheWorkingFolder) {
   };
 
   EXPECT_EXIT(runIn("_DjeToBmp"), testing::ExitedWithCode(0), "");
-  EXPECT_EQ(tmp.snapshot(), (std::map<std::string, std::string>{{"DATA", "<dir>"},
-                                                                {"DATA/images", "<dir>"},
-                                                                {"DATA/images/Menu.jpg", "jpeg"},
-                                                                {"DATA/images/okno.bmp", "bitmap"}}));
+  EXPECT_EQ(tmp.snapshot(),
+            (std::map<std::string, std::string>{{"DATA", "<dir>"},
+                                                {"DATA/images", "<dir>"},
+                                                {"DATA/images/Menu.jpg", "jpeg"},
+                                                {"DATA/images/okno.bmp", "bitmap"}}));
   EXPECT_EXIT(runIn("_BmpToDje"), testing::ExitedWithCode(0), "");
   EXPECT_TRUE(std::filesystem::exists(tmp.path() / "DATA/images/Menu.djs"));
   EXPECT_TRUE(std::filesystem::exists(tmp.path() / "DATA/images/okno.dje"));

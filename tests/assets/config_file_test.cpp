@@ -60,9 +60,10 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"LastLineWithoutLineEnd", "0\r\n0\r\n1\r\n12\r\n1", kSingle12, kSingle12},
         ReadCase{"LineFeedsOnly", "0\n0\n1\n12\n1\n", kSingle12, kSingle12},
         ReadCase{"MixedLineEnds", "0\n0\r\n1\n12\r\n1", kSingle12, kSingle12},
-        ReadCase{"LinesAfterTheFifthIgnored", "0\r\n1\r\n0\r\n0\r\n1\r\n1\r\nzzz\r\n", kRandom, kRandom},
-        ReadCase{"SpacesStayInTheItem", "1 \r\n0\r\n 1\r\n0\r\n1 ", Items{"1 ", "0", " 1", "0", "1 "},
-                 Items{"1 ", "0", " 1", "0", "1 "}},
+        ReadCase{"LinesAfterTheFifthIgnored", "0\r\n1\r\n0\r\n0\r\n1\r\n1\r\nzzz\r\n", kRandom,
+                 kRandom},
+        ReadCase{"SpacesStayInTheItem", "1 \r\n0\r\n 1\r\n0\r\n1 ",
+                 Items{"1 ", "0", " 1", "0", "1 "}, Items{"1 ", "0", " 1", "0", "1 "}},
         ReadCase{"EmptyLinesAreEmptyItems", "\r\n\r\n1\r\n5\r\n\r\n", Items{"", "", "1", "5", ""},
                  Items{"", "", "1", "5", ""}},
         ReadCase{"ShortFileLeavesTheRestEmpty", "1\r\n0\r\n", Items{"1", "0", "", "", ""},
@@ -72,8 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
         // only sees CR LF as a line end, keeps a lone CR as part of the item.
         ReadCase{"LoneCarriageReturns", "0\r0\r1\r7\r1\r", Items{"0", "0", "1", "7", "1"},
                  Items{"0\r0\r1\r7\r1\r", "", "", "", ""}},
-        ReadCase{"CarriageReturnBeforeCrLf", "1\r\r\n0\r\n0\r\n0\r\n1\r\n", Items{"1", "", "0", "0", "0"},
-                 Items{"1\r", "0", "0", "0", "1"}}),
+        ReadCase{"CarriageReturnBeforeCrLf", "1\r\r\n0\r\n0\r\n0\r\n1\r\n",
+                 Items{"1", "", "0", "0", "0"}, Items{"1\r", "0", "0", "0", "1"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ConfigFile, MissingFileReadsAsEmptyItems) {
@@ -132,26 +133,45 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ApplyItems,
     testing::Values(
         ApplyCase{"SingleTrack", {"0", "0", "1", "7", "1"}, kDesign, singleTrackShown("7", 7)},
-        ApplyCase{"ThreeDigitTrackEffectsOff", {"0", "0", "1", "130", "0"}, kDesign,
+        ApplyCase{"ThreeDigitTrackEffectsOff",
+                  {"0", "0", "1", "130", "0"},
+                  kDesign,
                   with(singleTrackShown("130", 130), 3, 2)},
-        ApplyCase{"NoMusicHidesTrackButNotPlay", {"1", "0", "0", "0", "1"}, kShowing9,
+        ApplyCase{"NoMusicHidesTrackButNotPlay",
+                  {"1", "0", "0", "0", "1"},
+                  kShowing9,
                   hiddenTrack(kShowing9, 1, 1)},
-        ApplyCase{"RandomHidesTrackButNotPlay", {"0", "1", "0", "0", "0"}, kShowing9,
+        ApplyCase{"RandomHidesTrackButNotPlay",
+                  {"0", "1", "0", "0", "0"},
+                  kShowing9,
                   hiddenTrack(kShowing9, 2, 2)},
-        ApplyCase{"TrackIgnoredUnlessSingleTrack", {"0", "1", "0", "0", "1"}, kShowing9,
+        ApplyCase{"TrackIgnoredUnlessSingleTrack",
+                  {"0", "1", "0", "0", "1"},
+                  kShowing9,
                   hiddenTrack(kShowing9, 2, 1)},
-        ApplyCase{"NoMusicThenRandomLastWins", {"1", "1", "0", "0", "1"}, kDesign, with(kDesign, 2, 1)},
+        ApplyCase{
+            "NoMusicThenRandomLastWins", {"1", "1", "0", "0", "1"}, kDesign, with(kDesign, 2, 1)},
         ApplyCase{"AllThreeLastWins", {"1", "1", "1", "4", "1"}, kDesign, singleTrackShown("4", 4)},
-        ApplyCase{"ItemsWithSpacesMatchNothing", {"1 ", " 1", "1\r", "5", "0 "}, with(kShowing9, 3, 2),
+        ApplyCase{"ItemsWithSpacesMatchNothing",
+                  {"1 ", " 1", "1\r", "5", "0 "},
+                  with(kShowing9, 3, 2),
                   with(kShowing9, 3, 2)},
         ApplyCase{"EmptyItemsChangeNothing", Items{}, with(kShowing9, 3, 2), with(kShowing9, 3, 2)},
-        ApplyCase{"OtherEffectsTextKeepsTheMarker", {"1", "0", "0", "0", "2"}, with(kDesign, 1, 2),
+        ApplyCase{"OtherEffectsTextKeepsTheMarker",
+                  {"1", "0", "0", "0", "2"},
+                  with(kDesign, 1, 2),
                   with(kDesign, 1, 2)},
-        ApplyCase{"NonNumberTrackShownButTrackKept", {"0", "0", "1", "12a", "1"}, kShowing9,
+        ApplyCase{"NonNumberTrackShownButTrackKept",
+                  {"0", "0", "1", "12a", "1"},
+                  kShowing9,
                   singleTrackShown("12a", 9)},
-        ApplyCase{"EmptyTrackShownButTrackKept", {"0", "0", "1", "", "1"}, kShowing9,
+        ApplyCase{"EmptyTrackShownButTrackKept",
+                  {"0", "0", "1", "", "1"},
+                  kShowing9,
                   singleTrackShown("", 9)},
-        ApplyCase{"TrackOutOfIntRangeKept", {"0", "0", "1", "99999999999", "1"}, kShowing9,
+        ApplyCase{"TrackOutOfIntRangeKept",
+                  {"0", "0", "1", "99999999999", "1"},
+                  kShowing9,
                   singleTrackShown("99999999999", 9)}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -176,8 +196,9 @@ TEST_P(Format, WritesFiveLinesEachEndingInCrLf) {
 INSTANTIATE_TEST_SUITE_P(
     Choices, Format,
     testing::Values(
-        FormatCase{"SingleTrack12", 3, 12, true,
-                   std::string("\x30\x0D\x0A\x30\x0D\x0A\x31\x0D\x0A\x31\x32\x0D\x0A\x31\x0D\x0A", 16)},
+        FormatCase{
+            "SingleTrack12", 3, 12, true,
+            std::string("\x30\x0D\x0A\x30\x0D\x0A\x31\x0D\x0A\x31\x32\x0D\x0A\x31\x0D\x0A", 16)},
         FormatCase{"SingleTrack130EffectsOff", 3, 130, false, "0\r\n0\r\n1\r\n130\r\n0\r\n"},
         FormatCase{"NoMusicWritesTrackZero", 1, 57, true, "1\r\n0\r\n0\r\n0\r\n1\r\n"},
         FormatCase{"RandomWritesTrackZero", 2, 57, false, "0\r\n1\r\n0\r\n0\r\n0\r\n"}),
@@ -191,13 +212,15 @@ TEST(FormatConfig, RejectsARowThatDoesNotExist) {
 TEST_F(ConfigFile, ShorterContentReplacesALongerOneEntirely) {
   install("0\r\n0\r\n1\r\n130\r\n1\r\nhand-edited tail\r\n");
   ASSERT_TRUE(assets::WriteConfig(base, kPath, assets::kNoMusicRow, 130, true));
-  EXPECT_EQ(tmp.snapshot(), (Tree{{"DATA", "<dir>"}, {"DATA/Config.cfg", "1\r\n0\r\n0\r\n0\r\n1\r\n"}}));
+  EXPECT_EQ(tmp.snapshot(),
+            (Tree{{"DATA", "<dir>"}, {"DATA/Config.cfg", "1\r\n0\r\n0\r\n0\r\n1\r\n"}}));
 }
 
 TEST_F(ConfigFile, WritingKeepsTheFilesOnDiskName) {
   tmp.touch("data/config.CFG", "1\r\n0\r\n0\r\n0\r\n1\r\n");
   ASSERT_TRUE(assets::WriteConfig(base, kPath, assets::kRandomRow, 1, false));
-  EXPECT_EQ(tmp.snapshot(), (Tree{{"data", "<dir>"}, {"data/config.CFG", "0\r\n1\r\n0\r\n0\r\n0\r\n"}}));
+  EXPECT_EQ(tmp.snapshot(),
+            (Tree{{"data", "<dir>"}, {"data/config.CFG", "0\r\n1\r\n0\r\n0\r\n0\r\n"}}));
 }
 
 TEST_F(ConfigFile, WritingAMissingFileCreatesNothing) {
@@ -219,7 +242,8 @@ TEST_F(ConfigFile, WrittenChoicesReadBackIntoTheSameScreen) {
     EXPECT_EQ(shown.musicRow, c.musicRow) << c.musicRow << "/" << c.track;
     EXPECT_EQ(shown.effectsRow, c.effectsOn ? assets::kEffectsOnRow : assets::kEffectsOffRow);
     if (c.musicRow == assets::kSingleTrackRow) {
-      EXPECT_EQ(shown, with(singleTrackShown(std::to_string(c.track), c.track), 3, shown.effectsRow));
+      EXPECT_EQ(shown,
+                with(singleTrackShown(std::to_string(c.track), c.track), 3, shown.effectsRow));
       EXPECT_EQ(assets::ReadConfigLines(base, kPath)[6], std::to_string(c.track));
     }
   }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "media/media_files.h"
@@ -16,6 +17,8 @@ struct LengthCase {
   std::string file;
   std::int64_t millis;
 };
+
+void PrintTo(const LengthCase& c, std::ostream* os) { *os << c.name; }
 
 class MidiLengthTest : public testing::TestWithParam<LengthCase> {};
 
@@ -73,6 +76,8 @@ struct BadCase {
   const char* name;
   std::string file;
 };
+
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
 
 class MidiFormatErrorTest : public testing::TestWithParam<BadCase> {};
 

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <thread>
 
@@ -37,7 +38,8 @@ std::string shortTune() {
                      noteOff(0, 64), noteOff(0, 67), endOfTrack(0)})});
 }
 
-// Players on the SDL dummy audio driver (the test environment chooses it).
+// Players on SDL's dummy audio driver: silent, but playing in real time.
+// Chosen here so that no test sounds through a real card.
 class PlayerTest : public testing::Test {
  protected:
   // Writes the file and returns its name as the game gives names: CP1250.
@@ -49,6 +51,7 @@ class PlayerTest : public testing::Test {
     return sys::cp1250::fromUtf8((folder.path() / utf8Name).string());
   }
 
+  ScopedEnv driver{"SDL_AUDIODRIVER", "dummy"};
   testing_sys::TempFolder folder;
   media::AudioDevice audio;
 };
@@ -59,6 +62,8 @@ struct OpenFailure {
   std::optional<std::string> content;  // nullopt: the file does not exist
   const char* reason;
 };
+
+void PrintTo(const OpenFailure& c, std::ostream* os) { *os << c.name; }
 
 class PlayerOpenFailureTest : public PlayerTest, public testing::WithParamInterface<OpenFailure> {};
 
@@ -108,6 +113,8 @@ struct WaveFormat {
   const char* name;
   int rate, channels, bits, millis;
 };
+
+void PrintTo(const WaveFormat& f, std::ostream* os) { *os << f.name; }
 
 class WaveLengthTest : public PlayerTest, public testing::WithParamInterface<WaveFormat> {};
 

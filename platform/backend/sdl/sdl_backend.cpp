@@ -93,6 +93,9 @@ class SdlBackend : public Backend {
  public:
   SdlBackend() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
+    // The windows show pixels painted in memory: the window system's own framebuffer
+    // serves that without loading a GPU driver (which would cost about 100 MiB).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
       throw std::runtime_error(std::string("Cannot open the display: ") + SDL_GetError());

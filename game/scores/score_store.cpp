@@ -44,7 +44,8 @@ void writeTable(sys::RegistryKey& key, const ScoreTable& table) {
 
 void writeDefaults(sys::RegistryHive& hive, std::string_view keyPath) {
   ScoreTable table;
-  for (std::size_t i = 0; i < table.size(); ++i) table[i] = {"Anonim", std::string(kDefaultPoints[i])};
+  for (std::size_t i = 0; i < table.size(); ++i)
+    table[i] = {"Anonim", std::string(kDefaultPoints[i])};
   auto key = openOrCreate(hive, keyPath);
   writeTable(key, table);
 }
@@ -83,14 +84,16 @@ void ScoreStore::WriteDefaultScores(std::string_view keyPath) {
   guarded(registry_, [&](sys::RegistryHive& hive) { writeDefaults(hive, keyPath); });
 }
 
-void ScoreStore::InsertScore(std::string_view keyPath, std::string_view name, std::string_view pointsText) {
+void ScoreStore::InsertScore(std::string_view keyPath, std::string_view name,
+                             std::string_view pointsText) {
   guarded(registry_, [&](sys::RegistryHive& hive) {
     auto key = openOrCreate(hive, keyPath);
 
     // Place 6's name is never needed: it survives only when nothing is written.
     ScoreTable old;
     for (int place = 1; place <= 5; ++place) old[place - 1].name = key.readString(nameValue(place));
-    for (int place = 1; place <= 6; ++place) old[place - 1].points = key.readString(pointsValue(place));
+    for (int place = 1; place <= 6; ++place)
+      old[place - 1].points = key.readString(pointsValue(place));
 
     std::array<std::int32_t, 6> points{};
     for (std::size_t i = 0; i < points.size(); ++i) points[i] = toInteger(old[i].points);
@@ -100,15 +103,17 @@ void ScoreStore::InsertScore(std::string_view keyPath, std::string_view name, st
     int place = 0;
     for (int k = 1; k <= 6 && place == 0; ++k) {
       bool fits = true;
-      for (int j = 1; j <= 6; ++j) fits = fits && (j < k ? value <= points[j - 1] : value >= points[j - 1]);
+      for (int j = 1; j <= 6; ++j)
+        fits = fits && (j < k ? value <= points[j - 1] : value >= points[j - 1]);
       if (fits) place = k;
     }
     if (place == 0) return;
 
     ScoreTable table;
     for (int j = 1; j <= 6; ++j)
-      table[j - 1] = j < place ? old[j - 1] : j == place ? ScoreEntry{std::string(name), std::string(pointsText)}
-                                                         : old[j - 2];
+      table[j - 1] = j < place    ? old[j - 1]
+                     : j == place ? ScoreEntry{std::string(name), std::string(pointsText)}
+                                  : old[j - 2];
     writeTable(key, table);
   });
 }

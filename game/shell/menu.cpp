@@ -25,7 +25,7 @@ ui::Image& glyph(ui::Control& parent, const char* name, int left) {
 
 }  // namespace
 
-MenuButton TfMenu::button(const char* name, ui::Rect idle, ui::Rect hovered, ui::Rect pressed, bool bottom) {
+SkinnedButton& TfMenu::button(const char* name, ui::Rect idle, ui::Rect hovered, ui::Rect pressed, bool bottom) {
   const ui::Anchors anchors{false, true, true, bottom};
   auto make = [&](const std::string& suffix, ui::Rect r, bool visible) -> ui::Image& {
     auto& i = add<ui::Image>(name + suffix);
@@ -36,11 +36,16 @@ MenuButton TfMenu::button(const char* name, ui::Rect idle, ui::Rect hovered, ui:
     i.setVisible(visible);
     return i;
   };
-  return {make("_deactiv", idle, true), make("_activ", hovered, false), make("_click", pressed, false)};
+  auto& deactiv = make("_deactiv", idle, true);
+  auto& activ = make("_activ", hovered, false);
+  auto& click = make("_click", pressed, false);
+  return buttons_.add(deactiv, activ, click);
 }
 
 TfMenu::TfMenu(ui::Application& app)
     : ui::Form(app, "fMenu"),
+      buttons_(addTimer("Timer1", 50, false), [this](const std::string& path) { PlayEffect(path); },
+               {.hoverResetsOthers = true}),
       LoadIMG(add<ui::Label>("LoadIMG")),
       tlo(add<ui::Image>("tlo")),
       nowa_gra(button("nowa_gra", {412, 32, 136, 27}, {410, 32, 145, 27}, {410, 32, 145, 27})),
@@ -60,9 +65,11 @@ TfMenu::TfMenu(ui::Application& app)
       fSredni1(add<gameplay::TfSredni>(*this)),
       fTrudny1(add<gameplay::TfTrudny>(*this)),
       fOptions1(add<assets::TfOptions>("fOptions1")),
+      Efekty(audio_),
+      MusicPlay(audio_),
       fWyniki1(add<scores::TfWyniki>("fWyniki1")),
       VideoPanel(add<ui::Panel>("VideoPanel")),
-      Timer1(addTimer("Timer1", 50, false)),
+      Timer1(*timer("Timer1")),
       Music(addTimer("Music", 1, true)),
       Wczytajka(addTimer("Wczytajka", 1, true)),
       VideoTimer(addTimer("VideoTimer", 1, true)) {
@@ -109,6 +116,10 @@ TfMenu::TfMenu(ui::Application& app)
   max.onClick = [this] { maxClick(); };
   min.onClick = [this] { minClick(); };
   Wczytajka.onTimer = [this] { WczytajkaTimer(); };
+  Timer1.onTimer = [this] { Timer1Timer(); };
+  tlo.onMouseMove = [this](int, int) { tloMouseMove(); };
+  // Effects are on until the configuration is read at start.
+  EffectsOn = true;
 
   FormCreate();
 }
@@ -125,6 +136,34 @@ void TfMenu::FormCreate() {
   setWidth(544);
   centerOnScreen();
   CenterOnMenu(LoadIMG);
+}
+
+void TfMenu::PlayEffect(const std::string& path) {
+  if (!EffectsOn) return;
+  Efekty.close();
+  Efekty.setFileName(path);
+  Efekty.open();
+  Efekty.play();
+}
+
+void TfMenu::Timer1Timer() {
+  if (nowa_gra.takePress()) {
+    CenterOnMenu(fPoziom1.LoadIMG);
+    fPoziom1.setAlign(ui::Align::Client);
+    fPoziom1.show();
+  }
+  if (opcje.takePress()) {
+    fOptions1.show();
+    fOptions1.setAlign(ui::Align::Client);
+  }
+  if (wyniki.takePress()) {
+    fWyniki1.setAlign(ui::Align::Client);
+    fWyniki1.show();
+  }
+  // The modal windows run their own loop inside this tick, the timer still armed.
+  if (autorzy.takePress() && fAutorzy) application().showModal(*fAutorzy);
+  if (wyjscie.takePress() && Wyjsciok) application().showModal(*Wyjsciok);
+  Timer1.setEnabled(false);
 }
 
 void TfMenu::CenterOnMenu(ui::Control& c) {

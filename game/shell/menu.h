@@ -8,6 +8,8 @@
 #include "game/gameplay/trudny.h"
 #include "game/scores/wyniki.h"
 #include "game/shell/poziom.h"
+#include "game/shell/skinned_button.h"
+#include "platform/media/player.h"
 #include "platform/ui/form.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -17,21 +19,24 @@
 
 namespace shell {
 
-// One skinned button of the menu: idle, hovered and pressed pictures.
-struct MenuButton {
-  ui::Image& deactiv;
-  ui::Image& activ;
-  ui::Image& click;
-};
-
 // The main window: the menu itself, its own title bar, and the host of every
 // other screen as an embedded frame.
 class TfMenu : public ui::Form {
+  // Declared first: the sound device outlives the players and the buttons' group is ready for them.
+  media::AudioDevice audio_;
+  ButtonGroup buttons_;
+
  public:
   static constexpr int kMinWidth = 564;
   static constexpr int kMinHeight = 443;
 
   explicit TfMenu(ui::Application& app);
+
+  // Plays one interface sound while effects are on; each sound cuts off the previous one.
+  void PlayEffect(const std::string& path);
+  void ResetMenuButtons() { buttons_.backgroundMove(); }
+  void Timer1Timer();
+  void tloMouseMove() { ResetMenuButtons(); }
 
   // Places a control in the middle of the main window's current size.
   void CenterOnMenu(ui::Control& control);
@@ -46,6 +51,11 @@ class TfMenu : public ui::Form {
   void minClick();
   void WczytajkaTimer();
 
+  // The windows created after this one, shown from the menu.
+  ui::Form* fAutorzy = nullptr;
+  ui::Form* Wyjsciok = nullptr;
+  ui::Form* fLoading = nullptr;
+
   // State the other screens share through the main window.
   bool EffectsOn = false;
   int CurrentLevel = 0;
@@ -55,7 +65,7 @@ class TfMenu : public ui::Form {
 
   ui::Label& LoadIMG;
   ui::Image& tlo;
-  MenuButton nowa_gra, wyniki, opcje, autorzy, wyjscie;
+  SkinnedButton nowa_gra, wyniki, opcje, autorzy, wyjscie;
   ui::Image& PasekTytulu;
   ui::Label& NazwaProgramu;
   ui::Shape& LewaLinia;
@@ -68,6 +78,8 @@ class TfMenu : public ui::Form {
   gameplay::TfSredni& fSredni1;
   gameplay::TfTrudny& fTrudny1;
   assets::TfOptions& fOptions1;
+  media::Player Efekty;
+  media::Player MusicPlay;
   scores::TfWyniki& fWyniki1;
   ui::Panel& VideoPanel;
   ui::Timer& Timer1;
@@ -76,7 +88,7 @@ class TfMenu : public ui::Form {
   ui::Timer& VideoTimer;
 
  private:
-  MenuButton button(const char* name, ui::Rect idle, ui::Rect hovered, ui::Rect pressed, bool bottom = false);
+  SkinnedButton& button(const char* name, ui::Rect idle, ui::Rect hovered, ui::Rect pressed, bool bottom = false);
   void toggleFill(bool& filled);
 };
 

@@ -30,6 +30,13 @@ std::string fold(std::string_view cp) {
   return out;
 }
 
+bool equalFolded(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return cp1250::toLower(static_cast<unsigned char>(x)) ==
+                  cp1250::toLower(static_cast<unsigned char>(y));
+         });
+}
+
 // Joins the non-empty components, so "\\Software\\\\ZEFT\\" is "Software\\ZEFT".
 std::string normalizePath(std::string_view path) {
   std::string out;
@@ -178,7 +185,8 @@ std::string fromUtf16(std::string_view bytes) {
 std::string utf16FileToUtf8(std::string_view bytes) {
   std::string out;
   for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-    char32_t u = static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1]) << 8;
+    char32_t u = static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1])
+                                                            << 8;
     if (u >= 0xD800 && u < 0xDC00 && i + 3 < bytes.size()) {
       const char32_t low =
           static_cast<unsigned char>(bytes[i + 2]) | static_cast<unsigned char>(bytes[i + 3]) << 8;
@@ -275,11 +283,11 @@ RegFile RegFile::parse(std::string_view bytes, std::string root, std::vector<int
     rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
   }
 
-  std::size_t firstDamage = damagedLines.size();
+  // Lines are seen in order; only the first can be found damaged twice.
+  const std::size_t before = damagedLines.size();
   auto damaged = [&](std::size_t index) {
     const int number = static_cast<int>(index) + 1;
-    if (std::find(damagedLines.begin() + static_cast<std::ptrdiff_t>(firstDamage),
-                  damagedLines.end(), number) == damagedLines.end())
+    if (damagedLines.size() == before || damagedLines.back() != number)
       damagedLines.push_back(number);
   };
 
@@ -341,8 +349,8 @@ RegFile RegFile::parse(std::string_view bytes, std::string root, std::vector<int
     if (data.starts_with("hex")) {
       while (data.ends_with('\\') && i + 1 < lines.size()) {
         data.pop_back();
-        const std::string_view next = trim(lines[++i]);
-        data += next;
+        const std::string_view next = trimRight(lines[++i]);
+        data += trimLeft(next);
         raw += '\n';
         raw += next;
       }
@@ -358,9 +366,8 @@ RegFile RegFile::parse(std::string_view bytes, std::string root, std::vector<int
     }
     value->name = toCp(*name);
     value->line = std::move(raw);
-    const std::string folded = fold(value->name);
     auto same = std::find_if(key->values.begin(), key->values.end(),
-                             [&](const Value& v) { return fold(v.name) == folded; });
+                             [&](const Value& v) { return equalFolded(v.name, value->name); });
     if (same != key->values.end())
       *same = std::move(*value);  // the later line wins, as when regedit imports the file
     else
@@ -390,9 +397,8 @@ bool RegFile::keyExists(std::string_view path) const {
   const std::string folded = fold(normalizePath(path));
   if (folded.empty()) return true;
   return std::any_of(keys_.begin(), keys_.end(), [&](const Key& k) {
-    return k.folded == folded ||
-           (k.folded.size() > folded.size() && k.folded.starts_with(folded) &&
-            k.folded[folded.size()] == '\\');
+    return k.folded == folded || (k.folded.size() > folded.size() && k.folded.starts_with(folded) &&
+                                  k.folded[folded.size()] == '\\');
   });
 }
 
@@ -412,9 +418,8 @@ bool RegFile::createKey(std::string_view path) {
 const RegFile::Value* RegFile::findValue(std::string_view keyPath, std::string_view name) const {
   const Key* key = findKey(keyPath);
   if (!key) return nullptr;
-  const std::string folded = fold(name);
   for (const Value& v : key->values)
-    if (fold(v.name) == folded) return &v;
+    if (equalFolded(v.name, name)) return &v;
   return nullptr;
 }
 
@@ -425,11 +430,11 @@ bool RegFile::setString(std::string_view keyPath, std::string_view name, std::st
     if (!createKey(keyPath)) return false;
     key = findKey(keyPath);
   }
-  const std::string folded = fold(name);
   auto same = std::find_if(key->values.begin(), key->values.end(),
-                           [&](const Value& v) { return fold(v.name) == folded; });
-  Value& v = same != key->values.end() ? *same : key->values.emplace_back();
-  if (same == key->values.end()) v.name = std::string(name);
+                           [&](const Value& v) { return equalFolded(v.name, name); });
+  const bool isNew = same == key->values.end();
+  Value& v = isNew ? key->values.emplace_back() : *same;
+  if (isNew) v.name = std::string(name);
   v.type = RegType::String;
   v.text = std::string(text);
   v.line = valueLine(v.name, v.text);  // an existing value keeps its name's letter case
@@ -438,13 +443,15 @@ bool RegFile::setString(std::string_view keyPath, std::string_view name, std::st
 
 RegFile::Key* RegFile::findKey(std::string_view path) {
   const std::string folded = fold(normalizePath(path));
-  auto found = std::find_if(keys_.begin(), keys_.end(), [&](const Key& k) { return k.folded == folded; });
+  auto found =
+      std::find_if(keys_.begin(), keys_.end(), [&](const Key& k) { return k.folded == folded; });
   return found == keys_.end() ? nullptr : &*found;
 }
 
 const RegFile::Key* RegFile::findKey(std::string_view path) const {
   const std::string folded = fold(normalizePath(path));
-  auto found = std::find_if(keys_.begin(), keys_.end(), [&](const Key& k) { return k.folded == folded; });
+  auto found =
+      std::find_if(keys_.begin(), keys_.end(), [&](const Key& k) { return k.folded == folded; });
   return found == keys_.end() ? nullptr : &*found;
 }
 

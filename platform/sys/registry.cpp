@@ -31,8 +31,9 @@ FileContent readHiveFile(const fs::path& file) {
   FileContent out;
   const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
-    if (errno == ENOENT) return out;
-    throw RegistryError("The registry file " + file.string() + " cannot be read: " + std::strerror(errno));
+    if (errno == ENOENT || errno == ENOTDIR) return out;
+    throw RegistryError("The registry file " + file.string() +
+                        " cannot be read: " + std::strerror(errno));
   }
   out.exists = true;
   char buffer[16384];
@@ -43,7 +44,8 @@ FileContent readHiveFile(const fs::path& file) {
       if (errno == EINTR) continue;
       const int error = errno;
       ::close(fd);
-      throw RegistryError("The registry file " + file.string() + " cannot be read: " + std::strerror(error));
+      throw RegistryError("The registry file " + file.string() +
+                          " cannot be read: " + std::strerror(error));
     }
     out.bytes.append(buffer, static_cast<std::size_t>(n));
   }
@@ -126,9 +128,9 @@ void Registry::run(const std::function<void(RegistryHive&)>& fn) {
   const FileContent content = readHiveFile(path);
 
   std::vector<int> damagedLines;
-  RegistryHive hive(RegFile::parse(content.bytes, hive_ == Hive::CurrentUser ? "HKEY_CURRENT_USER"
-                                                                             : "HKEY_LOCAL_MACHINE",
-                                   damagedLines));
+  RegistryHive hive(RegFile::parse(
+      content.bytes, hive_ == Hive::CurrentUser ? "HKEY_CURRENT_USER" : "HKEY_LOCAL_MACHINE",
+      damagedLines));
   if (!damagedLines.empty()) damage_ = RegistryDamage{path, damagedLines, {}};
 
   std::exception_ptr error;
@@ -162,7 +164,8 @@ std::string Registry::readString(std::string_view keyPath, std::string_view name
   });
 }
 
-void Registry::writeString(std::string_view keyPath, std::string_view name, std::string_view value) {
+void Registry::writeString(std::string_view keyPath, std::string_view name,
+                           std::string_view value) {
   update([&](RegistryHive& hive) {
     auto key = hive.openKey(keyPath, true);
     if (!key) throw RegistryError("Failed to create key " + quoted(keyPath));

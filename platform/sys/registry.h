@@ -59,8 +59,8 @@ class RegistryError : public std::runtime_error {
 
 struct RegistryDamage {
   std::filesystem::path file;
-  std::vector<int> lines;         // 1-based, each line that could not be read
-  std::filesystem::path backup;   // the copy kept before a write; empty until then
+  std::vector<int> lines;        // 1-based, each line that could not be read
+  std::filesystem::path backup;  // the copy kept before a write; empty until then
   // "The registry file /home/…/user.reg is damaged at line 7 …", UTF-8.
   std::string message() const;
 };
@@ -120,9 +120,10 @@ class Registry {
   std::filesystem::path file() const;
 
   // Runs `fn(RegistryHive&)` as one locked operation and returns its result.
-  // Throws RegistryError when the file exists but cannot be read, and
-  // "Failed to set data for '<name>'" (the first value written) when the
-  // changes cannot be saved.
+  // Throws RegistryError when the file exists but cannot be read, and when
+  // the changes cannot be saved: "Failed to set data for '<name>'" naming the
+  // first value written ("Failed to create key '<path>'" when the first
+  // change was a new key). A failed save writes nothing.
   template <class Fn>
   std::invoke_result_t<Fn&, RegistryHive&> update(Fn&& fn) {
     using Result = std::invoke_result_t<Fn&, RegistryHive&>;

@@ -27,6 +27,12 @@ Timer& Control::addTimer(std::string name, int interval, bool enabled) {
   return *timers_.back();
 }
 
+Timer* Control::timer(std::string_view name) {
+  for (auto& t : timers_)
+    if (t->name() == name) return t.get();
+  return nullptr;
+}
+
 Form* Control::form() {
   Control* c = this;
   while (c->parent_) c = c->parent_;

@@ -52,6 +52,8 @@ class Control {
     return ref;
   }
   Timer& addTimer(std::string name, int interval, bool enabled);
+  // One of this control's own timers by name; null when absent.
+  Timer* timer(std::string_view name);
 
   const std::string& name() const { return name_; }
   Control* parent() const { return parent_; }

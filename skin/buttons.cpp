@@ -71,18 +71,8 @@ void grain(cairo_t* cr, Rect face, std::uint32_t seed, double strength) {
   cairo_restore(cr);
 }
 
-void nail(cairo_t* cr, Point at) {
-  cairo_new_path(cr);
-  cairo_arc(cr, at.x, at.y, 1.9, 0, 2 * kPi);
-  set_source(cr, mix(palette::ink, palette::wood_dark, 0.3));
-  cairo_fill(cr);
-  cairo_arc(cr, at.x - 0.5, at.y - 0.6, 0.8, 0, 2 * kPi);
-  set_source(cr, palette::parchment, 0.55);
-  cairo_fill(cr);
-}
-
 struct Plate {
-  Rect face;    // where the label goes
+  Rect face;  // where the label goes
   double radius;
 };
 
@@ -97,7 +87,8 @@ Plate draw_plate(cairo_t* cr, int width, int height, Look look, Finish finish, s
 
   const bool pressed = look == Look::pressed;
   // The face sits on top of the lip, or sunk onto it when pressed.
-  const Rect face = pressed ? Rect{1, 1 + kLip, width - 2.0, height - 2 - kLip} : Rect{1, 1, width - 2.0, height - 2 - kLip};
+  const Rect face =
+      pressed ? Rect{1, 1 + kLip, width - 2.0, height - 2 - kLip} : Rect{1, 1, width - 2.0, height - 2 - kLip};
   if (!pressed) {
     rounded_rect(cr, all.inset(1), radius - 1);
     set_source(cr, wood.lip);
@@ -139,20 +130,15 @@ Plate draw_plate(cairo_t* cr, int width, int height, Look look, Finish finish, s
 
 }  // namespace
 
-Image plank_button(std::string_view label, int width, int height, Look look, Finish finish) {
+Image plank_button(std::string_view label, int width, int height, Look look, Finish finish, double font_size) {
   Canvas canvas(width, height);
   cairo_t* cr = canvas.cr();
   const Plate plate = draw_plate(cr, width, height, look, finish, seed_of(label));
   const Rect face = plate.face;
 
-  const double wanted = std::min(17.0, face.h * 0.62);
+  const double wanted = font_size > 0 ? font_size : std::min(17.0, face.h * 0.62);
   const double size = fit_font_size(cr, Face::sans_bold, label, wanted, face.w - 12);
   select_font(cr, Face::sans_bold, size);
-  const double text_w = text_width(cr, label);
-  if ((face.w - text_w) / 2 >= 15 && face.h >= 20) {
-    nail(cr, {face.x + 6, face.y + face.h / 2});
-    nail(cr, {face.right() - 6, face.y + face.h / 2});
-  }
   Point origin = centred_text_origin(cr, label, face.centre());
   origin = {std::round(origin.x), std::round(origin.y)};
   const std::string text(label);
@@ -178,8 +164,8 @@ Image arrow_button(Direction direction, int width, int height, Look look) {
   cairo_t* cr = canvas.cr();
   const Plate plate = draw_plate(cr, width, height, look, Finish::honey, direction == Direction::left ? 71 : 72);
   const Point c = plate.face.centre();
-  const double half_h = std::min(plate.face.h * 0.3, 8.0);
-  const double depth = std::min(plate.face.w * 0.42, half_h * 1.1);
+  const double half_h = std::min(plate.face.h * 0.32, 9.0);
+  const double depth = std::min(plate.face.w * 0.5, half_h * 1.15);
   const double sign = direction == Direction::left ? -1 : 1;
   auto head = [&](cairo_t* c2, double dx, double dy) {
     cairo_move_to(c2, c.x + sign * depth / 2 + dx, c.y + dy);

@@ -14,8 +14,10 @@ enum class Look { idle, hover, pressed };
 // out against the medium and hard levels' dusk and night.
 enum class Finish { honey, stained };
 
-// Colour-keyed on magenta with a hard outer edge. `label` is UTF-8.
-Image plank_button(std::string_view label, int width, int height, Look look, Finish finish = Finish::honey);
+// Colour-keyed on magenta with a hard outer edge. `label` is UTF-8. The label is set at
+// `font_size` when given (so a set of buttons can share one size), else as large as fits.
+Image plank_button(std::string_view label, int width, int height, Look look, Finish finish = Finish::honey,
+                   double font_size = 0);
 
 enum class Direction { left, right };
 

@@ -1,8 +1,11 @@
 #include "skin/catalogue.h"
 
+#include <string>
 #include <string_view>
 
+#include "skin/backgrounds.h"
 #include "skin/buttons.h"
+#include "skin/emblems.h"
 
 namespace skin {
 namespace {
@@ -28,19 +31,25 @@ Names bare(std::string_view base, std::string_view joint = " ") {  // "base", "b
 }
 
 void add_button(std::vector<Picture>& out, const Names& names, std::string label, Size idle, Size grown,
-                Finish finish = Finish::honey) {
-  out.push_back({names.idle, Format::bmp, [=] { return plank_button(label, idle.width, idle.height, Look::idle, finish); }});
-  out.push_back({names.hover, Format::bmp, [=] { return plank_button(label, grown.width, grown.height, Look::hover, finish); }});
-  out.push_back(
-      {names.pressed, Format::bmp, [=] { return plank_button(label, grown.width, grown.height, Look::pressed, finish); }});
+                Finish finish = Finish::honey, double font_size = 0) {
+  auto look = [=](Size size, Look l) {
+    return [=] { return plank_button(label, size.width, size.height, l, finish, font_size); };
+  };
+  out.push_back({names.idle, Format::bmp, look(idle, Look::idle)});
+  out.push_back({names.hover, Format::bmp, look(grown, Look::hover)});
+  out.push_back({names.pressed, Format::bmp, look(grown, Look::pressed)});
 }
 
+// The menu's boards differ in size; one letter size keeps them a set.
+constexpr double kMenuFont = 16;
+
+// The arrows keep their size in all three looks.
 void add_arrow(std::vector<Picture>& out, std::string_view base, Direction direction, Size size) {
+  auto look = [=](Look l) { return [=] { return arrow_button(direction, size.width, size.height, l); }; };
   const Names names = bare(base);
-  out.push_back({names.idle, Format::bmp, [=] { return arrow_button(direction, size.width, size.height, Look::idle); }});
-  out.push_back({names.hover, Format::bmp, [=] { return arrow_button(direction, size.width, size.height, Look::hover); }});
-  out.push_back(
-      {names.pressed, Format::bmp, [=] { return arrow_button(direction, size.width, size.height, Look::pressed); }});
+  out.push_back({names.idle, Format::bmp, look(Look::idle)});
+  out.push_back({names.hover, Format::bmp, look(Look::hover)});
+  out.push_back({names.pressed, Format::bmp, look(Look::pressed)});
 }
 
 }  // namespace
@@ -48,11 +57,11 @@ void add_arrow(std::vector<Picture>& out, std::string_view base, Direction direc
 std::vector<Picture> skin_pictures() {
   std::vector<Picture> out;
   // Main menu.
-  add_button(out, spaced_caps("Nowa Gra"), "Nowa Gra", {136, 27}, {145, 27});
-  add_button(out, spaced_caps("Wyniki"), "Wyniki", {96, 35}, {102, 36});
-  add_button(out, spaced_caps("opcje"), "Opcje", {64, 37}, {69, 37});
-  add_button(out, spaced_caps("autorzy"), "Autorzy", {105, 34}, {111, 35});
-  add_button(out, spaced_caps("wyjscie"), "Wyjście", {98, 39}, {105, 38});
+  add_button(out, spaced_caps("Nowa Gra"), "Nowa Gra", {136, 27}, {145, 27}, Finish::honey, kMenuFont);
+  add_button(out, spaced_caps("Wyniki"), "Wyniki", {96, 35}, {102, 36}, Finish::honey, kMenuFont);
+  add_button(out, spaced_caps("opcje"), "Opcje", {64, 37}, {69, 37}, Finish::honey, kMenuFont);
+  add_button(out, spaced_caps("autorzy"), "Autorzy", {105, 34}, {111, 35}, Finish::honey, kMenuFont);
+  add_button(out, spaced_caps("wyjscie"), "Wyjście", {98, 39}, {105, 38}, Finish::honey, kMenuFont);
   // Level selection; the back button serves the level and score screens as well.
   add_button(out, bare("Latwy", "_"), "Łatwy", {78, 25}, {83, 25});
   add_button(out, bare("Sredni"), "Średni", {81, 27}, {87, 27});
@@ -62,7 +71,7 @@ std::vector<Picture> skin_pictures() {
   add_button(out, spaced_caps("ok"), "OK", {53, 24}, {55, 24});
   // Level screens.
   add_button(out, bare("Klawiatura"), "Klawiatura", {136, 26}, {148, 26});
-  add_button(out, {"opcje Dpoz", "opcje Apoz", "opcje Cpoz"}, "Opcje", {64, 37}, {69, 37}, Finish::stained);
+  add_button(out, {"opcje Dpoz", "opcje Apoz", "opcje Cpoz"}, "Opcje", {64, 37}, {69, 37}, Finish::stained, kMenuFont);
   // Score screen and options.
   add_arrow(out, "Left", Direction::left, {21, 33});
   add_arrow(out, "Right", Direction::right, {21, 31});
@@ -71,6 +80,43 @@ std::vector<Picture> skin_pictures() {
   add_button(out, spaced_caps("nie"), "Nie", {59, 28}, {62, 28});
   add_button(out, {"anuluj DEACTIV_p", "anuluj ACTIV_p", "anuluj CLICK_p"}, "Anuluj", {80, 28}, {84, 28});
   add_button(out, bare("anuluj"), "Anuluj", {80, 28}, {86, 28});
+
+  // Titles, headings and markers.
+  // The level selection's title stands 27 pixels off the screen's left edge: its banner
+  // is centred on what shows.
+  out.push_back({"tytuł_p", Format::bmp, [] { return banner_title("Wybierz poziom", 407, 38, 300, 27 + 176); }});
+  out.push_back({"tytuł", Format::bmp, [] { return authors_title(274, 66); }});
+  out.push_back({"tytul", Format::bmp, [] { return question_title(340, 64); }});
+  out.push_back({"Miejsce", Format::bmp, [] { return tab_label("Miejsce", 84, 26); }});
+  out.push_back({"Imie", Format::bmp, [] { return tab_label("Imię", 150, 26); }});
+  out.push_back({"punkty", Format::bmp, [] { return tab_label("Punkty", 74, 26); }});
+  out.push_back({"Latwy_w", Format::bmp, [] { return tab_label("Łatwy", 82, 23, palette::accent_red); }});
+  out.push_back({"Sredni_w", Format::bmp, [] { return tab_label("Średni", 95, 24, palette::accent_red); }});
+  out.push_back({"Trudny_w", Format::bmp, [] { return tab_label("Trudny", 98, 24, palette::accent_red); }});
+  out.push_back({"Yeach", Format::bmp, [] { return choice_marker(24, 24); }});
+  out.push_back({"okno", Format::bmp, [] { return keyboard_panel(153, 201); }});
+  struct End {
+    const char* name;
+    Level level;
+    bool won;
+  };
+  for (const End e : {End{"tytul_latwy", Level::easy, true}, End{"tytul_latwy_p", Level::easy, false},
+                      End{"tytul_sredni", Level::medium, true}, End{"tytul_sredni_p", Level::medium, false},
+                      End{"tytul_trudny", Level::hard, true}, End{"tytul_trudny_p", Level::hard, false}})
+    out.push_back({e.name, Format::bmp, [e] { return end_title(e.level, e.won, 420, 110); }});
+
+  // Backgrounds.
+  out.push_back({"Menu", Format::jpeg, [] { return menu_background(554, 391); }});
+  out.push_back({"Poziom", Format::jpeg, [] { return level_select_background(554, 391); }});
+  out.push_back({"Autorzy", Format::jpeg, [] { return authors_background(285, 440); }});
+  out.push_back({"Latwy", Format::jpeg, [] { return level_background(Level::easy, 526, 416); }});
+  out.push_back({"Sredni", Format::jpeg, [] { return level_background(Level::medium, 526, 416); }});
+  out.push_back({"Trudny", Format::jpeg, [] { return level_background(Level::hard, 526, 416); }});
+  out.push_back({"wyniki", Format::jpeg, [] { return scores_background(554, 391); }});
+  out.push_back({"wygrana", Format::jpeg, [] { return name_entry_background(554, 391); }});
+  out.push_back({"pytanko", Format::jpeg, [] { return question_background(554, 391); }});
+  out.push_back({"Opcje", Format::jpeg, [] { return options_background(554, 391); }});
+  out.push_back({"Wyjscie", Format::jpeg, [] { return exit_background(342, 117); }});
   return out;
 }
 

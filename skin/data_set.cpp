@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <utility>
+#include <vector>
 
 #include "skin/bmp_writer.h"
 #include "skin/catalogue.h"
@@ -63,12 +63,14 @@ void remove_twins(const std::filesystem::path& target) {
   const std::string stem = target.stem().string();
   const std::string disguised_name = fold_case(stem + extension);
   const std::string working_name = fold_case(stem + std::string(working));
+  std::vector<std::filesystem::path> twins;
   for (const auto& entry : std::filesystem::directory_iterator(target.parent_path())) {
     const std::string name = entry.path().filename().string();
     if (name == target.filename().string()) continue;
     const std::string folded = fold_case(name);
-    if (folded == disguised_name || folded == working_name) std::filesystem::remove(entry.path());
+    if (folded == disguised_name || folded == working_name) twins.push_back(entry.path());
   }
+  for (const auto& twin : twins) std::filesystem::remove(twin);
 }
 
 }  // namespace

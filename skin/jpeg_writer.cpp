@@ -27,7 +27,9 @@ Sint64 stream_size(SDL_RWops* rw) { return static_cast<Sint64>(stream_of(rw).out
 
 Sint64 stream_seek(SDL_RWops* rw, Sint64 offset, int whence) {
   VectorStream& s = stream_of(rw);
-  const Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? static_cast<Sint64>(s.position) : stream_size(rw);
+  const Sint64 base = whence == RW_SEEK_SET   ? 0
+                      : whence == RW_SEEK_CUR ? static_cast<Sint64>(s.position)
+                                              : stream_size(rw);
   if (base + offset < 0) return -1;
   s.position = static_cast<std::size_t>(base + offset);
   return static_cast<Sint64>(s.position);

@@ -59,7 +59,8 @@ void blur_alpha(cairo_surface_t* surface, double blur) {
   }
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
-      data[y * stride + x] = static_cast<unsigned char>(std::clamp(v[static_cast<std::size_t>(y) * w + x] + 0.5f, 0.0f, 255.0f));
+      data[y * stride + x] =
+          static_cast<unsigned char>(std::clamp(v[static_cast<std::size_t>(y) * w + x] + 0.5f, 0.0f, 255.0f));
   cairo_surface_mark_dirty(surface);
 }
 
@@ -128,6 +129,7 @@ void shadowed_text(cairo_t* cr, std::string_view text, Point origin, Rgb colour,
   set_source(cr, colour);
   cairo_show_text(cr, s.c_str());
   cairo_restore(cr);
+  cairo_new_path(cr);  // showing text leaves a current point that a later arc would join
 }
 
 void soft_shadow(cairo_t* cr, const std::function<void(cairo_t*)>& shape, double blur, Point offset, Rgb colour,

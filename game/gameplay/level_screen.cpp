@@ -19,6 +19,11 @@ constexpr ui::Anchors kNone{false, false, false, false};
 
 constexpr gfx::Color kBoxFrame{122, 75, 42};
 constexpr gfx::Color kKeyboardBlack{0, 0, 0};
+constexpr gfx::Color kPending = gfx::colors::red;
+constexpr gfx::Color kIdleLetter = gfx::colors::white;
+constexpr int kKeyboardOpen = 200;
+constexpr int kKeyboardStep = 5;
+constexpr int kKeyboardPicture = 201;
 
 gfx::Font makeFont(const char* name, int height, bool bold, gfx::Color color) {
   gfx::Font f;
@@ -92,6 +97,7 @@ TfLevel::TfLevel(ui::Control* parent, shell::TfMenu& menu, const LevelTraits& t)
       KlawTimer(addTimer("KlawTimer", 1, false)),
       menu_(menu),
       traits_(t),
+      buttons_(Timer1, [&menu](const std::string& path) { menu.PlayEffect(path); }),
       engine_(t.words(), [&app = application()] { return app.backend().calendarSeconds(); }) {
   setBounds(0, 0, 526, 416);
   hide();
@@ -145,7 +151,25 @@ TfLevel::TfLevel(ui::Control* parent, shell::TfMenu& menu, const LevelTraits& t)
   fPpytanko.hide();
   fWygrana1.hide();
 
+  using Background = shell::ButtonGroup::Background;
+  using Sounds = shell::ButtonGroup::Sounds;
+  // The background leaves the pressed looks of the keyboard and options buttons alone.
+  klawiatura_ = &buttons_.add(Klawiatura, Klawiatura_activ, Klawiatura_click, Sounds::HoverAndClick,
+                              Background::KeepsPressed);
+  powrot_ = &buttons_.add(powrot, powrot_activ, powrot_click);
+  opcje_ = &buttons_.add(opcje_d, opcje_a, opcje_c, Sounds::HoverAndClick, Background::KeepsPressed);
+  buttons_.bindBackground(tlo);
+  // The keyboard button's release also starts the slide.
+  Klawiatura_activ.onMouseUp = [this, release = Klawiatura_activ.onMouseUp](ui::MouseButton b, int x, int y) {
+    if (b == ui::MouseButton::Left) KlawTimer.setEnabled(true);
+    release(b, x, y);
+  };
+  Klawiaturka.onMouseMove = [this](int, int) { KlawiaturkaMouseMove(); };
+  for (ui::Label* l : letters_) bindLetter(*l);
+
+  Timer1.onTimer = [this] { Timer1Timer(); };
   Timer2.onTimer = [this] { Timer2Timer(); };
+  KlawTimer.onTimer = [this] { KlawTimerTimer(); };
   shell::installGameCursor(application().screen());
 }
 
@@ -244,6 +268,76 @@ void TfLevel::EndGame(const std::string& titlePicture) {
   // The points are shown and the file disguised again even when the picture failed.
   fWygrana1.lpunktos.setCaption(lLPunkt.caption());
   if (failure) std::rethrow_exception(failure);
+}
+
+void TfLevel::bindLetter(ui::Label& letter) {
+  letter.onMouseMove = [&letter](int, int) {
+    gfx::Font f = letter.font();
+    f.bold = true;
+    letter.setFont(f);
+  };
+  letter.onMouseDown = [&letter](ui::MouseButton, int, int) {
+    gfx::Font f = letter.font();
+    f.color = kPending;
+    letter.setFont(f);
+  };
+  // The release reaches the label that took the press, wherever the pointer is.
+  letter.onMouseUp = [this](ui::MouseButton, int, int) { Timer1.setEnabled(true); };
+}
+
+void TfLevel::KlawiaturkaMouseMove() {
+  for (ui::Label* l : letters_) {
+    gfx::Font f = l->font();
+    f.bold = false;
+    l->setFont(f);
+  }
+}
+
+void TfLevel::Timer1Timer() {
+  LoadIMG.hide();
+  if (Klawiatura_click.visible()) {
+    Klawiatura_activ.show();
+    Klawiatura_click.hide();
+    Timer1.setEnabled(false);
+  }
+  if (powrot_->takePress()) {
+    fPpytanko.setAlign(ui::Align::Client);
+    fPpytanko.show();
+  }
+  if (opcje_->takePress()) {
+    menu_.fOptions1.setAlign(ui::Align::Client);
+    menu_.fOptions1.show();
+  }
+  for (std::size_t i = 0; i < kAlphabet.size(); ++i) {
+    ui::Label& l = *letters_[i];
+    if (l.font().color != kPending) continue;
+    gfx::Font f = l.font();
+    f.color = kIdleLetter;
+    l.setFont(f);
+    if (engine_.ended()) continue;
+    GuessLetter(kAlphabet[i].upper);
+    l.hide();
+  }
+  Timer1.setEnabled(false);
+}
+
+void TfLevel::KlawTimerTimer() {
+  if (keyboardState_ == 1) {
+    Klawiaturka.setHeight(kKeyboardPicture);
+    Panel1.setHeight(Panel1.height() + kKeyboardStep);
+    if (Panel1.height() >= kKeyboardOpen + 1) {
+      keyboardState_ = 2;
+      KlawTimer.setEnabled(false);
+    }
+  }
+  if (keyboardState_ == 2) {
+    Klawiaturka.setHeight(kKeyboardPicture);
+    Panel1.setHeight(Panel1.height() - kKeyboardStep);
+    if (Panel1.height() <= 0) {
+      keyboardState_ = 1;
+      KlawTimer.setEnabled(false);
+    }
+  }
 }
 
 void TfLevel::TypedCharacter(unsigned char key) {

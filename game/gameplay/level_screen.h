@@ -8,6 +8,7 @@
 #include "game/gameplay/round_engine.h"
 #include "game/scores/wygrana.h"
 #include "game/shell/blinklbl.h"
+#include "game/shell/skinned_button.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -39,6 +40,13 @@ class TfLevel : public ui::Frame {
 
   // A typed character (CP1250) while this screen is shown.
   void TypedCharacter(unsigned char key);
+
+  void Timer1Timer();
+  void KlawTimerTimer();
+  void tloMouseMove() { buttons_.backgroundMove(); }
+  void KlawiaturkaMouseMove();
+  // 1: the next slide opens the keyboard panel; 2: it shuts it.
+  int KeyboardState() const { return keyboardState_; }
 
   // The letter label of a letter of the alphabet, by its upper-case code.
   ui::Label& letterLabel(unsigned char upperLetter);
@@ -77,8 +85,15 @@ class TfLevel : public ui::Frame {
   void showWord();
   void showPoints();
 
+  void bindLetter(ui::Label& letter);
+
   shell::TfMenu& menu_;
   const LevelTraits& traits_;
+  shell::ButtonGroup buttons_;
+  shell::SkinnedButton* klawiatura_ = nullptr;
+  shell::SkinnedButton* powrot_ = nullptr;
+  shell::SkinnedButton* opcje_ = nullptr;
+  int keyboardState_ = 1;
   RoundEngine engine_;
   std::vector<ui::Edit*> boxes_;
   std::array<ui::Label*, 35> letters_{};

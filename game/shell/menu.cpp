@@ -1,5 +1,7 @@
 #include "game/shell/menu.h"
 
+#include "game/assets/config_file.h"
+#include "game/assets/options_config.h"
 #include "game/shell/resources.h"
 #include "platform/ui/application.h"
 
@@ -61,7 +63,7 @@ TfMenu::TfMenu(ui::Application& app)
       max(glyph(*this, "max", 532)),
       min(glyph(*this, "min", 512)),
       fLatwy1(add<gameplay::TfLatwy>(*this)),
-      fPoziom1(add<TfPoziom>("fPoziom1")),
+      fPoziom1(add<TfPoziom>(*this)),
       fSredni1(add<gameplay::TfSredni>(*this)),
       fTrudny1(add<gameplay::TfTrudny>(*this)),
       fOptions1(add<assets::TfOptions>("fOptions1")),
@@ -164,6 +166,11 @@ void TfMenu::Timer1Timer() {
   if (autorzy.takePress() && fAutorzy) application().showModal(*fAutorzy);
   if (wyjscie.takePress() && Wyjsciok) application().showModal(*Wyjsciok);
   Timer1.setEnabled(false);
+}
+
+void TfMenu::ReadConfigIntoOptions() {
+  const auto items = assets::ReadConfigItems(assets::kConfigPath);
+  applyToOptions(fOptions1, assets::applyConfigItems(items, shownOptions(fOptions1)));
 }
 
 void TfMenu::CenterOnMenu(ui::Control& c) {

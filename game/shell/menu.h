@@ -37,6 +37,8 @@ class TfMenu : public ui::Form {
   void ResetMenuButtons() { buttons_.backgroundMove(); }
   void Timer1Timer();
   void tloMouseMove() { ResetMenuButtons(); }
+  // Reads DATA\Config.cfg again and sets the options screen's controls from it.
+  void ReadConfigIntoOptions();
 
   // Places a control in the middle of the main window's current size.
   void CenterOnMenu(ui::Control& control);

@@ -1,9 +1,10 @@
 #pragma once
-// Decodes a built-in picture with SDL, the way the game reads it, into plain pixels.
+// Decodes a BMP picture with SDL, the way the game reads it, into plain pixels.
 #include <SDL.h>
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +19,9 @@ struct Rgb {
 
 inline constexpr Rgb kMagenta{255, 0, 255};
 
+// A blend of a drawn colour towards the key colour: it survives keying as a pink fringe.
+inline bool almost_magenta(Rgb c) { return c != kMagenta && c.r > 200 && c.b > 200 && c.g < 80; }
+
 struct Picture {
   int width = 0;
   int height = 0;
@@ -29,12 +33,11 @@ struct Picture {
   bool drawn(int x, int y) const { return at(x, y) != kMagenta; }
 };
 
-inline Picture decode(std::string_view name) {
+inline Picture decode_bmp(std::span<const std::uint8_t> bytes) {
   struct FreeSurface {
     void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
   };
   using Surface = std::unique_ptr<SDL_Surface, FreeSurface>;
-  const auto bytes = skin::builtin(name);
   if (bytes.empty()) return {};
   Surface loaded(SDL_LoadBMP_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
   if (!loaded) return {};
@@ -47,5 +50,8 @@ inline Picture decode(std::string_view name) {
   }
   return out;
 }
+
+// A picture built into the executables, by resource name.
+inline Picture decode(std::string_view name) { return decode_bmp(skin::builtin(name)); }
 
 }  // namespace skin_test

@@ -9,13 +9,9 @@
 
 namespace {
 
+using skin_test::almost_magenta;
 using skin_test::decode;
-using skin_test::kMagenta;
 using skin_test::Picture;
-using skin_test::Rgb;
-
-// A blend of a drawn colour towards the key colour: it survives keying as a pink fringe.
-bool almost_magenta(Rgb c) { return c != kMagenta && c.r > 200 && c.b > 200 && c.g < 80; }
 
 struct Keyed {
   std::string name;

@@ -1,6 +1,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "game/gameplay/level_screen.h"
@@ -10,14 +12,40 @@
 #include "gameplay/draw_fixtures.h"
 #include "ui/headless_app.h"
 
+#include <unistd.h>
+
+// Runs a test in a private copy of the installation's DATA folder, so tests that
+// rename or rewrite files never meet each other.
+struct InstallationFolder {
+  std::filesystem::path previous = std::filesystem::current_path();
+  std::filesystem::path folder;
+
+  InstallationFolder() {
+    folder = std::filesystem::temp_directory_path() /
+             ("trvl-game-" + std::to_string(::getpid()) + "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy(std::filesystem::path(std::getenv("TRVL_DIST")) / "DATA", folder / "DATA",
+                          std::filesystem::copy_options::recursive);
+    std::filesystem::current_path(folder);
+    // The registry lives in the folder too.
+    setenv("XDG_DATA_HOME", (folder / "home").c_str(), 1);
+  }
+  ~InstallationFolder() {
+    std::filesystem::current_path(previous);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+  }
+};
+
 // The main window on the headless backend, shown, its start-up tick done.
 struct GameTest : ::testing::Test {
+  InstallationFolder installation;
   HeadlessApp h;
   shell::TfMenu& menu = h.app.createForm<shell::TfMenu>();
 
   void SetUp() override {
+    menu.Wczytajka.setEnabled(false);
     menu.show();
-    h.app.runFor(10);
   }
   void start(gameplay::TfLevel& level, const std::string& word) {
     h.backend->setCalendarSeconds(secondsForFirstWord(level.traits().words(), word));

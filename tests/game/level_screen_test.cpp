@@ -3,6 +3,7 @@
 #include "game/gameplay/alphabet.h"
 #include "game_fixture.h"
 #include "platform/sys/cp1250.h"
+#include "platform/sys/files.h"
 
 namespace {
 
@@ -123,16 +124,29 @@ TEST_F(LevelScreenTest, TheTenthMissEndsTheGameWithTheLostTitleAndThePoints) {
   for (const char* miss : {"b", "d", "f", "g", "h", "i", "j", "k", "m"}) type(miss);
   EXPECT_TRUE(showsStage(easy, 9));
   EXPECT_FALSE(easy.fWygrana1.visible());
-  h.backend->clearMessages();
   type("n");
   EXPECT_TRUE(easy.fWygrana1.visible());
   EXPECT_TRUE(showsStage(easy, 9)) << "the picture stays complete";
   EXPECT_EQ(easy.fWygrana1.lpunktos.caption(), "1");
-  // The title picture is not installed here: one clear message names it, and the game goes on.
+  EXPECT_TRUE(easy.fWygrana1.Gratulacje.hasPicture());
+  EXPECT_TRUE(h.backend->messages().empty());
+  // The title was read under its working name and is disguised again.
+  EXPECT_TRUE(sys::fileExists("DATA\\images\\tytul_latwy_p.dje"));
+  EXPECT_FALSE(sys::fileExists("DATA\\images\\tytul_latwy_p.bmp"));
+  type("o");
+  EXPECT_TRUE(easy.letterLabel('O').visible()) << "letters are ignored once the game has ended";
+}
+
+TEST_F(LevelScreenTest, AMissingTitlePictureIsReportedOnceAndThePointsStillShow) {
+  ASSERT_TRUE(sys::removeFile("DATA\\images\\tytul_latwy_p.dje"));
+  auto& easy = menu.fLatwy1;
+  start(easy, "PALEC");
+  for (const char* miss : {"b", "d", "f", "g", "h", "i", "j", "k", "m", "n"}) type(miss);
+  EXPECT_TRUE(easy.fWygrana1.visible());
+  EXPECT_EQ(easy.fWygrana1.lpunktos.caption(), "0");
   ASSERT_EQ(h.backend->messages().size(), 1u);
   EXPECT_NE(h.backend->messages()[0].find("tytul_latwy_p.bmp"), std::string::npos) << h.backend->messages()[0];
   type("o");
-  EXPECT_TRUE(easy.letterLabel('O').visible()) << "letters are ignored once the game has ended";
   EXPECT_EQ(h.backend->messages().size(), 1u);
 }
 

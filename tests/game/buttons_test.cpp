@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "game_fixture.h"
+#include "game/shell/skinned_button.h"
+
+namespace {
+
+// The menu's buttons in window coordinates at the window's first size.
+constexpr ui::Point kNewGame{430, 40};
+constexpr ui::Point kScores{470, 80};
+constexpr ui::Point kBackground{100, 300};
+
+struct SkinnedButtonTest : GameTest {
+  std::string& effect() { return lastEffect; }
+  std::string lastEffect;
+  void at(ui::Point p) { h.move(menu, p.x, p.y); }
+  void pressAt(ui::Point p) { h.press(menu, p.x, p.y); }
+  void releaseAt(ui::Point p) { h.release(menu, p.x, p.y); }
+};
+
+TEST_F(SkinnedButtonTest, HoverShowsTheHoveredLookWithOneSoundPerEntry) {
+  at(kNewGame);
+  h.settle();
+  EXPECT_FALSE(menu.nowa_gra.idle.visible());
+  EXPECT_TRUE(menu.nowa_gra.hovered.visible());
+  EXPECT_EQ(menu.Efekty.fileName(), shell::kHoverSound);
+  menu.Efekty.setFileName("none");
+  at({kNewGame.x + 3, kNewGame.y + 1});
+  h.settle();
+  EXPECT_EQ(menu.Efekty.fileName(), "none") << "moving over the hovered look plays nothing";
+  EXPECT_TRUE(h.backend->messages().empty());
+}
+
+TEST_F(SkinnedButtonTest, PressReleaseAndTheTickPerformTheAction) {
+  at(kNewGame);
+  pressAt(kNewGame);
+  h.settle();
+  EXPECT_TRUE(menu.nowa_gra.pressed.visible());
+  EXPECT_FALSE(menu.nowa_gra.hovered.visible());
+  releaseAt(kNewGame);
+  h.settle();
+  EXPECT_EQ(menu.Efekty.fileName(), shell::kClickSound);
+  EXPECT_TRUE(menu.Timer1.enabled());
+  EXPECT_FALSE(menu.fPoziom1.visible()) << "nothing happens in the mouse handler";
+  h.app.runFor(50);
+  EXPECT_TRUE(menu.fPoziom1.visible());
+  EXPECT_TRUE(menu.nowa_gra.idle.visible());
+  EXPECT_FALSE(menu.nowa_gra.pressed.visible());
+  EXPECT_FALSE(menu.Timer1.enabled());
+}
+
+TEST_F(SkinnedButtonTest, ABackgroundMoveBeforeTheTickCancelsTheAction) {
+  at(kNewGame);
+  pressAt(kNewGame);
+  releaseAt(kNewGame);
+  at(kBackground);
+  h.app.runFor(50);
+  EXPECT_FALSE(menu.fPoziom1.visible());
+  EXPECT_TRUE(menu.nowa_gra.idle.visible());
+  EXPECT_FALSE(menu.nowa_gra.pressed.visible());
+}
+
+TEST_F(SkinnedButtonTest, WithEffectsOffTheLooksChangeTheSameInSilence) {
+  menu.EffectsOn = false;
+  menu.Efekty.setFileName("none");
+  at(kNewGame);
+  h.settle();
+  EXPECT_TRUE(menu.nowa_gra.hovered.visible());
+  pressAt(kNewGame);
+  releaseAt(kNewGame);
+  h.app.runFor(50);
+  EXPECT_TRUE(menu.fPoziom1.visible());
+  EXPECT_EQ(menu.Efekty.fileName(), "none");
+  EXPECT_FALSE(menu.Efekty.isOpen());
+}
+
+TEST_F(SkinnedButtonTest, MovingStraightOntoAnotherMenuButtonLeavesOnlyItHovered) {
+  at(kNewGame);
+  at(kScores);
+  h.settle();
+  EXPECT_TRUE(menu.nowa_gra.idle.visible());
+  EXPECT_FALSE(menu.nowa_gra.hovered.visible());
+  EXPECT_TRUE(menu.wyniki.hovered.visible());
+}
+
+TEST_F(SkinnedButtonTest, ASoundThatCannotBePlayedIsReportedAndTheActionStillComes) {
+  ASSERT_TRUE(std::filesystem::remove("DATA/Sounds/click.wav"));
+  at(kNewGame);
+  pressAt(kNewGame);
+  releaseAt(kNewGame);
+  h.settle();
+  ASSERT_EQ(h.backend->messages().size(), 1u);
+  EXPECT_NE(h.backend->messages()[0].find("click.wav"), std::string::npos) << h.backend->messages()[0];
+  h.app.runFor(50);
+  EXPECT_TRUE(menu.fPoziom1.visible());
+}
+
+}  // namespace

@@ -17,11 +17,12 @@ int main() {
     app.setHelpFile("DATA\\Pomoc\\index.html");
     try {
       auto& fMenu = app.createForm<shell::TfMenu>();
-      app.createForm<shell::TfAutorzy>();
-      app.createForm<assets::TfLoading>();
-      app.createForm<shell::TWyjsciok>();
+      auto& fAutorzy = app.createForm<shell::TfAutorzy>(fMenu);
+      fMenu.fAutorzy = &fAutorzy;
+      fMenu.fLoading = &app.createForm<assets::TfLoading>(fMenu, fAutorzy);
+      fMenu.Wyjsciok = &app.createForm<shell::TWyjsciok>(fMenu);
       app.createForm<scores::TDelWynik>();
-      fMenu.show();
+      // The main window's first tick hands over to the loading window, which shows it when the skin is in.
       app.run();
     } catch (const std::exception& e) {
       app.showException(e.what());

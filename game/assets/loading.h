@@ -1,13 +1,66 @@
 #pragma once
-#include "game/shell/dialog_form.h"
-#include "platform/sys/cp1250.h"
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/gfx/bitmap.h"
+#include "platform/ui/form.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/shape.h"
+#include "platform/ui/timer.h"
+
+namespace shell {
+class TfAutorzy;
+class TfMenu;
+}
 
 namespace assets {
 
-// The small window shown while the skin loads.
-class TfLoading : public shell::DialogForm {
+// The small window shown while the skin loads: ten steps, one per tick, a dot
+// coloured after each. Around the loading the skin pictures get their working
+// names and afterwards their disguised names again.
+class TfLoading : public ui::Form {
  public:
-  explicit TfLoading(ui::Application& app) : DialogForm(app, "fLoading", "Ładowanie"_cp, 248, 133) {}
+  TfLoading(ui::Application& app, shell::TfMenu& menu, shell::TfAutorzy& authors);
+
+  void Timer1Timer();
+  void Start();  // the main window's first tick hands over here
+
+  int LoadStep = 1;
+  bool LoadActive = false;
+  bool ScoresKeyFound = false;
+
+  ui::Label& Label1;
+  std::array<ui::Shape*, 10> dots{};
+  ui::Shape& Shape11;
+  ui::Timer& Timer1;
+
+ private:
+  void runStep(int step);
+  void loadMenu();
+  void loadLevelSelection();
+  void loadAuthors();
+  void loadLevel(int step);
+  void loadScores();
+  void loadNameEntries();
+  void loadQuestions();
+  void loadOptions();
+  void loadLooks(ui::Image& idle, ui::Image& hovered, ui::Image& pressed, const std::string& base,
+                 const char* idleSuffix, const char* hoveredSuffix, const char* pressedSuffix);
+  void finish();
+  // Loads a picture of DATA\images into a control; a file that cannot be read is
+  // remembered for one message at the end of the step and loading goes on.
+  void load(ui::Image& target, const std::string& file);
+  std::shared_ptr<const gfx::Bitmap> picture(const std::string& file);
+  void reportFailures();
+
+  shell::TfMenu& menu_;
+  shell::TfAutorzy& authors_;
+  std::map<std::string, std::shared_ptr<const gfx::Bitmap>> loaded_;
+  std::vector<std::string> failures_;
 };
 
 }  // namespace assets

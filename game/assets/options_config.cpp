@@ -3,12 +3,10 @@
 namespace assets {
 namespace {
 
-// The markers show a choice by their row.
-constexpr int kRowTops[] = {58, 114, 160};
-
-int rowOf(const ui::Control& marker, int current) {
-  for (int row = 1; row <= 3; ++row)
-    if (marker.top() == kRowTops[row - 1]) return row;
+template <std::size_t N>
+int rowOf(const ui::Control& marker, const std::array<int, N>& tops, int current) {
+  for (std::size_t row = 0; row < N; ++row)
+    if (marker.top() == tops[row]) return static_cast<int>(row) + 1;
   return current;
 }
 
@@ -16,18 +14,26 @@ int rowOf(const ui::Control& marker, int current) {
 
 OptionsFromConfig shownOptions(TfOptions& o) {
   OptionsFromConfig s;
-  s.musicRow = rowOf(o.Yeach, s.musicRow);
-  s.effectsRow = rowOf(o.Yeach2, s.effectsRow);
-  s.trackCaption = o.Label9.caption();
+  s.musicRow = rowOf(o.Yeach, TfOptions::kMusicRowTops, s.musicRow);
+  s.effectsRow = rowOf(o.Yeach2, TfOptions::kEffectsRowTops, s.effectsRow);
+  s.arrowsVisible = o.Left_deactiv.visible();
   s.trackLabelsVisible = o.Label9.visible();
+  s.playVisible = o.Label10.visible();
+  s.trackCaption = o.Label9.caption();
+  s.track = o.Track;
   return s;
 }
 
 void applyToOptions(TfOptions& o, const OptionsFromConfig& s) {
-  o.Yeach.setTop(kRowTops[s.musicRow - 1]);
-  o.Yeach2.setTop(kRowTops[s.effectsRow - 1]);
-  o.Label9.setCaption(s.trackCaption);
+  o.Yeach.setTop(TfOptions::kMusicRowTops[s.musicRow - 1]);
+  o.Yeach2.setTop(TfOptions::kEffectsRowTops[s.effectsRow - 1]);
+  o.Left_deactiv.setVisible(s.arrowsVisible);
+  o.Right_deactiv.setVisible(s.arrowsVisible);
+  o.Label4.setVisible(s.trackLabelsVisible);
   o.Label9.setVisible(s.trackLabelsVisible);
+  o.Label10.setVisible(s.playVisible);
+  o.Label9.setCaption(s.trackCaption);
+  o.Track = s.track;
 }
 
 }  // namespace assets

@@ -4,18 +4,38 @@
 #include "platform/ui/application.h"
 
 namespace gameplay {
+namespace {
 
+ui::Image& picture(ui::Control& parent, const char* name, ui::Rect r, bool visible = true) {
+  auto& i = parent.add<ui::Image>(name);
+  i.setBounds(r);
+  i.setAutoSize(true);
+  i.setTransparent(true);
+  i.setVisible(visible);
+  return i;
+}
+
+}  // namespace
+
+// The answers' hovered and pressed looks lie two pixels left of the idle look
+// and are a little wider, so a button seems to grow. Sizes are the pictures'.
 TfPpytanko::TfPpytanko(ui::Control* parent, std::string name)
     : ui::Frame(parent, std::move(name)),
       tlo(add<ui::Image>("tlo")),
-      tytul(add<ui::Image>("tytul")),
+      tytul(picture(*this, "tytul", {57, 112, 340, 64})),
+      tak_deactiv(picture(*this, "tak_deactiv", {79, 192, 49, 26})),
+      tak_activ(picture(*this, "tak_activ", {77, 192, 52, 26}, false)),
+      tak_click(picture(*this, "tak_click", {77, 192, 52, 26}, false)),
+      nie_deactiv(picture(*this, "nie_deactiv", {195, 192, 59, 28})),
+      nie_activ(picture(*this, "nie_activ", {193, 192, 62, 28}, false)),
+      nie_click(picture(*this, "nie_click", {193, 192, 62, 28}, false)),
+      anuluj_deactiv(picture(*this, "anuluj_deactiv", {316, 192, 80, 28})),
+      anuluj_activ(picture(*this, "anuluj_activ", {314, 192, 84, 28}, false)),
+      anuluj_click(picture(*this, "anuluj_click", {314, 192, 84, 28}, false)),
       Timer1(addTimer("Timer1", 50, false)) {
   setBounds(0, 0, 455, 355);
   tlo.setAlign(ui::Align::Client);
   tlo.setStretch(true);
-  tytul.setBounds(57, 112, 340, 60);
-  tytul.setAutoSize(true);
-  tytul.setTransparent(true);
   shell::installGameCursor(application().screen());
 }
 

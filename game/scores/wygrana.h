@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "platform/ui/edit.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -11,8 +13,12 @@ namespace scores {
 // won or lost title, the points and the player's name.
 class TfWygrana : public ui::Frame {
  public:
+  static constexpr int kMaxNameLength = 20;
+
+  // `level` 1 is the easy level, whose overlay asks only for a first name.
   TfWygrana(ui::Control* parent, std::string name, int level);
 
+  // Members in creation order: later controls lie above earlier ones.
   ui::Image& tlo;
   ui::Image& Gratulacje;
   ui::Label& lPunkty;

@@ -4,10 +4,108 @@
 #include "platform/ui/application.h"
 
 namespace scores {
+namespace {
+
+// The leftmost column (heading and ranks) keeps the default: left and top.
+constexpr ui::Anchors kTopLeft{true, true, false, false};
+constexpr ui::Anchors kTop{false, true, false, false};
+constexpr ui::Anchors kTopRight{false, true, true, false};
+constexpr ui::Anchors kBottom{false, false, false, true};
+constexpr ui::Anchors kLeft{true, false, false, false};
+
+gfx::Font sansSerif(int height, bool bold, gfx::Color color) {
+  gfx::Font f;
+  f.name = "MS Sans Serif", f.height = height, f.bold = bold, f.color = color;
+  return f;
+}
+
+ui::Image& picture(ui::Control& parent, const char* name, ui::Rect r, ui::Anchors a, bool visible = true) {
+  auto& i = parent.add<ui::Image>(name);
+  i.setBounds(r);
+  i.setAnchors(a);
+  i.setAutoSize(true);
+  i.setTransparent(true);
+  i.setVisible(visible);
+  return i;
+}
+
+// One column of the table: rows are 24 pixels apart from top 160, 16 high.
+struct Column {
+  const char* prefix;
+  int left, laterLeft;  // places 1–3 and places 4–6
+  int width;
+  ui::Anchors anchors;
+  gfx::Color color;
+  bool rankCaption;  // "1." … "6."
+};
+
+constexpr Column kRanks{"Label", 40, 40, 13, kTopLeft, gfx::colors::red, true};
+constexpr Column kNames{"lKsywa_", 129, 129, 161, kTop, gfx::colors::white, false};
+constexpr Column kPoints{"lPunkt_", 337, 336, 65, kTopRight, gfx::colors::white, false};
+
+using Cells = std::array<ui::Label*, TfWyniki::kRows>;
+
+// Creates the rows [from, to) of a column into `into`.
+Cells cells(ui::Control& parent, const Column& c, int from, int to, Cells into = {}) {
+  for (int row = from; row < to; ++row) {
+    const std::string place = std::to_string(row + 1);
+    auto& l = parent.add<ui::Label>(c.prefix + place);
+    l.setAutoSize(false);
+    l.setBounds(row < 3 ? c.left : c.laterLeft, 160 + 24 * row, c.width, 16);
+    l.setAnchors(c.anchors);
+    l.setTransparent(true);
+    l.setFont(sansSerif(-13, true, c.color));
+    if (c.rankCaption)
+      l.setCaption(place + ".");
+    else
+      l.setAlignment(ui::TextAlign::Center);
+    into[row] = &l;
+  }
+  return into;
+}
+
+ui::Label& resetText(ui::Control& parent) {
+  auto& l = parent.add<ui::Label>("Del_Scr");
+  l.setAutoSize(false);
+  l.setBounds(40, 217, 111, 24);
+  l.setAnchors(kLeft);
+  l.setTransparent(true);
+  l.setFont(sansSerif(-19, false, gfx::colors::white));
+  l.setAlignment(ui::TextAlign::Center);
+  l.setCaption("Skasuj wyniki");
+  return l;
+}
+
+}  // namespace
 
 TfWyniki::TfWyniki(ui::Control* parent, std::string name)
-    : ui::Frame(parent, std::move(name)), tlo(add<ui::Image>("tlo")), Timer1(addTimer("Timer1", 50, false)) {
-  setBounds(0, 0, 526, 416);
+    : ui::Frame(parent, std::move(name)),
+      tlo(add<ui::Image>("tlo")),
+      pLatwy(picture(*this, "pLatwy", {161, 48, 82, 23}, kTop)),
+      pSredni(picture(*this, "pSredni", {155, 42, 95, 24}, kTop, false)),
+      pTrudny(picture(*this, "pTrudny", {153, 47, 98, 24}, kTop, false)),
+      sLeft(picture(*this, "sLeft", {132, 40, 21, 33}, kTop)),
+      sRight(picture(*this, "sRight", {255, 40, 21, 31}, kTop)),
+      sLeft_activ(picture(*this, "sLeft_activ", {132, 40, 21, 33}, kTop, false)),
+      sLeft_click(picture(*this, "sLeft_click", {132, 40, 21, 33}, kTop, false)),
+      sRight_activ(picture(*this, "sRight_activ", {255, 40, 21, 31}, kTop, false)),
+      sRight_click(picture(*this, "sRight_click", {255, 40, 21, 31}, kTop, false)),
+      // The headings' sizes are those of their pictures.
+      Miejsce(picture(*this, "Miejsce", {8, 128, 84, 26}, kTopLeft)),
+      Ksywa(picture(*this, "Ksywa", {121, 128, 150, 26}, kTop)),
+      Punkty(picture(*this, "Punkty", {337, 128, 74, 26}, kTopRight)),
+      lMiejsce(cells(*this, kRanks, 0, 3)),
+      lKsywa(cells(*this, kNames, 0, 3)),
+      lPunkt(cells(*this, kPoints, 0, 3)),
+      powrot(picture(*this, "powrot", {159, 262, 93, 25}, kBottom)),
+      powrot_activ(picture(*this, "powrot_activ", {156, 262, 99, 25}, kBottom, false)),
+      powrot_click(picture(*this, "powrot_click", {156, 262, 99, 25}, kBottom, false)),
+      Del_Scr(resetText(*this)),
+      Timer1(addTimer("Timer1", 50, false)) {
+  lMiejsce = cells(*this, kRanks, 3, kRows, lMiejsce);
+  lKsywa = cells(*this, kNames, 3, kRows, lKsywa);
+  lPunkt = cells(*this, kPoints, 3, kRows, lPunkt);
+  setBounds(0, 0, 533, 373);
   tlo.setAlign(ui::Align::Client);
   tlo.setStretch(true);
   shell::installGameCursor(application().screen());

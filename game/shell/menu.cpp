@@ -1,6 +1,7 @@
 #include "game/shell/menu.h"
 
 #include "game/assets/config_file.h"
+#include "game/assets/loading.h"
 #include "game/assets/options_config.h"
 #include "game/shell/resources.h"
 #include "platform/ui/application.h"
@@ -103,6 +104,7 @@ TfMenu::TfMenu(ui::Application& app)
   NazwaProgramu.setCaption("Tramvel 2.0");
   NazwaProgramu.setBounds(5, 8, NazwaProgramu.width(), NazwaProgramu.height());
 
+  fOptions1.UseMainWindowLayout();
   VideoPanel.setColor(gfx::colors::black);
   VideoPanel.hide();
 
@@ -185,9 +187,7 @@ void TfMenu::FormCanResize(int&, int&, bool& resize) {
 void TfMenu::FormClose() { application().terminate(); }
 
 void TfMenu::FormKeyPress(char& key) {
-  for (gameplay::TfLevel* level : {static_cast<gameplay::TfLevel*>(&fLatwy1),
-                                   static_cast<gameplay::TfLevel*>(&fSredni1),
-                                   static_cast<gameplay::TfLevel*>(&fTrudny1)})
+  for (gameplay::TfLevel* level : levels())
     if (level->visible()) level->TypedCharacter(static_cast<unsigned char>(key));
 }
 
@@ -209,9 +209,8 @@ void TfMenu::maxClick() { toggleFill(MaxButtonMaximized); }
 void TfMenu::minClick() { application().minimize(); }
 
 void TfMenu::WczytajkaTimer() {
+  if (fLoading) fLoading->Start();
   Wczytajka.setEnabled(false);
-  // Until the level selection exists the game goes straight into the easy level.
-  fLatwy1.StartGame();
 }
 
 }  // namespace shell

@@ -17,6 +17,10 @@
 #include "platform/ui/shape.h"
 #include "platform/ui/timer.h"
 
+namespace assets {
+class TfLoading;
+}
+
 namespace shell {
 
 // The main window: the menu itself, its own title bar, and the host of every
@@ -40,6 +44,9 @@ class TfMenu : public ui::Form {
   // Reads DATA\Config.cfg again and sets the options screen's controls from it.
   void ReadConfigIntoOptions();
 
+  // The three level screens: easy, medium, hard.
+  std::array<gameplay::TfLevel*, 3> levels() { return {&fLatwy1, &fSredni1, &fTrudny1}; }
+
   // Places a control in the middle of the main window's current size.
   void CenterOnMenu(ui::Control& control);
 
@@ -56,12 +63,14 @@ class TfMenu : public ui::Form {
   // The windows created after this one, shown from the menu.
   ui::Form* fAutorzy = nullptr;
   ui::Form* Wyjsciok = nullptr;
-  ui::Form* fLoading = nullptr;
+  assets::TfLoading* fLoading = nullptr;
 
   // State the other screens share through the main window.
   bool EffectsOn = false;
   int CurrentLevel = 0;
   int SavedMode = 0, SavedTrack = 0, SavedEffects = 0;
+  // The configuration's lines as read at start: slots 0-4 lines 1-5, slot 6 the track.
+  std::array<std::string, 7> ConfigLines;
   bool TitleBarMaximized = false;
   bool MaxButtonMaximized = false;
 

@@ -1,0 +1,252 @@
+// The embedded screens as built: the controls the loading screen and the
+// screens' handlers reach by name, their first looks, and their layout when a
+// screen is stretched over a larger window.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "game_fixture.h"
+#include "platform/sys/cp1250.h"
+
+namespace {
+
+using ScreensTest = GameTest;
+
+std::vector<std::string> places(const std::string& prefix) {
+  std::vector<std::string> names;
+  for (int k = 1; k <= scores::TfWyniki::kRows; ++k) names.push_back(prefix + std::to_string(k));
+  return names;
+}
+
+std::vector<std::string> looks(const std::string& base, const std::string& idle = "_deactiv") {
+  return {base + idle, base + "_activ", base + "_click"};
+}
+
+std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+template <class Kind>
+void expectAllOfKind(ui::Control& screen, const std::vector<std::string>& names) {
+  for (const auto& name : names) {
+    ui::Control* c = screen.find(name);
+    ASSERT_NE(c, nullptr) << screen.name() << " has no " << name;
+    EXPECT_NE(dynamic_cast<Kind*>(c), nullptr) << screen.name() << "." << name << " is of another kind";
+  }
+}
+
+TEST_F(ScreensTest, EveryScreenHasItsNamedControlsOfTheRightKind) {
+  struct Case {
+    ui::Control* screen;
+    std::vector<std::string> pictures, labels, edits;
+  };
+  const std::vector<std::string> scorePictures =
+      std::vector<std::string>{"tlo", "pLatwy", "pSredni", "pTrudny", "Miejsce", "Ksywa", "Punkty"} +
+      looks("sLeft", "") + looks("sRight", "") + looks("powrot", "");
+  const std::vector<std::string> scoreLabels =
+      places("Label") + places("lKsywa_") + places("lPunkt_") + std::vector<std::string>{"Del_Scr"};
+  const std::vector<std::string> questionPictures =
+      std::vector<std::string>{"tlo", "tytul"} + looks("tak") + looks("nie") + looks("anuluj");
+  const std::vector<std::string> entryPictures = std::vector<std::string>{"tlo", "Gratulacje"} + looks("ok");
+  const std::vector<std::string> entryLabels{"lPunkty", "lpunktos", "lImie"};
+  std::vector<std::string> optionLabels;
+  for (int k = 1; k <= 10; ++k) optionLabels.push_back("Label" + std::to_string(k));
+
+  std::vector<Case> cases{
+      {&menu.fWyniki1, scorePictures, scoreLabels, {}},
+      {&menu.fOptions1,
+       std::vector<std::string>{"tlo", "Yeach", "Yeach2"} + looks("Left") + looks("Right") + looks("ok") +
+           looks("anuluj"),
+       optionLabels,
+       {}},
+  };
+  for (gameplay::TfLevel* level : {static_cast<gameplay::TfLevel*>(&menu.fLatwy1),
+                                   static_cast<gameplay::TfLevel*>(&menu.fSredni1),
+                                   static_cast<gameplay::TfLevel*>(&menu.fTrudny1)}) {
+    cases.push_back({&level->fWygrana1, entryPictures, entryLabels, {"eWpis"}});
+    cases.push_back({&level->fPpytanko, questionPictures, {}, {}});
+  }
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.screen->name());
+    expectAllOfKind<ui::Image>(*c.screen, c.pictures);
+    expectAllOfKind<ui::Label>(*c.screen, c.labels);
+    expectAllOfKind<ui::Edit>(*c.screen, c.edits);
+    // The deferred action of the buttons waits for a release.
+    ui::Timer* timer = c.screen->timer("Timer1");
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->interval(), 50);
+    EXPECT_FALSE(timer->enabled());
+  }
+  EXPECT_EQ(menu.fSredni1.fPpytanko.name(), "fPpytanko1");
+  EXPECT_EQ(menu.fTrudny1.fPpytanko.name(), "fPpytanko2");
+}
+
+TEST_F(ScreensTest, OnlyTheIdleLooksAndTheStartingLevelShowAtFirst) {
+  struct Case {
+    ui::Control* screen;
+    std::vector<std::string> shown, hidden;
+  };
+  const Case cases[] = {
+      {&menu.fWyniki1,
+       {"pLatwy", "sLeft", "sRight", "powrot", "Del_Scr"},
+       {"pSredni", "pTrudny", "sLeft_activ", "sLeft_click", "sRight_activ", "sRight_click", "powrot_activ",
+        "powrot_click"}},
+      // "Brak Muzyki" hides the track controls.
+      {&menu.fOptions1,
+       {"Yeach", "Yeach2", "ok_deactiv", "anuluj_deactiv", "Label1", "Label2", "Label3", "Label7", "Label8"},
+       looks("Left") + looks("Right") + std::vector<std::string>{"Label4", "Label9", "Label10", "ok_activ", "ok_click",
+                                                                 "anuluj_activ", "anuluj_click"}},
+      {&menu.fLatwy1.fWygrana1, {"Gratulacje", "ok_deactiv", "eWpis"}, {"ok_activ", "ok_click"}},
+      {&menu.fTrudny1.fPpytanko,
+       {"tytul", "tak_deactiv", "nie_deactiv", "anuluj_deactiv"},
+       {"tak_activ", "tak_click", "nie_activ", "nie_click", "anuluj_activ", "anuluj_click"}},
+  };
+  for (const auto& c : cases) {
+    for (const auto& name : c.shown) EXPECT_TRUE(c.screen->find(name)->visible()) << c.screen->name() << "." << name;
+    for (const auto& name : c.hidden) EXPECT_FALSE(c.screen->find(name)->visible()) << c.screen->name() << "." << name;
+  }
+  // The arrows offered match the easy level shown.
+  EXPECT_FALSE(menu.fWyniki1.LeftArrowOn);
+  EXPECT_TRUE(menu.fWyniki1.RightArrowOn);
+}
+
+TEST_F(ScreensTest, ScoreRowsAreNumberedAndEachPlaceIsOneLine) {
+  auto& scores = menu.fWyniki1;
+  for (int row = 0; row < scores::TfWyniki::kRows; ++row) {
+    const std::string place = std::to_string(row + 1);
+    SCOPED_TRACE("place " + place);
+    // The table is filled through the arrays: index and name must agree.
+    EXPECT_EQ(scores.lMiejsce[row]->name(), "Label" + place);
+    EXPECT_EQ(scores.lKsywa[row]->name(), "lKsywa_" + place);
+    EXPECT_EQ(scores.lPunkt[row]->name(), "lPunkt_" + place);
+    EXPECT_EQ(scores.lMiejsce[row]->caption(), place + ".");
+    EXPECT_EQ(scores.lKsywa[row]->top(), scores.lMiejsce[row]->top());
+    EXPECT_EQ(scores.lPunkt[row]->top(), scores.lMiejsce[row]->top());
+    if (row > 0) {
+      EXPECT_GT(scores.lMiejsce[row]->top(), scores.lMiejsce[row - 1]->top());
+    }
+    // Empty until a table is read.
+    EXPECT_EQ(scores.lKsywa[row]->caption(), "");
+  }
+  EXPECT_EQ(scores.Del_Scr.caption(), "Skasuj wyniki");
+}
+
+// Each marker row: the label the player clicks and the top the marker takes for it.
+TEST_F(ScreensTest, OptionMarkersStandBesideTheRowTheyChoose) {
+  auto& o = menu.fOptions1;
+  EXPECT_EQ(o.Yeach.top(), 58) << "Brak Muzyki";
+  EXPECT_EQ(o.Yeach2.top(), 58) << "Włączone";
+  EXPECT_EQ(o.Label9.caption(), "1");
+  EXPECT_EQ(o.Track, 1);
+  EXPECT_EQ(o.MusicMode, 0) << "not configured before the start-up reading";
+  EXPECT_FALSE(o.Changed);
+
+  struct Row {
+    ui::Label* label;
+    ui::Image* marker;
+    int top;
+  };
+  const Row rows[] = {
+      {&o.Label1, &o.Yeach, 58}, {&o.Label2, &o.Yeach, 114}, {&o.Label3, &o.Yeach, 160},
+      {&o.Label8, &o.Yeach2, 58}, {&o.Label7, &o.Yeach2, 114},
+  };
+  auto expectBeside = [&](const char* layout) {
+    for (const auto& r : rows) {
+      SCOPED_TRACE(std::string(layout) + ": " + sys::cp1250::toUtf8(r.label->caption()));
+      const ui::Rect label = r.label->bounds();
+      const ui::Rect marker{r.marker->left(), r.top, r.marker->width(), r.marker->height()};
+      EXPECT_LT(marker.top, label.bottom());
+      EXPECT_GT(marker.bottom(), label.top);
+      EXPECT_LE(marker.right(), label.left);
+    }
+  };
+  expectBeside("own design");
+  o.UseMainWindowLayout();
+  expectBeside("main window");
+  EXPECT_EQ(o.bounds(), (ui::Rect{0, 27, 417, 297}));
+}
+
+TEST_F(ScreensTest, NameEntryAsksForANicknameAboveTheEasyLevel) {
+  struct Case {
+    scores::TfWygrana* entry;
+    std::string caption;
+  };
+  const Case cases[] = {
+      {&menu.fLatwy1.fWygrana1, "Imię"_cp},
+      {&menu.fSredni1.fWygrana1, "Imię, Ksywka"_cp},
+      {&menu.fTrudny1.fWygrana1, "Imię, Ksywka"_cp},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.entry->lImie.caption(), c.caption);
+
+  auto& name = menu.fLatwy1.fWygrana1.eWpis;
+  for (char ch : std::string(21, 'x')) name.keyPressed(ch);
+  EXPECT_EQ(name.text(), std::string(20, 'x'));
+}
+
+// Where a control must be after its screen grew from `from` to `to`, by its anchors:
+// both sides stretch, one side keeps its distance, neither keeps the centre's fraction.
+void expectFollowed(const ui::Rect& before, ui::Size from, const ui::Rect& after, ui::Size to, ui::Anchors a) {
+  auto axis = [](const char* what, int pos, int size, int old, int oldSize, int parent, int oldParent, bool near,
+                 bool far) {
+    SCOPED_TRACE(what);
+    if (near && far) {
+      EXPECT_EQ(pos, old);
+      EXPECT_EQ(size, oldSize + parent - oldParent);
+    } else if (near) {
+      EXPECT_EQ(pos, old);
+    } else if (far) {
+      EXPECT_EQ(parent - (pos + size), oldParent - (old + oldSize));
+    } else {
+      const double centre = (old + oldSize / 2.0) * parent / oldParent;
+      EXPECT_NEAR(pos + size / 2.0, centre, 1.0);
+    }
+  };
+  axis("horizontally", after.left, after.width, before.left, before.width, to.width, from.width, a.left, a.right);
+  axis("vertically", after.top, after.height, before.top, before.height, to.height, from.height, a.top, a.bottom);
+}
+
+TEST_F(ScreensTest, StretchedScreensKeepTheirControlsAnchored) {
+  constexpr ui::Anchors kTop{false, true, false, false},
+      kTopRight{false, true, true, false}, kBottom{false, false, false, true}, kLeft{true, false, false, false},
+      kBottomLeft{true, false, false, true}, kBottomRight{false, false, true, true};
+  struct Case {
+    ui::Control* screen;
+    const char* control;
+    ui::Anchors anchors;
+    bool mainWindowLayout = false;
+  };
+  auto& o = menu.fOptions1;
+  const Case cases[] = {
+      {&menu.fWyniki1, "pLatwy", kTop},
+      {&menu.fWyniki1, "lPunkt_4", kTopRight},
+      {&menu.fWyniki1, "powrot", kBottom},
+      {&menu.fWyniki1, "Label6", {}},
+      {&menu.fWyniki1, "Del_Scr", kLeft},
+      {&menu.fLatwy1.fWygrana1, "Gratulacje", kTop},
+      {&menu.fLatwy1.fWygrana1, "eWpis", kBottom},
+      {&menu.fLatwy1.fPpytanko, "tak_deactiv", {}},
+      {&o, "Label1", {}},
+      {&o, "Yeach2", kTopRight},
+      {&o, "ok_deactiv", kBottomLeft},
+      {&o, "anuluj_deactiv", kBottomRight},
+      {&o, "Yeach2", kTopRight, true},
+      {&o, "anuluj_click", kBottomRight, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.screen->name() + "." + c.control + (c.mainWindowLayout ? " (main window)" : ""));
+    if (c.mainWindowLayout) o.UseMainWindowLayout();
+    const ui::Rect home = c.screen->bounds();
+    ui::Control& control = *c.screen->find(c.control);
+    const ui::Rect before = control.bounds();
+    c.screen->setBounds(home.left, home.top, home.width + 230, home.height + 140);
+    expectFollowed(before, home.size(), control.bounds(), c.screen->bounds().size(), c.anchors);
+    // The background always fills the screen.
+    EXPECT_EQ(c.screen->find("tlo")->bounds(), c.screen->clientRect());
+    c.screen->setBounds(home);
+  }
+}
+
+}  // namespace

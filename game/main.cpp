@@ -2,11 +2,7 @@
 #include <cstdio>
 #include <exception>
 
-#include "game/assets/loading.h"
-#include "game/scores/usunwynik.h"
-#include "game/shell/autorzy.h"
-#include "game/shell/menu.h"
-#include "game/shell/wyjscie.h"
+#include "game/shell/forms.h"
 #include "platform/backend/sdl/sdl_backend.h"
 #include "platform/ui/application.h"
 
@@ -16,12 +12,7 @@ int main() {
     app.setTitle("Tramvel 2.0");
     app.setHelpFile("DATA\\Pomoc\\index.html");
     try {
-      auto& fMenu = app.createForm<shell::TfMenu>();
-      auto& fAutorzy = app.createForm<shell::TfAutorzy>(fMenu);
-      fMenu.fAutorzy = &fAutorzy;
-      fMenu.fLoading = &app.createForm<assets::TfLoading>(fMenu, fAutorzy);
-      fMenu.Wyjsciok = &app.createForm<shell::TWyjsciok>(fMenu);
-      app.createForm<scores::TDelWynik>();
+      shell::createForms(app);
       // The main window's first tick hands over to the loading window, which shows it when the skin is in.
       app.run();
     } catch (const std::exception& e) {

@@ -79,7 +79,7 @@ std::vector<Picture> skin_pictures() {
   add_button(out, spaced_caps("tak"), "Tak", {49, 26}, {52, 26});
   add_button(out, spaced_caps("nie"), "Nie", {59, 28}, {62, 28});
   add_button(out, {"anuluj DEACTIV_p", "anuluj ACTIV_p", "anuluj CLICK_p"}, "Anuluj", {80, 28}, {84, 28});
-  add_button(out, bare("anuluj"), "Anuluj", {80, 28}, {86, 28});
+  add_button(out, {"anuluj deactiv", "anuluj activ", "anuluj click"}, "Anuluj", {80, 28}, {86, 28});
 
   // Titles, headings and markers.
   // The level selection's title stands 27 pixels off the screen's left edge: its banner

@@ -37,13 +37,13 @@ int pointSize(const Font& f) {
 
 void Fonts::Closer::operator()(TTF_Font* f) const { TTF_CloseFont(f); }
 
+// SDL_ttf counts its users: each Fonts holds one reference.
 Fonts::Fonts() {
-  if (!TTF_WasInit() && TTF_Init() != 0) throw std::runtime_error(std::string("Text drawing unavailable: ") + TTF_GetError());
+  if (TTF_Init() != 0) throw std::runtime_error(std::string("Text drawing unavailable: ") + TTF_GetError());
 }
 
 Fonts::~Fonts() {
   open_.clear();
-  // Other users of SDL_ttf keep it alive through its own reference count.
   TTF_Quit();
 }
 

@@ -119,7 +119,7 @@ constexpr Expected kCatalogue[] = {
     {"tytul", Kind::bmp, 340, 64},
     {"pytanko", Kind::jpeg, 554, 391},
     // Options.
-    {"anuluj", Kind::bmp, 80, 28},
+    {"anuluj deactiv", Kind::bmp, 80, 28},
     {"anuluj activ", Kind::bmp, 86, 28},
     {"anuluj click", Kind::bmp, 86, 28},
     {"Yeach", Kind::bmp, 24, 24},

@@ -1,0 +1,19 @@
+#include "game/shell/forms.h"
+
+#include "platform/ui/application.h"
+
+namespace shell {
+
+Forms createForms(ui::Application& app) {
+  auto& fMenu = app.createForm<TfMenu>();
+  auto& fAutorzy = app.createForm<TfAutorzy>(fMenu);
+  auto& fLoading = app.createForm<assets::TfLoading>(fMenu, fAutorzy);
+  auto& Wyjsciok = app.createForm<TWyjsciok>(fMenu);
+  auto& DelWynik = app.createForm<scores::TDelWynik>();
+  fMenu.fAutorzy = &fAutorzy;
+  fMenu.fLoading = &fLoading;
+  fMenu.Wyjsciok = &Wyjsciok;
+  return {fMenu, fAutorzy, fLoading, Wyjsciok, DelWynik};
+}
+
+}  // namespace shell

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+
+#include "assetlib/asset_names.h"
+#include "game/scores/score_store.h"
+#include "game/shell/forms.h"
+#include "game_fixture.h"
+#include "platform/sys/files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The whole program as it starts: five windows, the loading window's ten steps.
+struct LoadingTest : ::testing::Test {
+  InstallationFolder installation;
+  HeadlessApp h;
+  std::optional<shell::Forms> forms;
+
+  void startGame() {
+    forms.emplace(shell::createForms(h.app));
+    h.app.runFor(1000);
+  }
+  shell::TfMenu& menu() { return forms->fMenu; }
+  assets::TfLoading& loading() { return forms->fLoading; }
+
+  static std::vector<std::string> imageNames() {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator("DATA/images")) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  static bool allDisguised() {
+    for (const auto& name : imageNames())
+      if (!name.ends_with(".dje") && !name.ends_with(".djs")) return false;
+    return true;
+  }
+};
+
+TEST_F(LoadingTest, ANormalStartLoadsEveryPictureAndDisguisesTheFilesAgain) {
+  const auto before = imageNames();
+  startGame();
+  EXPECT_EQ(loading().LoadStep, 11);
+  EXPECT_FALSE(loading().visible());
+  EXPECT_TRUE(menu().visible());
+  EXPECT_TRUE(h.backend->messages().empty()) << h.backend->messages().front();
+  EXPECT_TRUE(allDisguised());
+  EXPECT_EQ(imageNames().size(), before.size());
+  // A control of each step shows its picture.
+  for (ui::Image* image : {&menu().tlo, &menu().nowa_gra.pressed, &menu().fPoziom1.tyt, &forms->fAutorzy.tytul,
+                           &menu().fLatwy1.Klawiaturka, &menu().fTrudny1.opcje_c, &menu().fWyniki1.sRight_click,
+                           &menu().fSredni1.fWygrana1.tlo, &menu().fTrudny1.fPpytanko.anuluj_click,
+                           &menu().fOptions1.Yeach2, &menu().fOptions1.anuluj_deactiv})
+    EXPECT_TRUE(image->hasPicture()) << image->name();
+  // The three levels share one picture of the keyboard, loaded once.
+  EXPECT_EQ(menu().fLatwy1.Klawiaturka.picture(), menu().fTrudny1.Klawiaturka.picture());
+  for (ui::Shape* dot : loading().dots) EXPECT_EQ(dot->brush().color, gfx::Color::fromBgr(0xFF8900));
+  EXPECT_TRUE(loading().Shape11.brush().clear);
+}
+
+TEST_F(LoadingTest, AnInterruptedStartStillLoadsAndDisguisesTheFilesAgain) {
+  ASSERT_EQ(assetlib::djeToBmp(sys::Folder()), 0);  // a start that never got to its end
+  startGame();
+  EXPECT_TRUE(h.backend->messages().empty());
+  EXPECT_TRUE(menu().fWyniki1.tlo.hasPicture());
+  EXPECT_TRUE(allDisguised());
+}
+
+TEST_F(LoadingTest, AMissingPictureIsReportedOnceAndLoadingGoesOn) {
+  ASSERT_TRUE(sys::removeFile("DATA\\images\\okno.dje"));
+  startGame();
+  ASSERT_EQ(h.backend->messages().size(), 1u);
+  EXPECT_NE(h.backend->messages()[0].find("okno.bmp"), std::string::npos) << h.backend->messages()[0];
+  EXPECT_EQ(loading().LoadStep, 11);
+  EXPECT_TRUE(menu().visible());
+  EXPECT_FALSE(menu().fLatwy1.Klawiaturka.hasPicture());
+}
+
+TEST_F(LoadingTest, TheFirstStartCreatesTheScoreTablesAndTheNextWritesNothing) {
+  startGame();
+  EXPECT_FALSE(loading().ScoresKeyFound);
+  scores::ScoreStore store;
+  for (const char* key : {"Software\\ZEFT\\2.0\\1", "Software\\ZEFT\\2.0\\2", "Software\\ZEFT\\2.0\\3"})
+    EXPECT_EQ(store.ReadTable(key)[5].points, "1") << key;
+  const fs::path file = fs::path(std::getenv("XDG_DATA_HOME")) / "tramvel" / "user.reg";
+  const auto written = fs::last_write_time(file);
+  const auto content = sys::readFile(file.string());
+
+  forms.reset();
+  HeadlessApp second;
+  auto again = shell::createForms(second.app);
+  second.app.runFor(1000);
+  EXPECT_TRUE(again.fLoading.ScoresKeyFound);
+  EXPECT_EQ(fs::last_write_time(file), written);
+  EXPECT_EQ(sys::readFile(file.string()), content);
+}
+
+TEST_F(LoadingTest, TheConfigurationDecidesTheEffectsAndTheMarkers) {
+  ASSERT_TRUE(sys::writeFile("DATA\\Config.cfg", "0\r\n0\r\n1\r\n12\r\n0\r\n"));
+  startGame();
+  EXPECT_FALSE(menu().EffectsOn);
+  EXPECT_EQ(menu().fOptions1.Yeach.top(), 160);
+  EXPECT_EQ(menu().fOptions1.Yeach2.top(), 114);
+  EXPECT_EQ(menu().ConfigLines[6], "12");
+}
+
+}  // namespace

@@ -1,5 +1,8 @@
 #include "game/scores/wyniki.h"
 
+#include "game/scores/score_store.h"
+#include "game/shell/menu.h"
+
 #include "game/shell/resources.h"
 #include "platform/ui/application.h"
 
@@ -76,10 +79,16 @@ ui::Label& resetText(ui::Control& parent) {
   return l;
 }
 
+void setTextColor(ui::Label& label, gfx::Color c) {
+  gfx::Font f = label.font();
+  f.color = c;
+  label.setFont(f);
+}
+
 }  // namespace
 
-TfWyniki::TfWyniki(ui::Control* parent, std::string name)
-    : ui::Frame(parent, std::move(name)),
+TfWyniki::TfWyniki(ui::Control* parent, shell::TfMenu& menu)
+    : ui::Frame(parent, "fWyniki1"),
       tlo(add<ui::Image>("tlo")),
       pLatwy(picture(*this, "pLatwy", {161, 48, 82, 23}, kTop)),
       pSredni(picture(*this, "pSredni", {155, 42, 95, 24}, kTop, false)),
@@ -101,14 +110,77 @@ TfWyniki::TfWyniki(ui::Control* parent, std::string name)
       powrot_activ(picture(*this, "powrot_activ", {156, 262, 99, 25}, kBottom, false)),
       powrot_click(picture(*this, "powrot_click", {156, 262, 99, 25}, kBottom, false)),
       Del_Scr(resetText(*this)),
-      Timer1(addTimer("Timer1", 50, false)) {
+      Timer1(addTimer("Timer1", 50, false)),
+      menu_(menu),
+      back_(Timer1, [&menu](const std::string& path) { menu.PlayEffect(path); }),
+      arrows_(Timer1, [](const std::string&) {}) {
   lMiejsce = cells(*this, kRanks, 3, kRows, lMiejsce);
   lKsywa = cells(*this, kNames, 3, kRows, lKsywa);
   lPunkt = cells(*this, kPoints, 3, kRows, lPunkt);
   setBounds(0, 0, 533, 373);
   tlo.setAlign(ui::Align::Client);
   tlo.setStretch(true);
+  back_.add(powrot, powrot_activ, powrot_click);
+  // The arrows make no sound.
+  arrows_.add(sLeft, sLeft_activ, sLeft_click, shell::ButtonGroup::Sounds::None);
+  arrows_.add(sRight, sRight_activ, sRight_click, shell::ButtonGroup::Sounds::None);
+  // The reset text is a button shown by its colour: yellow hovered, red pressed.
+  Del_Scr.onMouseMove = [this](int, int) { setTextColor(Del_Scr, gfx::colors::yellow); };
+  Del_Scr.onMouseDown = [this](ui::MouseButton, int, int) { setTextColor(Del_Scr, gfx::colors::red); };
+  Del_Scr.onMouseUp = [this](ui::MouseButton, int, int) { Timer1.setEnabled(true); };
+  tlo.onMouseMove = [this](int, int) { tloMouseMove(); };
+  Timer1.onTimer = [this] { Timer1Timer(); };
   shell::installGameCursor(application().screen());
+}
+
+void TfWyniki::LoadTable(std::string_view keyPath) {
+  const ScoreTable table = ScoreStore().ReadTable(keyPath);
+  for (int i = 0; i < kRows; ++i) {
+    lKsywa[i]->setCaption(table[i].name);
+    lPunkt[i]->setCaption(table[i].points);
+  }
+}
+
+void TfWyniki::tloMouseMove() {
+  back_.backgroundMove();
+  setTextColor(Del_Scr, gfx::colors::white);
+  arrows_.backgroundMove();
+  sLeft.setVisible(LeftArrowOn);
+  sRight.setVisible(RightArrowOn);
+}
+
+void TfWyniki::Timer1Timer() {
+  if (sLeft_click.visible()) {
+    if (pSredni.visible()) {
+      LoadTable(kLevelKeys[0]);
+      pSredni.hide(), pLatwy.show(), sLeft_click.hide();
+      LeftArrowOn = false;
+    }
+    if (pTrudny.visible()) {
+      LoadTable(kLevelKeys[1]);
+      pTrudny.hide(), pSredni.show(), sRight.show();
+      RightArrowOn = true;
+      sLeft_click.hide(), sLeft_activ.show();
+    }
+  }
+  if (sRight_click.visible()) {
+    if (pSredni.visible()) {
+      LoadTable(kLevelKeys[2]);
+      pTrudny.show(), pSredni.hide(), sRight_click.hide();
+      RightArrowOn = false;
+    }
+    if (pLatwy.visible()) {
+      LoadTable(kLevelKeys[1]);
+      pSredni.show(), pLatwy.hide(), sLeft.show();
+      LeftArrowOn = true;
+      sRight_click.hide(), sRight_activ.show();
+    }
+  }
+  if (powrot_click.visible()) {
+    powrot.show(), powrot_click.hide();
+    hide();
+  }
+  Timer1.setEnabled(false);
 }
 
 }  // namespace scores

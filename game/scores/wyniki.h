@@ -6,6 +6,13 @@
 #include "platform/ui/label.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/timer.h"
+#include "game/shell/skinned_button.h"
+
+#include <string_view>
+
+namespace shell {
+class TfMenu;
+}
 
 namespace scores {
 
@@ -16,7 +23,12 @@ class TfWyniki : public ui::Frame {
  public:
   static constexpr int kRows = 6;
 
-  TfWyniki(ui::Control* parent, std::string name);
+  TfWyniki(ui::Control* parent, shell::TfMenu& menu);
+
+  // Fills the twelve row labels from one level's table, each text as stored.
+  void LoadTable(std::string_view keyPath);
+  void tloMouseMove();
+  void Timer1Timer();
 
   // Members in creation order: later controls lie above earlier ones.
   ui::Image& tlo;
@@ -47,6 +59,11 @@ class TfWyniki : public ui::Frame {
   // Which arrows are offered; the screen starts at the easy level.
   bool LeftArrowOn = false;
   bool RightArrowOn = true;
+
+ private:
+  shell::TfMenu& menu_;
+  shell::ButtonGroup back_;
+  shell::ButtonGroup arrows_;
 };
 
 }  // namespace scores

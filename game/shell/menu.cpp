@@ -1,6 +1,9 @@
 #include "game/shell/menu.h"
 
+#include <charconv>
+
 #include "game/assets/config_file.h"
+#include "game/scores/score_store.h"
 #include "game/assets/loading.h"
 #include "game/assets/options_config.h"
 #include "game/shell/resources.h"
@@ -70,7 +73,7 @@ TfMenu::TfMenu(ui::Application& app)
       fOptions1(add<assets::TfOptions>("fOptions1")),
       Efekty(audio_),
       MusicPlay(audio_),
-      fWyniki1(add<scores::TfWyniki>("fWyniki1")),
+      fWyniki1(add<scores::TfWyniki>(*this)),
       VideoPanel(add<ui::Panel>("VideoPanel")),
       Timer1(*timer("Timer1")),
       Music(addTimer("Music", 1, true)),
@@ -159,15 +162,42 @@ void TfMenu::Timer1Timer() {
   if (opcje.takePress()) {
     fOptions1.show();
     fOptions1.setAlign(ui::Align::Client);
+    ReadConfigIntoOptions();
+    takeOptionsSnapshot();
   }
   if (wyniki.takePress()) {
-    fWyniki1.setAlign(ui::Align::Client);
-    fWyniki1.show();
+    auto& w = fWyniki1;
+    for (int i = 0; i < scores::TfWyniki::kRows; ++i) w.lMiejsce[i]->setCaption(std::to_string(i + 1) + ".");
+    w.Del_Scr.setCaption("Skasuj wyniki");
+    w.LoadTable(scores::kLevelKeys[0]);
+    w.pLatwy.show(), w.pSredni.hide(), w.pTrudny.hide();
+    w.sLeft_click.hide();
+    w.LeftArrowOn = false, w.RightArrowOn = true;
+    w.sLeft.hide(), w.sRight.show();
+    w.setAlign(ui::Align::Client);
+    w.show();
   }
   // The modal windows run their own loop inside this tick, the timer still armed.
   if (autorzy.takePress() && fAutorzy) application().showModal(*fAutorzy);
   if (wyjscie.takePress() && Wyjsciok) application().showModal(*Wyjsciok);
   Timer1.setEnabled(false);
+}
+
+void TfMenu::takeOptionsSnapshot() {
+  // The markers' rows: music 58, 114, 160; effects 58, 114. Other places leave a field as it was.
+  const auto& music = assets::TfOptions::kMusicRowTops;
+  const auto& effects = assets::TfOptions::kEffectsRowTops;
+  for (int row = 0; row < 3; ++row)
+    if (fOptions1.Yeach.top() == music[row]) SavedMode = row + 1;
+  if (SavedMode == 3) {
+    int track = 0;
+    const std::string& text = fOptions1.Label9.caption();
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), track);
+    // A track text that is not a number keeps the saved track.
+    if (error == std::errc() && end == text.data() + text.size()) SavedTrack = track;
+  }
+  for (int row = 0; row < 2; ++row)
+    if (fOptions1.Yeach2.top() == effects[row]) SavedEffects = row + 1;
 }
 
 void TfMenu::ReadConfigIntoOptions() {

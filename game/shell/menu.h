@@ -101,6 +101,7 @@ class TfMenu : public ui::Form {
  private:
   SkinnedButton& button(const char* name, ui::Rect idle, ui::Rect hovered, ui::Rect pressed, bool bottom = false);
   void toggleFill(bool& filled);
+  void takeOptionsSnapshot();
 };
 
 }  // namespace shell

@@ -1,5 +1,7 @@
 #include "game/gameplay/ppytanko.h"
 
+#include "game/shell/menu.h"
+
 #include "game/shell/resources.h"
 #include "platform/ui/application.h"
 
@@ -19,7 +21,7 @@ ui::Image& picture(ui::Control& parent, const char* name, ui::Rect r, bool visib
 
 // The answers' hovered and pressed looks lie two pixels left of the idle look
 // and are a little wider, so a button seems to grow. Sizes are the pictures'.
-TfPpytanko::TfPpytanko(ui::Control* parent, std::string name)
+TfPpytanko::TfPpytanko(ui::Control* parent, shell::TfMenu& menu, std::string name)
     : ui::Frame(parent, std::move(name)),
       tlo(add<ui::Image>("tlo")),
       tytul(picture(*this, "tytul", {57, 112, 340, 64})),
@@ -32,11 +34,46 @@ TfPpytanko::TfPpytanko(ui::Control* parent, std::string name)
       anuluj_deactiv(picture(*this, "anuluj_deactiv", {316, 192, 80, 28})),
       anuluj_activ(picture(*this, "anuluj_activ", {314, 192, 84, 28}, false)),
       anuluj_click(picture(*this, "anuluj_click", {314, 192, 84, 28}, false)),
-      Timer1(addTimer("Timer1", 50, false)) {
+      Timer1(addTimer("Timer1", 50, false)),
+      menu_(menu),
+      buttons_(Timer1, [&menu](const std::string& path) { menu.PlayEffect(path); }) {
   setBounds(0, 0, 455, 355);
   tlo.setAlign(ui::Align::Client);
   tlo.setStretch(true);
+  for (auto* b : {&buttons_.add(tak_deactiv, tak_activ, tak_click), &buttons_.add(nie_deactiv, nie_activ, nie_click),
+                  &buttons_.add(anuluj_deactiv, anuluj_activ, anuluj_click)}) {
+    // Every answer's release also marks the question as answered.
+    b->hovered.onMouseUp = [this, release = b->hovered.onMouseUp](ui::MouseButton button, int x, int y) {
+      release(button, x, y);
+      if (button == ui::MouseButton::Left) Answered = true;
+    };
+  }
+  buttons_.bindBackground(tlo);
+  Timer1.onTimer = [this] { Timer1Timer(); };
   shell::installGameCursor(application().screen());
+}
+
+// The timer runs on after the first answer; the pressed look stays until the
+// pointer next crosses the background, and Answered keeps it from acting twice.
+void TfPpytanko::Timer1Timer() {
+  const int level = menu_.CurrentLevel;
+  if (level < 1 || level > 3) return;
+  TfLevel& screen = *menu_.levels()[level - 1];
+  if (tak_click.visible() && Answered) {
+    Answered = false;
+    hide();
+    screen.EndGame(screen.traits().lostTitle);
+  }
+  if (nie_click.visible() && Answered) {
+    Answered = false;
+    screen.hide();
+    hide();
+    menu_.fPoziom1.show();
+  }
+  if (anuluj_click.visible() && Answered) {
+    Answered = false;
+    hide();
+  }
 }
 
 }  // namespace gameplay

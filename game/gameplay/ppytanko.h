@@ -3,14 +3,22 @@
 
 #include "platform/ui/image.h"
 #include "platform/ui/panel.h"
+#include "game/shell/skinned_button.h"
 #include "platform/ui/timer.h"
+
+namespace shell {
+class TfMenu;
+}
 
 namespace gameplay {
 
 // The leave-game question a level screen shows over itself: "tak", "nie", "anuluj".
 class TfPpytanko : public ui::Frame {
  public:
-  TfPpytanko(ui::Control* parent, std::string name);
+  TfPpytanko(ui::Control* parent, shell::TfMenu& menu, std::string name);
+
+  void Timer1Timer();
+  void tloMouseMove() { buttons_.backgroundMove(); }
 
   // Members in creation order: later controls lie above earlier ones.
   ui::Image& tlo;
@@ -29,6 +37,10 @@ class TfPpytanko : public ui::Frame {
   // Set by the release of an answer until the answer has been carried out; the
   // timer keeps running, and this keeps it from acting on the answer twice.
   bool Answered = false;
+
+ private:
+  shell::TfMenu& menu_;
+  shell::ButtonGroup buttons_;
 };
 
 }  // namespace gameplay

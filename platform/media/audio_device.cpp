@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -47,25 +48,44 @@ AudioDevice::~AudioDevice() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void AudioDevice::open() {
-  if (open_) return;
+namespace {
+
+// Opens SDL's audio and the mixer with the current driver; the error text on failure.
+std::optional<std::string> openMixer() {
   // The audio subsystem is counted by SDL, so the window backend's own
   // SDL_Init and ours do not disturb each other.
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-    throw DeviceError(std::string("no sound device can be opened (") + SDL_GetError() + ")");
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return std::string(SDL_GetError());
+  // No format changes allowed: SDL converts, so what we mix is what the
+  // driver gets (the disk driver's output is then known to tests too).
+  if (Mix_OpenAudioDevice(AudioDevice::kFrequency, AUDIO_S16SYS, AudioDevice::kChannels, kBufferSamples, nullptr, 0) ==
+      0)
+    return std::nullopt;
+  std::string why = Mix_GetError();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  return why;
+}
+
+}  // namespace
+
+void AudioDevice::open() {
+  if (open_) return;
   // A soundfont named in SDL_SOUNDFONTS by the user wins over ours.
   const char* userFonts = std::getenv("SDL_SOUNDFONTS");
   if (!userFonts || !*userFonts) {
     if (const std::string font = findSoundFont(); !font.empty()) Mix_SetSoundFonts(font.c_str());
   }
   Mix_Init(MIX_INIT_MID);
-  // No format changes allowed: SDL converts, so what we mix is what the
-  // driver gets (the disk driver's output is then known to tests too).
-  if (Mix_OpenAudioDevice(kFrequency, AUDIO_S16SYS, kChannels, kBufferSamples, nullptr, 0) != 0) {
-    std::string why = Mix_GetError();
+  auto failure = openMixer();
+  const char* chosen = std::getenv("SDL_AUDIODRIVER");
+  if (failure && (!chosen || !*chosen)) {
+    // A machine without a sound card plays the game in silence rather than
+    // answering every click with an error: the silent driver stands in.
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    failure = openMixer();
+  }
+  if (failure) {
     Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    throw DeviceError("no sound device can be opened (" + why + ")");
+    throw DeviceError("no sound device can be opened (" + *failure + ")");
   }
   Mix_AllocateChannels(0);
   channelTaken_.clear();

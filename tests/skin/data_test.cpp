@@ -2,6 +2,9 @@
 // under the name it is kept by between runs, at the size its screen lays out; the
 // interface sounds; the default configuration.
 #include <gtest/gtest.h>
+
+#include "platform/sys/cp1250.h"
+#include "platform/sys/path.h"
 #include <unistd.h>
 
 #include <algorithm>
@@ -160,13 +163,20 @@ class DistData : public ::testing::Test {
     ASSERT_TRUE(fs::is_directory(data_ / "images")) << data_ << " has no images folder; build trvl_skin_data";
   }
 
+  // A picture's file as the game finds it: letter case does not matter, and a
+  // game run leaves the capital-Ó spelling of the "powrót" files behind.
+  fs::path image(std::string_view name, const char* extension) const {
+    const std::string windows = "DATA\\images\\" + std::string(name) + extension;
+    return sys::resolve(sys::cp1250::fromUtf8(windows), data_.parent_path());
+  }
+
   fs::path data_;
 };
 
 TEST_F(DistData, EveryPictureIsStoredUnderItsDisguisedNameAndDecodesAtItsSize) {
   for (const Expected& e : kCatalogue) {
     const bool bmp = e.kind == Kind::bmp;
-    const fs::path path = data_ / "images" / (std::string(e.name) + (bmp ? ".dje" : ".djs"));
+    const fs::path path = image(e.name, bmp ? ".dje" : ".djs");
     SCOPED_TRACE(path.string());
     const auto bytes = read_file(path);
     ASSERT_TRUE(bytes.has_value());
@@ -188,7 +198,7 @@ TEST_F(DistData, EveryPictureIsStoredUnderItsDisguisedNameAndDecodesAtItsSize) {
       EXPECT_EQ(size.height, e.height);
     }
     // While the game is not running nothing carries a working name.
-    EXPECT_FALSE(fs::exists(data_ / "images" / (std::string(e.name) + (bmp ? ".bmp" : ".jpg"))));
+    EXPECT_FALSE(fs::exists(image(e.name, bmp ? ".bmp" : ".jpg")));
   }
 }
 
@@ -197,7 +207,7 @@ TEST_F(DistData, BitmapsAreKeyedOnMagentaWithoutPinkFringe) {
   for (const Expected& e : kCatalogue) {
     if (e.kind != Kind::bmp) continue;
     SCOPED_TRACE(e.name);
-    const auto bytes = read_file(data_ / "images" / (std::string(e.name) + ".dje"));
+    const auto bytes = read_file(image(e.name, ".dje"));
     ASSERT_TRUE(bytes.has_value());
     const Picture p = decode_bmp(*bytes);
     ASSERT_TRUE(p.valid());

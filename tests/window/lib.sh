@@ -1,0 +1,60 @@
+# Shared steps of the window tests: the real game under Xvfb on a 1024 x 768
+# screen, where its 564 x 443 main window starts centred at 230, 162.
+# Sourced by the test scripts, which run inside xvfb-run.
+
+WIN_X=230
+WIN_Y=162
+
+# Starts the game from a private copy of the dist folder, with its own registry,
+# so a test never changes the build's files or the user's scores; waits until
+# its main window shows.
+start_game() {
+  local dist=$1 log=$2 install
+  install=$(dirname "$log")/install
+  rm -rf "$install"
+  cp -r "$dist" "$install"
+  (cd "$install" && XDG_DATA_HOME="$install/home" ASAN_OPTIONS=detect_leaks=0 exec ./Trvl2) > "$log" 2>&1 &
+  GAME_PID=$!
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --name "^Tramvel 2.0$" > /dev/null 2>&1 && break
+    sleep 0.2
+  done
+  sleep 0.5
+}
+
+# Moves over a point of the main window (window coordinates), then clicks it,
+# as a player does: the hover shows the button's hovered look first.
+click_window() {
+  local x=$((WIN_X + $1)) y=$((WIN_Y + $2))
+  xdotool mousemove "$((x - 2))" "$y"
+  sleep 0.1
+  xdotool mousemove "$x" "$y"
+  sleep 0.1
+  xdotool click 1
+  sleep "${3:-0.3}"
+}
+
+# Clicks a point of the screen (for windows other than the main one).
+click_screen() {
+  xdotool mousemove "$(($1 - 2))" "$2"
+  sleep 0.1
+  xdotool mousemove "$1" "$2"
+  sleep 0.1
+  xdotool click 1
+  sleep "${3:-0.3}"
+}
+
+screenshot() { import -window root "$1"; }
+
+# Pixels that differ between two screenshots inside a crop (WxH+X+Y).
+changed_pixels() {
+  local a=$1 b=$2 crop=$3 dir
+  dir=$(mktemp -d)
+  convert "$a" -crop "$crop" +repage "$dir/a.png"
+  convert "$b" -crop "$crop" +repage "$dir/b.png"
+  compare -metric AE "$dir/a.png" "$dir/b.png" null: 2>&1 || true
+  rm -rf "$dir"
+}
+
+# The letter boxes of the easy level, in screen coordinates.
+BOXES_CROP="240x70+400+195"

@@ -405,13 +405,14 @@ Image choice_marker(int width, int height) {
 Image keyboard_panel(int width, int height) {
   Canvas canvas(width, height);
   cairo_t* cr = canvas.cr();
+  // Square outside: the picture fills an opaque panel, so keyed corners would show as holes of magenta.
   const Rect outer{0, 0, double(width), double(height)};
-  rounded_rect(cr, outer, 8);
+  cairo_rectangle(cr, outer.x, outer.y, outer.w, outer.h);
   set_source(cr, kRim);
   cairo_fill(cr);
   // Frame: stained planks, mitred at the corners by the clip.
   cairo_save(cr);
-  rounded_rect(cr, outer.inset(1), 7);
+  rounded_rect(cr, outer.inset(1), 2);
   cairo_clip(cr);
   draw_plank(cr, straight_plank({0, 5}, {double(width), 5}, 12, 501));
   draw_plank(cr, straight_plank({0, height - 5.0}, {double(width), height - 5.0}, 12, 502));

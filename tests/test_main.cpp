@@ -9,6 +9,7 @@ int main(int argc, char** argv) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   setenv("TRVL_DIST", TRVL_DIST_DIR, 0);
   setenv("TRVL_SOURCE", TRVL_SOURCE_DIR, 0);
+  setenv("TRVL_BUILD", TRVL_BUILD_DIR, 0);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

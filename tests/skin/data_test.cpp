@@ -211,7 +211,11 @@ TEST_F(DistData, BitmapsAreKeyedOnMagentaWithoutPinkFringe) {
     ASSERT_TRUE(bytes.has_value());
     const Picture p = decode_bmp(*bytes);
     ASSERT_TRUE(p.valid());
-    EXPECT_EQ(p.at(0, p.height - 1), kMagenta);
+    // The keyboard's picture fills an opaque panel: no key, no magenta at all.
+    if (std::string_view(e.name) == "okno")
+      EXPECT_NE(p.at(0, p.height - 1), kMagenta);
+    else
+      EXPECT_EQ(p.at(0, p.height - 1), kMagenta);
     int fringe = 0;
     int drawn = 0;
     for (int y = 0; y < p.height; ++y)

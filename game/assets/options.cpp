@@ -1,5 +1,6 @@
 #include "game/assets/options.h"
 
+#include "game/shell/controls.h"
 #include "game/shell/resources.h"
 #include "platform/sys/cp1250.h"
 #include "platform/ui/application.h"
@@ -7,44 +8,20 @@
 namespace assets {
 namespace {
 
-constexpr ui::Anchors kTopLeft{true, true, false, false};
-constexpr ui::Anchors kTopRight{false, true, true, false};
-constexpr ui::Anchors kBottomLeft{true, false, false, true};
-constexpr ui::Anchors kBottomRight{false, false, true, true};
+namespace anchors = shell::anchors;
+using shell::makeFont;
+using shell::skinPicture;
 
 constexpr gfx::Color kSilver{192, 192, 192};
 
-gfx::Font font(const char* name, int height, gfx::Color color) {
-  gfx::Font f;
-  f.name = name, f.height = height, f.bold = true, f.color = color;
-  return f;
-}
-
 // Captions are white bold Arial unless a label says otherwise.
-const gfx::Font kCaption = font("Arial", 19, gfx::colors::white);
-const gfx::Font kHeading = font("Arial", 27, kSilver);
-const gfx::Font kTrack = font("Courier New", 27, gfx::colors::white);
+const gfx::Font kCaption = makeFont("Arial", 19, true, gfx::colors::white);
+const gfx::Font kHeading = makeFont("Arial", 27, true, kSilver);
+const gfx::Font kTrack = makeFont("Courier New", 27, true, gfx::colors::white);
 
 ui::Label& label(ui::Control& parent, const char* name, ui::Point at, std::string caption,
-                 const gfx::Font& f = kCaption, ui::Anchors a = kTopLeft, bool visible = true) {
-  auto& l = parent.add<ui::Label>(name);
-  l.setBounds(at.x, at.y, 0, 0);
-  l.setAnchors(a);
-  l.setTransparent(true);
-  l.setFont(f);
-  l.setCaption(std::move(caption));
-  l.setVisible(visible);
-  return l;
-}
-
-ui::Image& picture(ui::Control& parent, const char* name, ui::Rect r, ui::Anchors a, bool visible = true) {
-  auto& i = parent.add<ui::Image>(name);
-  i.setBounds(r);
-  i.setAnchors(a);
-  i.setAutoSize(true);
-  i.setTransparent(true);
-  i.setVisible(visible);
-  return i;
+                 const gfx::Font& f = kCaption, ui::Anchors a = anchors::TopLeft, bool visible = true) {
+  return shell::captionLabel(parent, name, at, std::move(caption), f, a, visible);
 }
 
 }  // namespace
@@ -55,29 +32,29 @@ TfOptions::TfOptions(ui::Control* parent, std::string name)
     : ui::Frame(parent, std::move(name)),
       tlo(add<ui::Image>("tlo")),
       Label5(label(*this, "Label5", {56, 8}, "Muzyka", kHeading)),
-      Label6(label(*this, "Label6", {368, 8}, "Efekty", kHeading, kTopRight)),
+      Label6(label(*this, "Label6", {368, 8}, "Efekty", kHeading, anchors::TopRight)),
       Label1(label(*this, "Label1", {48, 56}, "Brak Muzyki")),
       Label2(label(*this, "Label2", {48, 112}, "Losowo")),
       Label3(label(*this, "Label3", {48, 170}, "Odtwarzane osobno")),
-      Yeach(picture(*this, "Yeach", {16, kMusicRowTops[0], 24, 24}, kTopLeft)),
-      Label8(label(*this, "Label8", {360, 56}, "Włączone"_cp, kCaption, kTopRight)),
-      Label7(label(*this, "Label7", {360, 112}, "Wyłączone"_cp, kCaption, kTopRight)),
-      Yeach2(picture(*this, "Yeach2", {328, kEffectsRowTops[0], 24, 24}, kTopRight)),
-      Left_deactiv(picture(*this, "Left_deactiv", {48, 208, 21, 31}, kTopLeft, false)),
-      Left_activ(picture(*this, "Left_activ", {48, 208, 21, 31}, kTopLeft, false)),
-      Left_click(picture(*this, "Left_click", {48, 208, 21, 31}, kTopLeft, false)),
-      Label4(label(*this, "Label4", {80, 208}, "Utwór"_cp, kTrack, kTopLeft, false)),
-      Label9(label(*this, "Label9", {176, 208}, "1", kTrack, kTopLeft, false)),
-      Right_deactiv(picture(*this, "Right_deactiv", {208, 208, 21, 31}, kTopLeft, false)),
-      Right_activ(picture(*this, "Right_activ", {208, 208, 21, 31}, kTopLeft, false)),
-      Right_click(picture(*this, "Right_click", {208, 208, 21, 31}, kTopLeft, false)),
-      Label10(label(*this, "Label10", {80, 248}, "Odtwórz"_cp, kCaption, kTopLeft, false)),
-      ok_deactiv(picture(*this, "ok_deactiv", {48, 346, 53, 24}, kBottomLeft)),
-      ok_activ(picture(*this, "ok_activ", {48, 346, 55, 24}, kBottomLeft, false)),
-      ok_click(picture(*this, "ok_click", {48, 346, 55, 24}, kBottomLeft, false)),
-      anuluj_deactiv(picture(*this, "anuluj_deactiv", {334, 330, 80, 28}, kBottomRight)),
-      anuluj_activ(picture(*this, "anuluj_activ", {334, 330, 86, 28}, kBottomRight, false)),
-      anuluj_click(picture(*this, "anuluj_click", {334, 330, 86, 28}, kBottomRight, false)),
+      Yeach(skinPicture(*this, "Yeach", {16, kMusicRowTops[0], 24, 24}, anchors::TopLeft)),
+      Label8(label(*this, "Label8", {360, 56}, "Włączone"_cp, kCaption, anchors::TopRight)),
+      Label7(label(*this, "Label7", {360, 112}, "Wyłączone"_cp, kCaption, anchors::TopRight)),
+      Yeach2(skinPicture(*this, "Yeach2", {328, kEffectsRowTops[0], 24, 24}, anchors::TopRight)),
+      Left_deactiv(skinPicture(*this, "Left_deactiv", {48, 208, 21, 31}, anchors::TopLeft, false)),
+      Left_activ(skinPicture(*this, "Left_activ", {48, 208, 21, 31}, anchors::TopLeft, false)),
+      Left_click(skinPicture(*this, "Left_click", {48, 208, 21, 31}, anchors::TopLeft, false)),
+      Label4(label(*this, "Label4", {80, 208}, "Utwór"_cp, kTrack, anchors::TopLeft, false)),
+      Label9(label(*this, "Label9", {176, 208}, "1", kTrack, anchors::TopLeft, false)),
+      Right_deactiv(skinPicture(*this, "Right_deactiv", {208, 208, 21, 31}, anchors::TopLeft, false)),
+      Right_activ(skinPicture(*this, "Right_activ", {208, 208, 21, 31}, anchors::TopLeft, false)),
+      Right_click(skinPicture(*this, "Right_click", {208, 208, 21, 31}, anchors::TopLeft, false)),
+      Label10(label(*this, "Label10", {80, 248}, "Odtwórz"_cp, kCaption, anchors::TopLeft, false)),
+      ok_deactiv(skinPicture(*this, "ok_deactiv", {48, 346, 53, 24}, anchors::BottomLeft)),
+      ok_activ(skinPicture(*this, "ok_activ", {48, 346, 55, 24}, anchors::BottomLeft, false)),
+      ok_click(skinPicture(*this, "ok_click", {48, 346, 55, 24}, anchors::BottomLeft, false)),
+      anuluj_deactiv(skinPicture(*this, "anuluj_deactiv", {334, 330, 80, 28}, anchors::BottomRight)),
+      anuluj_activ(skinPicture(*this, "anuluj_activ", {334, 330, 86, 28}, anchors::BottomRight, false)),
+      anuluj_click(skinPicture(*this, "anuluj_click", {334, 330, 86, 28}, anchors::BottomRight, false)),
       Timer1(addTimer("Timer1", 50, false)) {
   setBounds(0, 0, 477, 376);
   tlo.setAlign(ui::Align::Client);

@@ -3,19 +3,18 @@
 #include <stdexcept>
 
 #include "game/gameplay/alphabet.h"
+#include "game/shell/controls.h"
 #include "game/shell/menu.h"
 #include "game/shell/resources.h"
-#include "platform/sys/files.h"
+#include "game/shell/working_name.h"
 #include "platform/ui/application.h"
 
 namespace gameplay {
 namespace {
 
-constexpr ui::Anchors kTopOnly{false, true, false, false};
-constexpr ui::Anchors kTopRight{false, true, true, false};
-constexpr ui::Anchors kBottomOnly{false, false, false, true};
-constexpr ui::Anchors kLeftBottom{true, false, false, true};
-constexpr ui::Anchors kNone{false, false, false, false};
+using shell::makeFont;
+using shell::skinPicture;
+namespace anchors = shell::anchors;
 
 constexpr gfx::Color kBoxFrame{122, 75, 42};
 constexpr gfx::Color kKeyboardBlack{0, 0, 0};
@@ -25,45 +24,11 @@ constexpr int kKeyboardOpen = 200;
 constexpr int kKeyboardStep = 5;
 constexpr int kKeyboardPicture = 201;
 
-gfx::Font makeFont(const char* name, int height, bool bold, gfx::Color color) {
-  gfx::Font f;
-  f.name = name, f.height = height, f.bold = bold, f.color = color;
-  return f;
+// The side captions: bold, 16 pixels high, right-anchored.
+ui::Label& sideCaption(ui::Control& parent, const char* name, ui::Point at, gfx::Color color, std::string caption) {
+  return shell::captionLabel(parent, name, at, std::move(caption), makeFont("MS Sans Serif", -16, true, color),
+                             anchors::TopRight);
 }
-
-ui::Image& picture(ui::Control& parent, const char* name, ui::Rect r, ui::Anchors a, bool visible = true) {
-  auto& i = parent.add<ui::Image>(name);
-  i.setBounds(r);
-  i.setAnchors(a);
-  i.setAutoSize(true);
-  i.setTransparent(true);
-  i.setVisible(visible);
-  return i;
-}
-
-ui::Label& label(ui::Control& parent, const char* name, ui::Point at, const gfx::Font& f, std::string caption) {
-  auto& l = parent.add<ui::Label>(name);
-  l.setBounds(at.x, at.y, 10, 10);
-  l.setAnchors(kTopRight);
-  l.setTransparent(true);
-  l.setFont(f);
-  l.setCaption(std::move(caption));
-  return l;
-}
-
-// Renames the stored ".dje" picture to its working ".bmp" name for as long as it is read.
-class WorkingName {
- public:
-  explicit WorkingName(std::string bmp) : bmp_(std::move(bmp)), dje_(bmp_.substr(0, bmp_.size() - 4) + ".dje") {
-    sys::renameFile(dje_, bmp_);
-  }
-  ~WorkingName() { sys::renameFile(bmp_, dje_); }
-  WorkingName(const WorkingName&) = delete;
-  WorkingName& operator=(const WorkingName&) = delete;
-
- private:
-  std::string bmp_, dje_;
-};
 
 }  // namespace
 
@@ -72,23 +37,23 @@ TfLevel::TfLevel(ui::Control* parent, shell::TfMenu& menu, const LevelTraits& t)
       tlo(add<ui::Image>("tlo")),
       Panel2(add<ui::Panel>("Panel2")),
       Shape1(Panel2.add<ui::Shape>("Shape1")),
-      wisielec(picture(*this, "wisielec", {t.gallows.x, t.gallows.y, 179, 261}, kNone)),
-      lPunkty(label(*this, "lPunkty", {403, 16}, makeFont("MS Sans Serif", -16, true, t.captionColor), "Punkty")),
-      lLPunkt(label(*this, "lLPunkt", {424, 40}, makeFont("MS Sans Serif", -16, true, t.numberColor), "0")),
-      lPoziom(label(*this, "lPoziom", {401, 72}, makeFont("MS Sans Serif", -16, true, t.captionColor), "Poziom")),
-      lLPoziom(label(*this, "lLPoziom", {424, 96}, makeFont("MS Sans Serif", -16, true, t.numberColor), "1")),
+      wisielec(skinPicture(*this, "wisielec", {t.gallows.x, t.gallows.y, 179, 261}, anchors::None)),
+      lPunkty(sideCaption(*this, "lPunkty", {403, 16}, t.captionColor, "Punkty")),
+      lLPunkt(sideCaption(*this, "lLPunkt", {424, 40}, t.numberColor, "0")),
+      lPoziom(sideCaption(*this, "lPoziom", {401, 72}, t.captionColor, "Poziom")),
+      lLPoziom(sideCaption(*this, "lLPoziom", {424, 96}, t.numberColor, "1")),
       Lbonus(add<shell::TBlinkLabel>("Lbonus")),
-      Klawiatura(picture(*this, "Klawiatura", {17, 111, 136, 26}, {})),
-      Klawiatura_activ(picture(*this, "Klawiatura_activ", {12, 111, 148, 26}, {}, false)),
-      Klawiatura_click(picture(*this, "Klawiatura_click", {11, 111, 148, 26}, {}, false)),
+      Klawiatura(skinPicture(*this, "Klawiatura", {17, 111, 136, 26})),
+      Klawiatura_activ(skinPicture(*this, "Klawiatura_activ", {12, 111, 148, 26}, anchors::TopLeft, false)),
+      Klawiatura_click(skinPicture(*this, "Klawiatura_click", {11, 111, 148, 26}, anchors::TopLeft, false)),
       Panel1(add<ui::Panel>("Panel1")),
       Klawiaturka(Panel1.add<ui::Image>("Klawiaturka")),
-      powrot(picture(*this, "powrot", {229, 381, 93, 25}, kBottomOnly)),
-      powrot_activ(picture(*this, "powrot_activ", {226, 381, 99, 25}, kBottomOnly, false)),
-      powrot_click(picture(*this, "powrot_click", {226, 381, 99, 25}, kBottomOnly, false)),
-      opcje_d(picture(*this, "opcje_d", {40, 368, 64, 37}, kLeftBottom)),
-      opcje_a(picture(*this, "opcje_a", {38, 368, 69, 37}, kLeftBottom, false)),
-      opcje_c(picture(*this, "opcje_c", {37, 368, 69, 37}, kLeftBottom, false)),
+      powrot(skinPicture(*this, "powrot", {229, 381, 93, 25}, anchors::Bottom)),
+      powrot_activ(skinPicture(*this, "powrot_activ", {226, 381, 99, 25}, anchors::Bottom, false)),
+      powrot_click(skinPicture(*this, "powrot_click", {226, 381, 99, 25}, anchors::Bottom, false)),
+      opcje_d(skinPicture(*this, "opcje_d", {40, 368, 64, 37}, anchors::BottomLeft)),
+      opcje_a(skinPicture(*this, "opcje_a", {38, 368, 69, 37}, anchors::BottomLeft, false)),
+      opcje_c(skinPicture(*this, "opcje_c", {37, 368, 69, 37}, anchors::BottomLeft, false)),
       LoadIMG(add<ui::Image>("LoadIMG")),
       fPpytanko(add<TfPpytanko>(menu, t.questionName)),
       fWygrana1(add<scores::TfWygrana>(menu, t.level)),
@@ -106,7 +71,7 @@ TfLevel::TfLevel(ui::Control* parent, shell::TfMenu& menu, const LevelTraits& t)
   tlo.setStretch(true);
 
   Panel2.setBounds(t.boxPanelLeft, 24, t.boxPanelWidth, 45);
-  Panel2.setAnchors(kTopOnly);
+  Panel2.setAnchors(anchors::Top);
   Panel2.setColor(gfx::colors::white);
   Shape1.setBounds(0, 0, t.boxPanelWidth, 45);
   Shape1.setPen({kBoxFrame, 5, false});
@@ -126,7 +91,7 @@ TfLevel::TfLevel(ui::Control* parent, shell::TfMenu& menu, const LevelTraits& t)
   wisielec.setPicture(shell::loadBitmapResource("0BIT"));
 
   Lbonus.setBounds(228, 148, 92, 20);
-  Lbonus.setAnchors(kTopRight);
+  Lbonus.setAnchors(anchors::TopRight);
   Lbonus.setFont(makeFont("MS Sans Serif", -16, true, t.bonusColor));
   Lbonus.setCaption("BONUS +5");
   Lbonus.SetInterval(200);
@@ -258,7 +223,8 @@ void TfLevel::EndGame(const std::string& titlePicture) {
   fWygrana1.show();
   std::exception_ptr failure;
   {
-    WorkingName working(titlePicture);
+    // Stored as ".dje", read as ".bmp".
+    const shell::WorkingName working(titlePicture.substr(0, titlePicture.size() - 4) + ".dje", titlePicture);
     try {
       fWygrana1.Gratulacje.loadFromFile(titlePicture);
     } catch (...) {

@@ -1,5 +1,6 @@
 #include "game/gameplay/ppytanko.h"
 
+#include "game/shell/controls.h"
 #include "game/shell/menu.h"
 
 #include "game/shell/resources.h"
@@ -8,14 +9,8 @@
 namespace gameplay {
 namespace {
 
-ui::Image& picture(ui::Control& parent, const char* name, ui::Rect r, bool visible = true) {
-  auto& i = parent.add<ui::Image>(name);
-  i.setBounds(r);
-  i.setAutoSize(true);
-  i.setTransparent(true);
-  i.setVisible(visible);
-  return i;
-}
+namespace anchors = shell::anchors;
+using shell::skinPicture;
 
 }  // namespace
 
@@ -24,16 +19,16 @@ ui::Image& picture(ui::Control& parent, const char* name, ui::Rect r, bool visib
 TfPpytanko::TfPpytanko(ui::Control* parent, shell::TfMenu& menu, std::string name)
     : ui::Frame(parent, std::move(name)),
       tlo(add<ui::Image>("tlo")),
-      tytul(picture(*this, "tytul", {57, 112, 340, 64})),
-      tak_deactiv(picture(*this, "tak_deactiv", {79, 192, 49, 26})),
-      tak_activ(picture(*this, "tak_activ", {77, 192, 52, 26}, false)),
-      tak_click(picture(*this, "tak_click", {77, 192, 52, 26}, false)),
-      nie_deactiv(picture(*this, "nie_deactiv", {195, 192, 59, 28})),
-      nie_activ(picture(*this, "nie_activ", {193, 192, 62, 28}, false)),
-      nie_click(picture(*this, "nie_click", {193, 192, 62, 28}, false)),
-      anuluj_deactiv(picture(*this, "anuluj_deactiv", {316, 192, 80, 28})),
-      anuluj_activ(picture(*this, "anuluj_activ", {314, 192, 84, 28}, false)),
-      anuluj_click(picture(*this, "anuluj_click", {314, 192, 84, 28}, false)),
+      tytul(skinPicture(*this, "tytul", {57, 112, 340, 64})),
+      tak_deactiv(skinPicture(*this, "tak_deactiv", {79, 192, 49, 26})),
+      tak_activ(skinPicture(*this, "tak_activ", {77, 192, 52, 26}, anchors::TopLeft, false)),
+      tak_click(skinPicture(*this, "tak_click", {77, 192, 52, 26}, anchors::TopLeft, false)),
+      nie_deactiv(skinPicture(*this, "nie_deactiv", {195, 192, 59, 28})),
+      nie_activ(skinPicture(*this, "nie_activ", {193, 192, 62, 28}, anchors::TopLeft, false)),
+      nie_click(skinPicture(*this, "nie_click", {193, 192, 62, 28}, anchors::TopLeft, false)),
+      anuluj_deactiv(skinPicture(*this, "anuluj_deactiv", {316, 192, 80, 28})),
+      anuluj_activ(skinPicture(*this, "anuluj_activ", {314, 192, 84, 28}, anchors::TopLeft, false)),
+      anuluj_click(skinPicture(*this, "anuluj_click", {314, 192, 84, 28}, anchors::TopLeft, false)),
       Timer1(addTimer("Timer1", 50, false)),
       menu_(menu),
       buttons_(Timer1, [&menu](const std::string& path) { menu.PlayEffect(path); }) {

@@ -3,34 +3,16 @@
 #include "game/scores/score_store.h"
 #include "game/shell/menu.h"
 
+#include "game/shell/controls.h"
 #include "game/shell/resources.h"
 #include "platform/ui/application.h"
 
 namespace scores {
 namespace {
 
-// The leftmost column (heading and ranks) keeps the default: left and top.
-constexpr ui::Anchors kTopLeft{true, true, false, false};
-constexpr ui::Anchors kTop{false, true, false, false};
-constexpr ui::Anchors kTopRight{false, true, true, false};
-constexpr ui::Anchors kBottom{false, false, false, true};
-constexpr ui::Anchors kLeft{true, false, false, false};
-
-gfx::Font sansSerif(int height, bool bold, gfx::Color color) {
-  gfx::Font f;
-  f.name = "MS Sans Serif", f.height = height, f.bold = bold, f.color = color;
-  return f;
-}
-
-ui::Image& picture(ui::Control& parent, const char* name, ui::Rect r, ui::Anchors a, bool visible = true) {
-  auto& i = parent.add<ui::Image>(name);
-  i.setBounds(r);
-  i.setAnchors(a);
-  i.setAutoSize(true);
-  i.setTransparent(true);
-  i.setVisible(visible);
-  return i;
-}
+namespace anchors = shell::anchors;
+using shell::makeFont;
+using shell::skinPicture;
 
 // One column of the table: rows are 24 pixels apart from top 160, 16 high.
 struct Column {
@@ -42,9 +24,10 @@ struct Column {
   bool rankCaption;  // "1." … "6."
 };
 
-constexpr Column kRanks{"Label", 40, 40, 13, kTopLeft, gfx::colors::red, true};
-constexpr Column kNames{"lKsywa_", 129, 129, 161, kTop, gfx::colors::white, false};
-constexpr Column kPoints{"lPunkt_", 337, 336, 65, kTopRight, gfx::colors::white, false};
+// The leftmost column (heading and ranks) keeps the default: left and top.
+constexpr Column kRanks{"Label", 40, 40, 13, anchors::TopLeft, gfx::colors::red, true};
+constexpr Column kNames{"lKsywa_", 129, 129, 161, anchors::Top, gfx::colors::white, false};
+constexpr Column kPoints{"lPunkt_", 337, 336, 65, anchors::TopRight, gfx::colors::white, false};
 
 using Cells = std::array<ui::Label*, TfWyniki::kRows>;
 
@@ -57,7 +40,7 @@ Cells cells(ui::Control& parent, const Column& c, int from, int to, Cells into =
     l.setBounds(row < 3 ? c.left : c.laterLeft, 160 + 24 * row, c.width, 16);
     l.setAnchors(c.anchors);
     l.setTransparent(true);
-    l.setFont(sansSerif(-13, true, c.color));
+    l.setFont(makeFont("MS Sans Serif", -13, true, c.color));
     if (c.rankCaption)
       l.setCaption(place + ".");
     else
@@ -71,9 +54,9 @@ ui::Label& resetText(ui::Control& parent) {
   auto& l = parent.add<ui::Label>("Del_Scr");
   l.setAutoSize(false);
   l.setBounds(40, 217, 111, 24);
-  l.setAnchors(kLeft);
+  l.setAnchors(anchors::Left);
   l.setTransparent(true);
-  l.setFont(sansSerif(-19, false, gfx::colors::white));
+  l.setFont(makeFont("MS Sans Serif", -19, false, gfx::colors::white));
   l.setAlignment(ui::TextAlign::Center);
   l.setCaption("Skasuj wyniki");
   return l;
@@ -90,25 +73,25 @@ void setTextColor(ui::Label& label, gfx::Color c) {
 TfWyniki::TfWyniki(ui::Control* parent, shell::TfMenu& menu)
     : ui::Frame(parent, "fWyniki1"),
       tlo(add<ui::Image>("tlo")),
-      pLatwy(picture(*this, "pLatwy", {161, 48, 82, 23}, kTop)),
-      pSredni(picture(*this, "pSredni", {155, 42, 95, 24}, kTop, false)),
-      pTrudny(picture(*this, "pTrudny", {153, 47, 98, 24}, kTop, false)),
-      sLeft(picture(*this, "sLeft", {132, 40, 21, 33}, kTop)),
-      sRight(picture(*this, "sRight", {255, 40, 21, 31}, kTop)),
-      sLeft_activ(picture(*this, "sLeft_activ", {132, 40, 21, 33}, kTop, false)),
-      sLeft_click(picture(*this, "sLeft_click", {132, 40, 21, 33}, kTop, false)),
-      sRight_activ(picture(*this, "sRight_activ", {255, 40, 21, 31}, kTop, false)),
-      sRight_click(picture(*this, "sRight_click", {255, 40, 21, 31}, kTop, false)),
+      pLatwy(skinPicture(*this, "pLatwy", {161, 48, 82, 23}, anchors::Top)),
+      pSredni(skinPicture(*this, "pSredni", {155, 42, 95, 24}, anchors::Top, false)),
+      pTrudny(skinPicture(*this, "pTrudny", {153, 47, 98, 24}, anchors::Top, false)),
+      sLeft(skinPicture(*this, "sLeft", {132, 40, 21, 33}, anchors::Top)),
+      sRight(skinPicture(*this, "sRight", {255, 40, 21, 31}, anchors::Top)),
+      sLeft_activ(skinPicture(*this, "sLeft_activ", {132, 40, 21, 33}, anchors::Top, false)),
+      sLeft_click(skinPicture(*this, "sLeft_click", {132, 40, 21, 33}, anchors::Top, false)),
+      sRight_activ(skinPicture(*this, "sRight_activ", {255, 40, 21, 31}, anchors::Top, false)),
+      sRight_click(skinPicture(*this, "sRight_click", {255, 40, 21, 31}, anchors::Top, false)),
       // The headings' sizes are those of their pictures.
-      Miejsce(picture(*this, "Miejsce", {8, 128, 84, 26}, kTopLeft)),
-      Ksywa(picture(*this, "Ksywa", {121, 128, 150, 26}, kTop)),
-      Punkty(picture(*this, "Punkty", {337, 128, 74, 26}, kTopRight)),
+      Miejsce(skinPicture(*this, "Miejsce", {8, 128, 84, 26}, anchors::TopLeft)),
+      Ksywa(skinPicture(*this, "Ksywa", {121, 128, 150, 26}, anchors::Top)),
+      Punkty(skinPicture(*this, "Punkty", {337, 128, 74, 26}, anchors::TopRight)),
       lMiejsce(cells(*this, kRanks, 0, 3)),
       lKsywa(cells(*this, kNames, 0, 3)),
       lPunkt(cells(*this, kPoints, 0, 3)),
-      powrot(picture(*this, "powrot", {159, 262, 93, 25}, kBottom)),
-      powrot_activ(picture(*this, "powrot_activ", {156, 262, 99, 25}, kBottom, false)),
-      powrot_click(picture(*this, "powrot_click", {156, 262, 99, 25}, kBottom, false)),
+      powrot(skinPicture(*this, "powrot", {159, 262, 93, 25}, anchors::Bottom)),
+      powrot_activ(skinPicture(*this, "powrot_activ", {156, 262, 99, 25}, anchors::Bottom, false)),
+      powrot_click(skinPicture(*this, "powrot_click", {156, 262, 99, 25}, anchors::Bottom, false)),
       Del_Scr(resetText(*this)),
       Timer1(addTimer("Timer1", 50, false)),
       menu_(menu),

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/shell/controls.h"
 #include "game/shell/menu.h"
 #include "game/shell/resources.h"
 #include "platform/sys/cp1250.h"
@@ -9,8 +10,6 @@
 
 namespace shell {
 namespace {
-
-constexpr ui::Anchors kBottom{false, false, false, true};
 
 struct CreditLine {
   int top;
@@ -38,31 +37,15 @@ std::array<CreditLine, TfAutorzy::kCreditLines> credits() {
   }};
 }
 
-ui::Shape& borderLine(ui::Control& parent, const char* name, ui::Rect r, ui::Align a) {
-  auto& s = parent.add<ui::Shape>(name);
-  s.setBounds(r);
-  s.setAlign(a);
-  return s;
-}
-
 }  // namespace
 
 SkinnedButton& TfAutorzy::okButton() {
-  auto make = [this](const char* name, ui::Rect r, bool visible) -> ui::Image& {
-    auto& i = add<ui::Image>(name);
-    i.setBounds(r);
-    i.setAnchors(kBottom);
-    i.setAutoSize(true);
-    i.setTransparent(true);
-    i.setVisible(visible);
-    return i;
-  };
-  auto& deactiv = make("ok_deactiv", {119, 429, 53, 24}, true);
+  auto& deactiv = skinPicture(*this, "ok_deactiv", {119, 429, 53, 24}, anchors::Bottom);
   // The hovered and pressed looks cover the idle one, one pixel wider each side
   // as on every other button: a look beside it would flicker between hover and
   // background under a still pointer, repeating the hover sound.
-  auto& activ = make("ok_activ", {118, 429, 55, 24}, false);
-  auto& click = make("ok_click", {118, 429, 55, 24}, false);
+  auto& activ = skinPicture(*this, "ok_activ", {118, 429, 55, 24}, anchors::Bottom, false);
+  auto& click = skinPicture(*this, "ok_click", {118, 429, 55, 24}, anchors::Bottom, false);
   return buttons_.add(deactiv, activ, click);
 }
 
@@ -79,7 +62,7 @@ std::array<ui::Label*, TfAutorzy::kCreditLines> TfAutorzy::creditLines() {
     l.setFont(line.heading ? heading : name);
     l.setAlignment(ui::TextAlign::Center);
     l.setTransparent(true);
-    l.setAnchors({true, false, false, false});
+    l.setAnchors(anchors::Left);
     l.setCaption(line.text);
     l.setBounds(0, line.top, 289, line.heading ? 19 : 17);
     labels[n++] = &l;
@@ -95,46 +78,30 @@ TfAutorzy::TfAutorzy(ui::Application& app, TfMenu& menu)
       tytul(add<ui::Image>("tytul")),
       ok(okButton()),
       Labels(creditLines()),
-      pasek_tytulu(add<ui::Image>("pasek_tytulu")),
-      Shape1(borderLine(*this, "Shape1", {0, 24, 1, 440}, ui::Align::Left)),
-      Shape3(borderLine(*this, "Shape3", {286, 24, 1, 440}, ui::Align::Right)),
-      Shape2(borderLine(*this, "Shape2", {0, 464, 287, 1}, ui::Align::Bottom)),
-      NazwaProgramu(add<ui::Label>("NazwaProgramu")),
+      chrome_(addChrome("PasekAutorzy", "Autorzy")),
+      pasek_tytulu(chrome_.titleBar),
+      Shape1(chrome_.leftLine),
+      Shape3(chrome_.rightLine),
+      Shape2(chrome_.bottomLine),
+      NazwaProgramu(chrome_.title),
       Timer1(*timer("Timer1")),
-      Timer2(addTimer("Timer2", 1, true)) {
+      Timer2(chrome_.cursorKeeper) {
   tlo.setBounds(1, 24, 285, 440);
   tlo.setAlign(ui::Align::Client);
   tlo.setStretch(true);
 
   tytul.setBounds(6, 32, 274, 66);
-  tytul.setAnchors({false, true, false, true});
+  tytul.setAnchors(anchors::TopBottom);
   tytul.setTransparent(true);
-
-  pasek_tytulu.setBounds(0, 0, 287, 24);
-  pasek_tytulu.setAlign(ui::Align::Top);
-  pasek_tytulu.setStretch(true);
-  pasek_tytulu.setPicture(loadBitmapResource("PasekAutorzy"));
-
-  gfx::Font title;
-  title.bold = true;
-  NazwaProgramu.setFont(title);
-  NazwaProgramu.setTransparent(true);
-  NazwaProgramu.setCaption("Autorzy");
-  NazwaProgramu.setBounds(5, 8, NazwaProgramu.width(), NazwaProgramu.height());
 
   // The design is 287 wide; the minimum size widens the window to 290.
   setConstraints({kMinWidth, kMinHeight, 0, 0});
   centerOnScreen();
 
   buttons_.bindBackground(tlo);
-  for (ui::Control* c : {static_cast<ui::Control*>(&pasek_tytulu), static_cast<ui::Control*>(&NazwaProgramu)})
-    c->onMouseDown = [this](ui::MouseButton b, int, int) {
-      if (b == ui::MouseButton::Left) pasek_tytuluMouseDown();
-    };
   onKeyUp = [this](int& key) { FormKeyUp(key); };
   onCanResize = [this](int& w, int& h, bool& resize) { FormCanResize(w, h, resize); };
   Timer1.onTimer = [this] { Timer1Timer(); };
-  Timer2.onTimer = [this] { Timer2Timer(); };
 
   installGameCursor(application().screen());
 }
@@ -154,9 +121,5 @@ void TfAutorzy::FormCanResize(int&, int&, bool& resize) {
   for (ui::Label* l : Labels) l->setWidth(width() - 8);
   resize = true;
 }
-
-void TfAutorzy::pasek_tytuluMouseDown() { beginCaptionDrag(); }
-
-void TfAutorzy::Timer2Timer() { installGameCursor(application().screen()); }
 
 }  // namespace shell

@@ -30,14 +30,17 @@ class TfAutorzy : public DialogForm {
   void tloMouseMove() { buttons_.backgroundMove(); }
   void FormKeyUp(int& key);
   void FormCanResize(int& newWidth, int& newHeight, bool& resize);
-  void pasek_tytuluMouseDown();
-  void Timer2Timer();
 
   ui::Image& tlo;
   ui::Image& tytul;
   SkinnedButton ok;
   // Label1 ... Label15, top to bottom: a role heading, then its names.
   std::array<ui::Label*, kCreditLines> Labels;
+
+ private:
+  Chrome chrome_;  // made here, over the controls before it
+
+ public:
   ui::Image& pasek_tytulu;
   ui::Shape& Shape1;
   ui::Shape& Shape3;

@@ -6,25 +6,17 @@
 #include "game/scores/score_store.h"
 #include "game/assets/loading.h"
 #include "game/assets/options_config.h"
+#include "game/shell/controls.h"
 #include "game/shell/resources.h"
 #include "platform/ui/application.h"
 
 namespace shell {
 namespace {
 
-constexpr ui::Anchors kTopRight{false, true, true, false};
-
-ui::Shape& borderLine(ui::Control& parent, const char* name, ui::Rect r, ui::Align a) {
-  auto& s = parent.add<ui::Shape>(name);
-  s.setBounds(r);
-  s.setAlign(a);
-  return s;
-}
-
 ui::Image& glyph(ui::Control& parent, const char* name, int left) {
   auto& i = parent.add<ui::Image>(name);
   i.setBounds(left, 7, 12, 11);
-  i.setAnchors(kTopRight);
+  i.setAnchors(anchors::TopRight);
   i.setPicture(loadBitmapResource(name));
   return i;
 }
@@ -32,19 +24,11 @@ ui::Image& glyph(ui::Control& parent, const char* name, int left) {
 }  // namespace
 
 SkinnedButton& TfMenu::button(const char* name, ui::Rect idle, ui::Rect hovered, ui::Rect pressed, bool bottom) {
-  const ui::Anchors anchors{false, true, true, bottom};
-  auto make = [&](const std::string& suffix, ui::Rect r, bool visible) -> ui::Image& {
-    auto& i = add<ui::Image>(name + suffix);
-    i.setBounds(r);
-    i.setAnchors(anchors);
-    i.setAutoSize(true);
-    i.setTransparent(true);
-    i.setVisible(visible);
-    return i;
-  };
-  auto& deactiv = make("_deactiv", idle, true);
-  auto& activ = make("_activ", hovered, false);
-  auto& click = make("_click", pressed, false);
+  const ui::Anchors a{false, true, true, bottom};
+  const std::string base = name;
+  auto& deactiv = skinPicture(*this, base + "_deactiv", idle, a);
+  auto& activ = skinPicture(*this, base + "_activ", hovered, a, false);
+  auto& click = skinPicture(*this, base + "_click", pressed, a, false);
   return buttons_.add(deactiv, activ, click);
 }
 
@@ -59,8 +43,8 @@ TfMenu::TfMenu(ui::Application& app)
       opcje(button("opcje", {484, 108, 64, 37}, {482, 108, 69, 37}, {481, 108, 69, 37}, true)),
       autorzy(button("autorzy", {444, 154, 105, 34}, {442, 153, 111, 35}, {442, 153, 111, 35})),
       wyjscie(button("wyjscie", {444, 210, 98, 39}, {442, 210, 105, 38}, {442, 210, 105, 38})),
-      PasekTytulu(add<ui::Image>("PasekTytulu")),
-      NazwaProgramu(add<ui::Label>("NazwaProgramu")),
+      PasekTytulu(titleBar(*this, "PasekTytulu", "PasekTytulu", 556)),
+      NazwaProgramu(titleCaption(*this, "Tramvel 2.0")),
       LewaLinia(borderLine(*this, "LewaLinia", {0, 24, 1, 391}, ui::Align::Left)),
       PrawaLinia(borderLine(*this, "PrawaLinia", {555, 24, 1, 391}, ui::Align::Right)),
       DolnaLinia(borderLine(*this, "DolnaLinia", {0, 415, 556, 1}, ui::Align::Bottom)),
@@ -94,18 +78,6 @@ TfMenu::TfMenu(ui::Application& app)
   tlo.setBounds(1, 24, 554, 391);
   tlo.setAlign(ui::Align::Client);
   tlo.setStretch(true);
-
-  PasekTytulu.setBounds(0, 0, 556, 24);
-  PasekTytulu.setAlign(ui::Align::Top);
-  PasekTytulu.setStretch(true);
-  PasekTytulu.setPicture(loadBitmapResource("PasekTytulu"));
-
-  gfx::Font title;
-  title.bold = true;
-  NazwaProgramu.setFont(title);
-  NazwaProgramu.setTransparent(true);
-  NazwaProgramu.setCaption("Tramvel 2.0");
-  NazwaProgramu.setBounds(5, 8, NazwaProgramu.width(), NazwaProgramu.height());
 
   fOptions1.UseMainWindowLayout();
   VideoPanel.setColor(gfx::colors::black);

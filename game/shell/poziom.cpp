@@ -1,44 +1,29 @@
 #include "game/shell/poziom.h"
 
+#include "game/shell/controls.h"
 #include "game/shell/menu.h"
 #include "game/shell/resources.h"
 #include "platform/ui/application.h"
 
 namespace shell {
-namespace {
-
-constexpr ui::Anchors kTopOnly{false, true, false, false};
-constexpr ui::Anchors kBottomOnly{false, false, false, true};
-
-ui::Image& look(ui::Control& parent, const char* name, ui::Rect r, ui::Anchors a, bool visible) {
-  auto& i = parent.add<ui::Image>(name);
-  i.setBounds(r);
-  i.setAnchors(a);
-  i.setAutoSize(true);
-  i.setTransparent(true);
-  i.setVisible(visible);
-  return i;
-}
-
-}  // namespace
 
 TfPoziom::TfPoziom(ui::Control* parent, TfMenu& menu)
     : ui::Frame(parent, "fPoziom1"),
       LoadIMG(add<ui::Label>("LoadIMG")),
       tlo(add<ui::Image>("tlo")),
-      tyt(look(*this, "tyt", {-27, 8, 407, 38}, kTopOnly, true)),
-      pLatwy(look(*this, "pLatwy", {156, 72, 78, 25}, kTopOnly, true)),
-      pLatwy_activ(look(*this, "pLatwy_activ", {154, 72, 83, 25}, kTopOnly, false)),
-      pLatwy_click(look(*this, "pLatwy_click", {154, 72, 83, 25}, kTopOnly, false)),
-      pSredni(look(*this, "pSredni", {155, 112, 81, 27}, kTopOnly, true)),
-      pSredni_activ(look(*this, "pSredni_activ", {152, 112, 87, 27}, kTopOnly, false)),
-      pSredni_click(look(*this, "pSredni_click", {152, 112, 87, 27}, kTopOnly, false)),
-      pTrudny(look(*this, "pTrudny", {151, 160, 88, 25}, kTopOnly, true)),
-      pTrudny_activ(look(*this, "pTrudny_activ", {148, 160, 94, 25}, kTopOnly, false)),
-      pTrudny_click(look(*this, "pTrudny_click", {148, 160, 94, 25}, kTopOnly, false)),
-      powrot(look(*this, "powrot", {147, 254, 93, 25}, kBottomOnly, true)),
-      powrot_activ(look(*this, "powrot_activ", {144, 254, 99, 25}, kBottomOnly, false)),
-      powrot_click(look(*this, "powrot_click", {144, 254, 99, 25}, kBottomOnly, false)),
+      tyt(skinPicture(*this, "tyt", {-27, 8, 407, 38}, anchors::Top)),
+      pLatwy(skinPicture(*this, "pLatwy", {156, 72, 78, 25}, anchors::Top)),
+      pLatwy_activ(skinPicture(*this, "pLatwy_activ", {154, 72, 83, 25}, anchors::Top, false)),
+      pLatwy_click(skinPicture(*this, "pLatwy_click", {154, 72, 83, 25}, anchors::Top, false)),
+      pSredni(skinPicture(*this, "pSredni", {155, 112, 81, 27}, anchors::Top)),
+      pSredni_activ(skinPicture(*this, "pSredni_activ", {152, 112, 87, 27}, anchors::Top, false)),
+      pSredni_click(skinPicture(*this, "pSredni_click", {152, 112, 87, 27}, anchors::Top, false)),
+      pTrudny(skinPicture(*this, "pTrudny", {151, 160, 88, 25}, anchors::Top)),
+      pTrudny_activ(skinPicture(*this, "pTrudny_activ", {148, 160, 94, 25}, anchors::Top, false)),
+      pTrudny_click(skinPicture(*this, "pTrudny_click", {148, 160, 94, 25}, anchors::Top, false)),
+      powrot(skinPicture(*this, "powrot", {147, 254, 93, 25}, anchors::Bottom)),
+      powrot_activ(skinPicture(*this, "powrot_activ", {144, 254, 99, 25}, anchors::Bottom, false)),
+      powrot_click(skinPicture(*this, "powrot_click", {144, 254, 99, 25}, anchors::Bottom, false)),
       Timer1(addTimer("Timer1", 50, false)),
       menu_(menu),
       buttons_(Timer1, [&menu](const std::string& path) { menu.PlayEffect(path); }),

@@ -30,8 +30,6 @@ class TWyjsciok : public DialogForm {
   void FormCreate();
   void Timer1Timer();
   void tloMouseMove() { buttons_.backgroundMove(); }
-  void pasek_tytuluMouseDown();
-  void Timer2Timer();
 
   ui::Image& tlo;
   ui::Label& Label1;
@@ -44,6 +42,11 @@ class TWyjsciok : public DialogForm {
   // Yes plays no click sound; the background never cancels a pending answer.
   SkinnedButton& tak;
   SkinnedButton& Nie;
+
+ private:
+  Chrome chrome_;  // made here, over the controls before it
+
+ public:
   ui::Image& pasek_tytulu;
   ui::Shape& Shape1;
   ui::Shape& Shape2;
@@ -51,9 +54,6 @@ class TWyjsciok : public DialogForm {
   ui::Label& NazwaProgramu;
   ui::Timer& Timer1;
   ui::Timer& Timer2;
-
- private:
-  ui::Image& picture(const char* name, ui::Rect r, bool visible);
 };
 
 }  // namespace shell

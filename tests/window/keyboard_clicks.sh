@@ -2,37 +2,26 @@
 # Plays with the mouse alone: opens the on-screen keyboard of the easy level and
 # clicks vowels on it; the boxes fill and the clicked letters leave the keyboard.
 set -euo pipefail
-dist=$1
-here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-keep=${TRVL_BUILD:-$work}/window-screens
-trap 'mkdir -p "$keep"; cp "$work"/*.png "$keep"/ 2>/dev/null; rm -rf "$work"' EXIT
+source "$(dirname "$0")/lib.bash"
 
-cat > "$work/drive.sh" <<DRIVE
-#!/usr/bin/env bash
-set -euo pipefail
-source "$here/lib.sh"
-start_game "$dist" "$work/game.log"
+drive_game "$1" <<'STEPS' || { cat "$WORK/drive.log"; exit 1; }
 click_window 488 45          # Nowa Gra
 click_window 210 108 0.6     # Łatwy
 click_window 86 148 1        # Klawiatura: the panel slides open
-screenshot "$work/keyboard-open.png"
+screenshot "$WORK/keyboard-open.png"
 # The letters stand in a grid of five columns from window 37, 195, 24 pixels apart.
 # A, E, Ę, I, O, Ó, U, Y (every word has one inside): row and column of each.
 for cell in "0 0" "1 1" "1 2" "2 1" "3 4" "4 0" "5 2" "6 1"; do
-  set -- \$cell
-  click_window \$((37 + 24 * \$2)) \$((195 + 24 * \$1)) 0.2
+  set -- $cell
+  click_window $((37 + 24 * $2)) $((195 + 24 * $1)) 0.2
 done
 sleep 0.5
-screenshot "$work/keyboard-clicked.png"
-kill \$GAME_PID
-DRIVE
-chmod +x "$work/drive.sh"
-xvfb-run -a -s "-screen 0 1024x768x24" "$work/drive.sh" > "$work/drive.log" 2>&1 || { cat "$work/drive.log"; exit 1; }
+screenshot "$WORK/keyboard-clicked.png"
+kill $GAME_PID
+STEPS
 
-source "$here/lib.sh"
-boxes=$(changed_pixels "$work/keyboard-open.png" "$work/keyboard-clicked.png" "$BOXES_CROP")
-keys=$(changed_pixels "$work/keyboard-open.png" "$work/keyboard-clicked.png" "150x180+255+345")
+boxes=$(changed_pixels "$WORK/keyboard-open.png" "$WORK/keyboard-clicked.png" "$BOXES_CROP")
+keys=$(changed_pixels "$WORK/keyboard-open.png" "$WORK/keyboard-clicked.png" "150x180+255+345")
 echo "pixels changed in the letter boxes: $boxes, on the keyboard: $keys"
 if ! [[ "$boxes" =~ ^[0-9]+$ && "$keys" =~ ^[0-9]+$ ]] || [ "$boxes" -lt 40 ] || [ "$keys" -lt 200 ]; then
   echo "0 passed, 1 failed"

@@ -1,9 +1,30 @@
 # Shared steps of the window tests: the real game under Xvfb on a 1024 x 768
 # screen, where its 564 x 443 main window starts centred at 230, 162.
-# Sourced by the test scripts, which run inside xvfb-run.
+# Sourced by the test scripts and by the drive scripts they run inside xvfb-run.
+# Not a test itself: CTest runs only the folder's *.sh files.
 
 WIN_X=230
 WIN_Y=162
+WINDOW_LIB=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/$(basename "${BASH_SOURCE[0]}")
+
+# Plays the steps read from standard input against the game of the dist folder
+# $1, in a fresh X server. The steps run with this library, after start_game,
+# and may use GAME_PID and WORK: a private folder, removed when the test ends,
+# whose screenshots are kept under $TRVL_BUILD/window-screens. Their output
+# goes to $WORK/drive.log; the status is theirs.
+drive_game() {
+  local dist=$1
+  WORK=$(mktemp -d) || return
+  KEEP=${TRVL_BUILD:-$WORK}/window-screens
+  trap 'mkdir -p "$KEEP"; cp "$WORK"/*.png "$KEEP"/ 2>/dev/null; rm -rf "$WORK"' EXIT
+  {
+    printf '#!/usr/bin/env bash\nset -euo pipefail\n'
+    printf 'source %q\nWORK=%q\nstart_game %q "$WORK/game.log"\n' "$WINDOW_LIB" "$WORK" "$dist"
+    cat
+  } > "$WORK/drive.sh"
+  chmod +x "$WORK/drive.sh"
+  xvfb-run -a -s "-screen 0 1024x768x24" "$WORK/drive.sh" > "$WORK/drive.log" 2>&1
+}
 
 # Starts the game from a private copy of the dist folder, with its own registry,
 # so a test never changes the build's files or the user's scores; waits until

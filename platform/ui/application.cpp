@@ -44,6 +44,7 @@ std::optional<backend::Millis> Application::nextDeadline() const {
 
 void Application::fireDueTimers() {
   const backend::Millis now = backend_->now();
+  // A local list: a handler may run a nested loop that serves timers too.
   std::vector<Timer*> due;
   for (Timer* t : timers_)
     if (t->active() && t->due() <= now) due.push_back(t);

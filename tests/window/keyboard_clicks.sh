@@ -10,8 +10,8 @@ click_window 210 108 0.6     # Łatwy
 click_window 86 148 1        # Klawiatura: the panel slides open
 screenshot "$WORK/keyboard-open.png"
 # The letters stand in a grid of five columns from window 37, 195, 24 pixels apart.
-# A, E, Ę, I, O, Ó, U, Y (every word has one inside): row and column of each.
-for cell in "0 0" "1 1" "1 2" "2 1" "3 4" "4 0" "5 2" "6 1"; do
+# A, E, Ę, I, J, O, Ó, U, Y (every easy word has one inside, OPCJE only J): row and column of each.
+for cell in "0 0" "1 1" "1 2" "2 1" "2 2" "3 4" "4 0" "5 2" "6 1"; do
   set -- $cell
   click_window $((37 + 24 * $2)) $((195 + 24 * $1)) 0.2
 done

@@ -8,8 +8,9 @@ drive_game "$1" <<'STEPS' || { cat "$WORK/drive.log"; exit 1; }
 click_window 488 45          # Nowa Gra
 click_window 210 108 0.6     # Łatwy
 screenshot "$WORK/typed-before.png"
-# The vowels: every word has one inside, and eight misses cannot end a game.
-for letter in a e ę i o u y ó; do xdotool type --delay 60 "$letter"; done
+# The vowels and J: every easy word has one of them inside (OPCJE has only J),
+# and nine misses cannot end a game.
+for letter in a e ę i j o u y ó; do xdotool type --delay 60 "$letter"; done
 sleep 1
 screenshot "$WORK/typed-after.png"
 kill $GAME_PID

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_shape.h>
+#include <SDL_syswm.h>
+#include <poll.h>
 
 #include <cstdio>
 #include <ctime>
@@ -115,19 +117,13 @@ class SdlBackend : public Backend {
 
   std::optional<Event> waitEvent(std::optional<Millis> deadline) override {
     for (;;) {
+      if (pumpNeeded()) SDL_PumpEvents();
       SDL_Event e;
-      int got;
-      if (deadline) {
-        Millis left = *deadline - now();
-        got = left <= 0 ? SDL_PollEvent(&e) : SDL_WaitEventTimeout(&e, static_cast<int>(std::min<Millis>(left, 1 << 30)));
-      } else {
-        got = SDL_WaitEvent(&e);
-      }
-      if (!got) {
-        if (deadline && now() >= *deadline) return std::nullopt;
-        continue;
-      }
-      if (auto ev = translate(e)) return ev;
+      while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
+        if (auto ev = translate(e)) return ev;
+      const Millis left = deadline ? *deadline - now() : -1;
+      if (deadline && left <= 0) return std::nullopt;
+      if (!sleepOnDisplay(deadline ? left : -1)) return std::nullopt;
     }
   }
 
@@ -241,6 +237,46 @@ class SdlBackend : public Backend {
     }
   }
 
+  // Waking for a timer costs one poll on the display's connection: SDL's own
+  // wait would read the connection several times on every wake-up.
+  bool pumpNeeded() {
+    if (!display_) return true;
+    if (readable_) {
+      readable_ = false;
+      return true;
+    }
+    return XEventsQueued(display_, QueuedAlready) > 0;
+  }
+
+  // Sleeps until the display has input (true) or the time is up (false).
+  bool sleepOnDisplay(Millis timeout) {
+    if (!display_) {
+      // Other window systems: SDL's own wait, the event left in its queue.
+      SDL_Event e;
+      if (SDL_WaitEventTimeout(&e, timeout < 0 ? -1 : static_cast<int>(std::min<Millis>(timeout, 1 << 30))) != 1)
+        return false;
+      SDL_PushEvent(&e);
+      return true;
+    }
+    XFlush(display_);
+    pollfd p{ConnectionNumber(display_), POLLIN, 0};
+    const int r = poll(&p, 1, timeout < 0 ? -1 : static_cast<int>(std::min<Millis>(timeout, 1 << 30)));
+    if (r == 0) return false;
+    readable_ = true;  // input, or a signal that SDL turns into an event
+    return true;
+  }
+
+ public:
+  void windowCreated(SDL_Window* w) {
+    if (display_) return;
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(w, &info) && info.subsystem == SDL_SYSWM_X11) display_ = info.info.x11.display;
+  }
+
+ private:
+  Display* display_ = nullptr;
+  bool readable_ = true;
   std::map<WindowId, SdlWindow*> windows_;
   std::optional<Drag> drag_;
   SDL_Cursor* cursor_ = nullptr;
@@ -257,6 +293,7 @@ SdlWindow::SdlWindow(SdlBackend& owner, const WindowOptions& o) : owner_(owner),
                                flags);
   if (!window_) throw std::runtime_error(std::string("Cannot create a window: ") + SDL_GetError());
   SDL_SetWindowPosition(window_, o.bounds.left, o.bounds.top);
+  owner_.windowCreated(window_);
 }
 
 SdlWindow::~SdlWindow() {

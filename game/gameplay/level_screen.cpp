@@ -103,6 +103,10 @@ TfLevel::TfLevel(ui::Control* parent, shell::TfMenu& menu, const LevelTraits& t)
   Klawiaturka.setStretch(true);
   for (std::size_t i = 0; i < kAlphabet.size(); ++i) {
     auto& l = Panel1.add<ui::Label>(kAlphabet[i].label);
+    // Every key is as wide as a cell of the keyboard picture, so a narrow
+    // letter such as I is as easy to click as W.
+    l.setAutoSize(false);
+    l.setAlignment(ui::TextAlign::Center);
     l.setBounds(19 + 24 * static_cast<int>(i % 5), 16 + 24 * static_cast<int>(i / 5), 20, 22);
     l.setColor(gfx::colors::black);
     l.setFont(makeFont("Arial", 19, false, gfx::colors::white));

@@ -74,6 +74,18 @@ TEST_F(KeyboardPanelTest, AClickedLetterTurnsRedAndIsGuessedAtTheTickEvenWhenRel
   EXPECT_EQ(boxes(easy), "PA__C");
 }
 
+TEST_F(KeyboardPanelTest, ANarrowLetterTakesAClickAnywhereInItsCell) {
+  clickKeyboardButton();
+  h.app.runFor(500);
+  auto& i = easy.letterLabel('I');
+  const ui::Point o = i.formOrigin();
+  h.move(menu, o.x + 17, o.y + 11);
+  h.press(menu, o.x + 17, o.y + 11);
+  h.release(menu, o.x + 17, o.y + 11);
+  h.app.runFor(50);
+  EXPECT_FALSE(i.visible());
+}
+
 TEST_F(KeyboardPanelTest, ATypedLetterHidesItsLabelAtOnceEvenInTheShutPanel) {
   type("l");
   EXPECT_FALSE(easy.letterLabel('L').visible());

@@ -33,6 +33,18 @@ TEST_F(MainWindowTest, TheTwoFillTogglesAreIndependent) {
   EXPECT_EQ(menu.bounds(), workArea);
 }
 
+TEST_F(MainWindowTest, AResizeCentresTheLoadingCaptionOnTheSizeBeforeIt) {
+  auto& caption = menu.LoadIMG;
+  const auto centredOn = [&](int w, int h) {
+    return ui::Point{w / 2 - caption.width() / 2, h / 2 - caption.height() / 2};
+  };
+  menu.maxClick();
+  EXPECT_EQ((ui::Point{caption.left(), caption.top()}), centredOn(564, 443));
+  const ui::Rect filled = menu.bounds();
+  menu.maxClick();
+  EXPECT_EQ((ui::Point{caption.left(), caption.top()}), centredOn(filled.width, filled.height));
+}
+
 TEST_F(MainWindowTest, RestoreCentresByTheScreenSize) {
   h.backend->setScreen({1280, 1024}, {0, 0, 1280, 1000});
   menu.maxClick();

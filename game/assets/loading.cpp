@@ -140,7 +140,7 @@ void TfLoading::loadLevel(int step) {
   const auto& t = level.traits();
   auto file = [](const char* path) { return std::string(path).substr(std::string(kImages).size()); };
   load(level.tlo, file(t.background));
-  level.wisielec.setPicture(shell::loadBitmapResource("0BIT"));
+  level.showGallows(0);
   loadLooks(level.Klawiatura, level.Klawiatura_activ, level.Klawiatura_click, "Klawiatura", ".bmp", " activ.bmp",
             " click.bmp");
   load(level.Klawiaturka, "okno.bmp");

@@ -88,7 +88,7 @@ TfLevel::TfLevel(ui::Control* parent, shell::TfMenu& menu, const LevelTraits& t)
   }
 
   wisielec.setCenter(true);
-  wisielec.setPicture(shell::loadBitmapResource("0BIT"));
+  showGallows(0);
 
   Lbonus.setBounds(228, 148, 92, 20);
   Lbonus.setAnchors(anchors::TopRight);
@@ -149,7 +149,10 @@ ui::Label& TfLevel::letterLabel(unsigned char upper) {
 }
 
 void TfLevel::showGallows(unsigned stage) {
-  wisielec.setPicture(shell::loadBitmapResource(std::to_string(stage) + "BIT"));
+  auto& picture = gallows_.at(stage);
+  if (!picture)
+    picture = std::make_shared<const gfx::Bitmap>(shell::loadBitmapResource(std::to_string(stage) + "BIT"));
+  wisielec.setPicture(picture);
 }
 
 void TfLevel::showWord() {

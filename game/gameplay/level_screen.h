@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,9 @@ class TfLevel : public ui::Frame {
   void ShowAllLetters();
   void Timer2Timer();
   void EndGame(const std::string& titlePicture);
+
+  // Shows gallows stage 0 to 9; each stage's built-in picture is decoded once.
+  void showGallows(unsigned stage);
 
   // A typed character (CP1250) while this screen is shown.
   void TypedCharacter(unsigned char key);
@@ -81,7 +85,6 @@ class TfLevel : public ui::Frame {
   ui::Timer& KlawTimer;
 
  private:
-  void showGallows(unsigned stage);
   void showWord();
   void showPoints();
 
@@ -97,6 +100,7 @@ class TfLevel : public ui::Frame {
   RoundEngine engine_;
   std::vector<ui::Edit*> boxes_;
   std::array<ui::Label*, 35> letters_{};
+  std::array<std::shared_ptr<const gfx::Bitmap>, 10> gallows_;
 };
 
 }  // namespace gameplay

@@ -147,7 +147,8 @@ void Form::mouse(const backend::Event& e) {
       if (target->onMouseUp) target->onMouseUp(e.button, x, y);
       Control* under = controlAt(p);
       if (under == target && target->showing() && target->onClick && e.button == MouseButton::Left) target->onClick();
-      // The control now under the pointer learns where the pointer is.
+      // The control now under the pointer learns where the pointer is; the
+      // handlers above may have moved or hidden controls, so look again.
       under = controlAt(p);
       const Point uo = under->formOrigin();
       if (under->onMouseMove) under->onMouseMove(p.x - uo.x, p.y - uo.y);

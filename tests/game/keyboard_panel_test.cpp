@@ -16,13 +16,14 @@ struct KeyboardPanelTest : GameTest {
     const ui::Point o = c.formOrigin();
     return {o.x + c.width() / 2, o.y + c.height() / 2};
   }
-  void clickKeyboardButton() {
-    const ui::Point p = middle(easy.Klawiatura);
+  // Moves onto a control, presses and releases there, as a player clicks it.
+  void clickAt(ui::Point p) {
     h.move(menu, p.x, p.y);
     h.press(menu, p.x, p.y);
     h.release(menu, p.x, p.y);
     h.settle();
   }
+  void clickKeyboardButton() { clickAt(middle(easy.Klawiatura)); }
 };
 
 TEST_F(KeyboardPanelTest, TheButtonSlidesThePanelOpenInFivePixelStepsAndShutAgain) {
@@ -79,9 +80,7 @@ TEST_F(KeyboardPanelTest, ANarrowLetterTakesAClickAnywhereInItsCell) {
   h.app.runFor(500);
   auto& i = easy.letterLabel('I');
   const ui::Point o = i.formOrigin();
-  h.move(menu, o.x + 17, o.y + 11);
-  h.press(menu, o.x + 17, o.y + 11);
-  h.release(menu, o.x + 17, o.y + 11);
+  clickAt({o.x + 17, o.y + 11});
   h.app.runFor(50);
   EXPECT_FALSE(i.visible());
 }
@@ -114,10 +113,7 @@ TEST_F(KeyboardPanelTest, TheHardLevelShowsItsNumbersInYellowTheOthersInBlue) {
 }
 
 TEST_F(KeyboardPanelTest, TheBackButtonShowsTheQuestionOverTheWholeScreen) {
-  const ui::Point p = middle(easy.powrot);
-  h.move(menu, p.x, p.y);
-  h.press(menu, p.x, p.y);
-  h.release(menu, p.x, p.y);
+  clickAt(middle(easy.powrot));
   h.app.runFor(50);
   EXPECT_TRUE(easy.fPpytanko.visible());
   EXPECT_EQ(easy.fPpytanko.bounds(), easy.clientRect());

@@ -56,6 +56,18 @@ void EditBuffer::selectAll() {
   caret_ = static_cast<int>(text_.size());
 }
 
+void EditBuffer::selectWord() {
+  const int n = static_cast<int>(text_.size());
+  if (n == 0) return;
+  const int at = std::min(caret_, n - 1);
+  const bool kind = isWordChar(text_[at]);
+  int start = at, end = at;
+  while (start > 0 && isWordChar(text_[start - 1]) == kind) --start;
+  while (end < n && isWordChar(text_[end]) == kind) ++end;
+  anchor_ = start;
+  caret_ = end;
+}
+
 bool EditBuffer::replaceSelection(const std::string& with) {
   const int start = selectionStart(), len = selectionLength();
   std::string add = with;

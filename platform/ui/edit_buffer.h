@@ -33,6 +33,8 @@ class EditBuffer {
   void home(bool extend) { moveTo(0, extend); }
   void end(bool extend) { moveTo(static_cast<int>(text_.size()), extend); }
   void selectAll();
+  // The word around the caret (or the run of spaces and signs there), as a double click selects.
+  void selectWord();
 
   // Typed or pasted text replaces the selection; what does not fit under the
   // maximum length is left out. True when the text changed.

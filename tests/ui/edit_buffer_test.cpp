@@ -154,3 +154,19 @@ TEST(NearestBoundary, PicksTheCloserSideOfACharacter) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EditBuffer, DoubleClickSelectsTheWordAroundTheCaret) {
+  EditBuffer b = parse("one tw|o three");
+  b.selectWord();
+  EXPECT_EQ(b.selectedText(), "two");
+  b = parse("one |  two");
+  b.selectWord();
+  EXPECT_EQ(b.selectedText(), "   ");
+  b = parse("word|");
+  b.selectWord();
+  EXPECT_EQ(b.selectedText(), "word");
+}
+
+}  // namespace

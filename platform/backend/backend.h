@@ -94,6 +94,13 @@ class Backend {
   // The program's name for the task bar and the window system (its class name).
   virtual void setApplicationTitle(const std::string& utf8) = 0;
   virtual void showMessage(const std::string& titleUtf8, const std::string& textUtf8) = 0;
+  // The clipboard's text (UTF-8); empty when it holds no text.
+  virtual std::string clipboardText() = 0;
+  virtual void setClipboardText(const std::string& utf8) = 0;
+  // A test backend answers a message box itself, noting its text, instead of
+  // letting the program wait for a person: the index of the button chosen.
+  // A real backend returns nothing and the box is shown.
+  virtual std::optional<int> answerMessageBox(const std::string&, const std::string&) { return std::nullopt; }
 };
 
 }  // namespace backend

@@ -5,6 +5,7 @@
 
 #include "platform/sys/cp1250.h"
 #include "platform/ui/form.h"
+#include "platform/ui/message_box.h"
 #include "platform/ui/timer.h"
 
 namespace ui {
@@ -27,7 +28,15 @@ void Application::guarded(F&& f) {
 }
 
 void Application::showException(const std::string& text) {
-  backend_->showMessage(sys::cp1250::toUtf8(title_), text);
+  // A fault while the box itself is up falls back to the window system's own box.
+  if (showingException_) return backend_->showMessage(sys::cp1250::toUtf8(title_), text);
+  showingException_ = true;
+  try {
+    MessageBox::show(*this, sys::cp1250::fromUtf8(text), title_, MessageButtons::Ok, MessageIcon::Error);
+  } catch (const std::exception&) {
+    backend_->showMessage(sys::cp1250::toUtf8(title_), text);
+  }
+  showingException_ = false;
 }
 
 void Application::setTitle(std::string cp1250) {

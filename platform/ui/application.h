@@ -108,6 +108,7 @@ class Application {
   bool sceneChanged_ = false;
   std::vector<std::unique_ptr<Form>> forms_;
   bool terminated_ = false;
+  bool showingException_ = false;
 };
 
 }  // namespace ui

@@ -42,6 +42,7 @@ void ComboBox::setDroppedDown(bool open) {
   }
   if (!popup_) {
     popup_ = std::make_unique<ListPopup>(application(), name() + "List");
+    popup_->onClose = [this] { invalidate(); };
     popup_->onPick = [this](int index) {
       choose(index);
       invalidate();

@@ -132,7 +132,9 @@ void Edit::keyPress(char& key) {
 }
 
 void Edit::mouseDown(MouseButton b, int x, int y) {
-  if (b == MouseButton::Left && textArea().contains({x, y})) {
+  if (b == MouseButton::Left && wordPicked_) {
+    wordPicked_ = false;
+  } else if (b == MouseButton::Left && textArea().contains({x, y})) {
     const bool extend = form() && form()->shiftState().shift;
     buffer_.moveTo(positionAt(x), extend);
     selecting_ = true;
@@ -158,6 +160,7 @@ void Edit::dblClick() {
   // The word under the caret, as the desktop selects on a double click.
   buffer_.selectWord();
   selecting_ = false;
+  wordPicked_ = true;
   caretMoved();
   Control::dblClick();
 }

@@ -76,6 +76,7 @@ class Edit : public Control {
   bool readOnly_ = false;
   bool border_ = true;
   bool selecting_ = false;
+  bool wordPicked_ = false;  // a double click chose a word; its second press must keep it
   TextAlign alignment_ = TextAlign::Left;
 };
 

@@ -78,4 +78,9 @@ void HeadlessBackend::setCursor(const gfx::Bitmap& image, gfx::Point hotSpot) {
 
 void HeadlessBackend::showMessage(const std::string&, const std::string& text) { messages_.push_back(text); }
 
+std::optional<int> HeadlessBackend::answerMessageBox(const std::string&, const std::string& text) {
+  if (messageBoxAnswer) messages_.push_back(text);
+  return messageBoxAnswer;
+}
+
 }  // namespace backend

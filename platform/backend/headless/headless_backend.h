@@ -39,6 +39,12 @@ class HeadlessBackend : public Backend {
   void setScreenSaverEnabled(bool enabled) override { screenSaverEnabled_ = enabled; }
   void showMessage(const std::string& title, const std::string& text) override;
   void setApplicationTitle(const std::string& utf8) override { applicationTitle_ = utf8; }
+  std::string clipboardText() override { return clipboard_; }
+  void setClipboardText(const std::string& utf8) override { clipboard_ = utf8; }
+  // Notes the text among messages() and answers with messageBoxAnswer; with no
+  // answer set the box is shown, and a test drives it like any form.
+  std::optional<int> answerMessageBox(const std::string& title, const std::string& text) override;
+  std::optional<int> messageBoxAnswer = 0;
 
   // Test controls.
   void post(Event e) { queue_.push_back(std::move(e)); }
@@ -70,6 +76,7 @@ class HeadlessBackend : public Backend {
   std::map<WindowId, WindowState> windows_;
   WindowId nextId_ = 1;
   std::vector<std::string> messages_;
+  std::string clipboard_;
   gfx::Bitmap cursor_;
   gfx::Point hotSpot_;
   int cursorChanges_ = 0;

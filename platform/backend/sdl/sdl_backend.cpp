@@ -190,6 +190,14 @@ class SdlBackend : public Backend {
     XClassHint hint{name.data(), name.data()};
     XSetClassHint(info.info.x11.display, info.info.x11.window, &hint);
   }
+  std::string clipboardText() override {
+    char* text = SDL_GetClipboardText();
+    std::string out = text ? text : "";
+    SDL_free(text);
+    return out;
+  }
+  void setClipboardText(const std::string& utf8) override { SDL_SetClipboardText(utf8.c_str()); }
+
   void showMessage(const std::string& title, const std::string& text) override {
     std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);

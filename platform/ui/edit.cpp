@@ -10,7 +10,7 @@
 namespace ui {
 namespace {
 constexpr int kBorder = 2;
-constexpr int kMargin = 1;
+constexpr int kMargin = 2;
 }  // namespace
 
 Edit::Edit(Control* parent, std::string name) : Control(parent, std::move(name)) {

@@ -85,7 +85,10 @@ TEST_F(ModalTest, TheModalWindowIsOwnedByTheActiveWindowAndComesBackOnTopWhenItI
   std::vector<backend::WindowId> topAfterClick;
   script({
       // The window system raised the main window; a press on it brings the dialog back.
-      [this] { h.press(main, 20, 210); },
+      [this] {
+        main.window().raise();
+        h.press(main, 20, 210);
+      },
       [this, &topAfterClick] { topAfterClick = h.backend->stacking(); },
       [this] { dialog.close(); },
   });

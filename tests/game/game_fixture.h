@@ -5,8 +5,15 @@
 #include <filesystem>
 #include <string>
 
+#include "game/assets/options.h"
+#include "game/gameplay/latwy.h"
 #include "game/gameplay/level_screen.h"
+#include "game/gameplay/sredni.h"
+#include "game/gameplay/trudny.h"
+#include "game/scores/wygrana.h"
+#include "game/scores/wyniki.h"
 #include "game/shell/menu.h"
+#include "game/shell/poziom.h"
 #include "game/shell/resources.h"
 #include "platform/sys/cp1250.h"
 #include "gameplay/draw_fixtures.h"
@@ -57,8 +64,8 @@ struct GameTest : ::testing::Test {
     h.settle();
   }
   static bool showsStage(gameplay::TfLevel& level, int stage) {
-    return level.wisielec.picture() &&
-           *level.wisielec.picture() == shell::loadBitmapResource(std::to_string(stage) + "BIT");
+    return level.wisielec->picture() &&
+           *level.wisielec->picture() == shell::loadBitmapResource(std::to_string(stage) + "BIT");
   }
   static std::string boxes(gameplay::TfLevel& level) {
     std::string s;

@@ -43,8 +43,8 @@ TEST_F(ScreenRenders, EveryScreenIsAFinishedPicture) {
   const std::size_t richScreen = 500;
   EXPECT_GT(render(menu, "02-menu"), richScreen);
 
-  menu.fPoziom1.setAlign(ui::Align::Client);
-  menu.fPoziom1.show();
+  menu.fPoziom1->setAlign(ui::Align::Client);
+  menu.fPoziom1->show();
   EXPECT_GT(render(menu, "03-level-selection"), richScreen);
   for (gameplay::TfLevel* level : menu.levels()) {
     level->StartGame();
@@ -55,21 +55,21 @@ TEST_F(ScreenRenders, EveryScreenIsAFinishedPicture) {
     h.type(menu, "aeio");
     h.app.runFor(10);
     EXPECT_GT(render(menu, "05-level-" + n + "-keyboard-open"), richScreen);
-    level->fPpytanko.setAlign(ui::Align::Client);
-    level->fPpytanko.show();
+    level->fPpytanko->setAlign(ui::Align::Client);
+    level->fPpytanko->show();
     EXPECT_GT(render(menu, "06-question-" + n), richScreen);
-    level->fPpytanko.hide();
+    level->fPpytanko->hide();
     level->EndGame(level->traits().wonTitle);
     EXPECT_GT(render(menu, "07-name-entry-" + n), richScreen);
     level->hide();
   }
-  menu.fWyniki1.setAlign(ui::Align::Client);
-  menu.fWyniki1.LoadTable(scores::kLevelKeys[0]);
-  menu.fWyniki1.show();
+  menu.fWyniki1->setAlign(ui::Align::Client);
+  menu.fWyniki1->LoadTable(scores::kLevelKeys[0]);
+  menu.fWyniki1->show();
   EXPECT_GT(render(menu, "08-scores"), richScreen);
-  menu.fWyniki1.hide();
-  menu.fOptions1.setAlign(ui::Align::Client);
-  menu.fOptions1.show();
+  menu.fWyniki1->hide();
+  menu.fOptions1->setAlign(ui::Align::Client);
+  menu.fOptions1->show();
   EXPECT_GT(render(menu, "09-options"), richScreen);
 
   forms.fAutorzy.show();

@@ -56,18 +56,18 @@ TEST_F(ScreensTest, EveryScreenHasItsNamedControlsOfTheRightKind) {
   for (int k = 1; k <= 10; ++k) optionLabels.push_back("Label" + std::to_string(k));
 
   std::vector<Case> cases{
-      {&menu.fWyniki1, scorePictures, scoreLabels, {}},
-      {&menu.fOptions1,
+      {menu.fWyniki1, scorePictures, scoreLabels, {}},
+      {menu.fOptions1,
        std::vector<std::string>{"tlo", "Yeach", "Yeach2"} + looks("Left") + looks("Right") + looks("ok") +
            looks("anuluj"),
        optionLabels,
        {}},
   };
-  for (gameplay::TfLevel* level : {static_cast<gameplay::TfLevel*>(&menu.fLatwy1),
-                                   static_cast<gameplay::TfLevel*>(&menu.fSredni1),
-                                   static_cast<gameplay::TfLevel*>(&menu.fTrudny1)}) {
-    cases.push_back({&level->fWygrana1, entryPictures, entryLabels, {"eWpis"}});
-    cases.push_back({&level->fPpytanko, questionPictures, {}, {}});
+  for (gameplay::TfLevel* level : {static_cast<gameplay::TfLevel*>(menu.fLatwy1),
+                                   static_cast<gameplay::TfLevel*>(menu.fSredni1),
+                                   static_cast<gameplay::TfLevel*>(menu.fTrudny1)}) {
+    cases.push_back({level->fWygrana1, entryPictures, entryLabels, {"eWpis"}});
+    cases.push_back({level->fPpytanko, questionPictures, {}, {}});
   }
   for (const auto& c : cases) {
     SCOPED_TRACE(c.screen->name());
@@ -80,8 +80,8 @@ TEST_F(ScreensTest, EveryScreenHasItsNamedControlsOfTheRightKind) {
     EXPECT_EQ(timer->interval(), 50);
     EXPECT_FALSE(timer->enabled());
   }
-  EXPECT_EQ(menu.fSredni1.fPpytanko.name(), "fPpytanko1");
-  EXPECT_EQ(menu.fTrudny1.fPpytanko.name(), "fPpytanko2");
+  EXPECT_EQ(menu.fSredni1->fPpytanko->name(), "fPpytanko1");
+  EXPECT_EQ(menu.fTrudny1->fPpytanko->name(), "fPpytanko2");
 }
 
 TEST_F(ScreensTest, OnlyTheIdleLooksAndTheStartingLevelShowAtFirst) {
@@ -90,17 +90,17 @@ TEST_F(ScreensTest, OnlyTheIdleLooksAndTheStartingLevelShowAtFirst) {
     std::vector<std::string> shown, hidden;
   };
   const Case cases[] = {
-      {&menu.fWyniki1,
+      {menu.fWyniki1,
        {"pLatwy", "sLeft", "sRight", "powrot", "Del_Scr"},
        {"pSredni", "pTrudny", "sLeft_activ", "sLeft_click", "sRight_activ", "sRight_click", "powrot_activ",
         "powrot_click"}},
       // "Brak Muzyki" hides the track controls.
-      {&menu.fOptions1,
+      {menu.fOptions1,
        {"Yeach", "Yeach2", "ok_deactiv", "anuluj_deactiv", "Label1", "Label2", "Label3", "Label7", "Label8"},
        looks("Left") + looks("Right") + std::vector<std::string>{"Label4", "Label9", "Label10", "ok_activ", "ok_click",
                                                                  "anuluj_activ", "anuluj_click"}},
-      {&menu.fLatwy1.fWygrana1, {"Gratulacje", "ok_deactiv", "eWpis"}, {"ok_activ", "ok_click"}},
-      {&menu.fTrudny1.fPpytanko,
+      {menu.fLatwy1->fWygrana1, {"Gratulacje", "ok_deactiv", "eWpis"}, {"ok_activ", "ok_click"}},
+      {menu.fTrudny1->fPpytanko,
        {"tytul", "tak_deactiv", "nie_deactiv", "anuluj_deactiv"},
        {"tak_activ", "tak_click", "nie_activ", "nie_click", "anuluj_activ", "anuluj_click"}},
   };
@@ -109,12 +109,12 @@ TEST_F(ScreensTest, OnlyTheIdleLooksAndTheStartingLevelShowAtFirst) {
     for (const auto& name : c.hidden) EXPECT_FALSE(c.screen->find(name)->visible()) << c.screen->name() << "." << name;
   }
   // The arrows offered match the easy level shown.
-  EXPECT_FALSE(menu.fWyniki1.LeftArrowOn);
-  EXPECT_TRUE(menu.fWyniki1.RightArrowOn);
+  EXPECT_FALSE(menu.fWyniki1->LeftArrowOn);
+  EXPECT_TRUE(menu.fWyniki1->RightArrowOn);
 }
 
 TEST_F(ScreensTest, ScoreRowsAreNumberedAndEachPlaceIsOneLine) {
-  auto& scores = menu.fWyniki1;
+  auto& scores = *menu.fWyniki1;
   for (int row = 0; row < scores::TfWyniki::kRows; ++row) {
     const std::string place = std::to_string(row + 1);
     SCOPED_TRACE("place " + place);
@@ -131,15 +131,15 @@ TEST_F(ScreensTest, ScoreRowsAreNumberedAndEachPlaceIsOneLine) {
     // Empty until a table is read.
     EXPECT_EQ(scores.lKsywa[row]->caption(), "");
   }
-  EXPECT_EQ(scores.Del_Scr.caption(), "Skasuj wyniki");
+  EXPECT_EQ(scores.Del_Scr->caption(), "Skasuj wyniki");
 }
 
 // Each marker row: the label the player clicks and the top the marker takes for it.
 TEST_F(ScreensTest, OptionMarkersStandBesideTheRowTheyChoose) {
-  auto& o = menu.fOptions1;
-  EXPECT_EQ(o.Yeach.top(), 58) << "Brak Muzyki";
-  EXPECT_EQ(o.Yeach2.top(), 58) << "Włączone";
-  EXPECT_EQ(o.Label9.caption(), "1");
+  auto& o = *menu.fOptions1;
+  EXPECT_EQ(o.Yeach->top(), 58) << "Brak Muzyki";
+  EXPECT_EQ(o.Yeach2->top(), 58) << "Włączone";
+  EXPECT_EQ(o.Label9->caption(), "1");
   EXPECT_EQ(o.Track, 1);
   EXPECT_EQ(o.MusicMode, 0) << "not configured before the start-up reading";
   EXPECT_FALSE(o.Changed);
@@ -150,8 +150,8 @@ TEST_F(ScreensTest, OptionMarkersStandBesideTheRowTheyChoose) {
     int top;
   };
   const Row rows[] = {
-      {&o.Label1, &o.Yeach, 58}, {&o.Label2, &o.Yeach, 114}, {&o.Label3, &o.Yeach, 160},
-      {&o.Label8, &o.Yeach2, 58}, {&o.Label7, &o.Yeach2, 114},
+      {o.Label1, o.Yeach, 58}, {o.Label2, o.Yeach, 114}, {o.Label3, o.Yeach, 160},
+      {o.Label8, o.Yeach2, 58}, {o.Label7, o.Yeach2, 114},
   };
   auto expectBeside = [&](const char* layout) {
     for (const auto& r : rows) {
@@ -175,13 +175,13 @@ TEST_F(ScreensTest, NameEntryAsksForANicknameAboveTheEasyLevel) {
     std::string caption;
   };
   const Case cases[] = {
-      {&menu.fLatwy1.fWygrana1, "Imię"_cp},
-      {&menu.fSredni1.fWygrana1, "Imię, Ksywka"_cp},
-      {&menu.fTrudny1.fWygrana1, "Imię, Ksywka"_cp},
+      {menu.fLatwy1->fWygrana1, "Imię"_cp},
+      {menu.fSredni1->fWygrana1, "Imię, Ksywka"_cp},
+      {menu.fTrudny1->fWygrana1, "Imię, Ksywka"_cp},
   };
-  for (const auto& c : cases) EXPECT_EQ(c.entry->lImie.caption(), c.caption);
+  for (const auto& c : cases) EXPECT_EQ(c.entry->lImie->caption(), c.caption);
 
-  auto& name = menu.fLatwy1.fWygrana1.eWpis;
+  auto& name = *menu.fLatwy1->fWygrana1->eWpis;
   for (char ch : std::string(21, 'x')) name.keyPressed(ch);
   EXPECT_EQ(name.text(), std::string(20, 'x'));
 }
@@ -218,16 +218,16 @@ TEST_F(ScreensTest, StretchedScreensKeepTheirControlsAnchored) {
     ui::Anchors anchors;
     bool mainWindowLayout = false;
   };
-  auto& o = menu.fOptions1;
+  auto& o = *menu.fOptions1;
   const Case cases[] = {
-      {&menu.fWyniki1, "pLatwy", kTop},
-      {&menu.fWyniki1, "lPunkt_4", kTopRight},
-      {&menu.fWyniki1, "powrot", kBottom},
-      {&menu.fWyniki1, "Label6", {}},
-      {&menu.fWyniki1, "Del_Scr", kLeft},
-      {&menu.fLatwy1.fWygrana1, "Gratulacje", kTop},
-      {&menu.fLatwy1.fWygrana1, "eWpis", kBottom},
-      {&menu.fLatwy1.fPpytanko, "tak_deactiv", {}},
+      {menu.fWyniki1, "pLatwy", kTop},
+      {menu.fWyniki1, "lPunkt_4", kTopRight},
+      {menu.fWyniki1, "powrot", kBottom},
+      {menu.fWyniki1, "Label6", {}},
+      {menu.fWyniki1, "Del_Scr", kLeft},
+      {menu.fLatwy1->fWygrana1, "Gratulacje", kTop},
+      {menu.fLatwy1->fWygrana1, "eWpis", kBottom},
+      {menu.fLatwy1->fPpytanko, "tak_deactiv", {}},
       {&o, "Label1", {}},
       {&o, "Yeach2", kTopRight},
       {&o, "ok_deactiv", kBottomLeft},

@@ -172,13 +172,18 @@ TEST_F(LevelScreenTest, ALossDuringThePauseIsNotTurnedIntoAWin) {
     h.app.runFor(2000);
   }
   solve(easy);
+  ASSERT_TRUE(easy.Lbonus->Blink()) << "the tenth word solved without a miss";
   for (const auto& l : gameplay::kAlphabet) {
     if (easy.fWygrana1->visible()) break;
     if (easy.letterLabel(l.upper).visible()) type(sys::cp1250::toUtf8(std::string(1, static_cast<char>(l.upper))));
   }
   ASSERT_TRUE(easy.fWygrana1->visible());
+  // The bonus stops with the game: nothing blinks on under the overlay.
+  EXPECT_FALSE(easy.Lbonus->Blink());
+  EXPECT_FALSE(easy.Lbonus->visible());
   h.backend->clearMessages();
   h.app.runFor(3000);
+  EXPECT_FALSE(easy.Lbonus->visible());
   EXPECT_EQ(easy.lLPoziom->caption(), "10");
   EXPECT_TRUE(h.backend->messages().empty()) << "no second end of the game";
 }

@@ -78,10 +78,12 @@ TfWyniki::TfWyniki(ui::Control* parent, shell::ScreenHost& host) : SkinnedScreen
                       ButtonPlace::of({159, 262, 93, 25}, {156, 262, 99, 25}, anchors::Bottom));
 
   // The reset text is a button shown by its colour: yellow hovered, red pressed.
+  // It stands in the back button's row, right of it, where it covers no place
+  // of the table at any size of the window.
   Del_Scr = &add<ui::Label>("Del_Scr");
   Del_Scr->setAutoSize(false);
-  Del_Scr->setBounds(40, 217, 111, 24);
-  Del_Scr->setAnchors(anchors::Left);
+  Del_Scr->setBounds(300, 262, 111, 24);
+  Del_Scr->setAnchors(anchors::Bottom);
   Del_Scr->setTransparent(true);
   Del_Scr->setFont(makeFont("MS Sans Serif", -19, false, gfx::colors::white));
   Del_Scr->setAlignment(ui::TextAlign::Center);

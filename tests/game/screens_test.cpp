@@ -199,7 +199,7 @@ TEST_F(ScreensTest, StretchedScreensKeepTheirControlsAnchored) {
       {menu.fWyniki1, "lPunkt_4", {566, 232, 65, 16}},   // top and right
       {menu.fWyniki1, "powrot", {248, 402, 93, 25}},     // bottom: centred across, same bottom distance
       {menu.fWyniki1, "Label6", {40, 280, 13, 16}},      // top and left
-      {menu.fWyniki1, "Del_Scr", {40, 303, 111, 24}},    // left: centred down
+      {menu.fWyniki1, "Del_Scr", {453, 402, 111, 24}},   // bottom, in the back button's row
       {menu.fLatwy1->fWygrana1, "Gratulacje", {162, 16, 420, 110}},
       {menu.fLatwy1->fWygrana1, "eWpis", {303, 394, 121, 24}},
       {menu.fLatwy1->fPpytanko, "tak_deactiv", {79, 192, 49, 26}},

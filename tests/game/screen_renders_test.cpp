@@ -106,6 +106,8 @@ TEST_P(ScreenRenders, EveryScreenIsAFinishedPicture) {
   }
   forms.DelWynik.tak->pressed().show();
   forms.DelWynik.Timer1Timer();
+  // The pointer went back over the score screen: every look idle.
+  menu.fWyniki1->tloMouseMove();
   EXPECT_GT(render(menu, "13-scores-medium-reset"), richScreen);
   if (!size.filled) {
     EXPECT_GT(render(forms.DelWynik, "14-reset-notice"), 100u);

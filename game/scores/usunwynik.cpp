@@ -1,7 +1,8 @@
 #include "game/scores/usunwynik.h"
 
 #include <array>
-#include <exception>
+#include <utility>
+#include <vector>
 
 #include "game/scores/score_store.h"
 #include "game/scores/wyniki.h"
@@ -39,31 +40,16 @@ TDelWynik::TDelWynik(ui::Application& app, shell::ScreenHost& host)
   ok->idle().hide();
   addChrome("PasekUsunwynik", "Skasuj wyniki", CursorKeeper::None);
 
-  // The window always has this one size around its 326 x 124 design.
-  setConstraints({kWidth, kHeight, kWidth, kHeight});
-  centerOnScreen();
-
-  // A picture that cannot be read must not stop the program's start.
-  try {
-    FormCreate();
-  } catch (const std::exception& e) {
-    application().showException(e.what());
-  }
+  // The design client area is 326 x 124.
+  keepOneSize(kWidth, kHeight);
+  loadPicturesReportingFailure([this] { FormCreate(); });
 }
 
 void TDelWynik::FormCreate() {
-  const shell::OwnPicture pictures[] = {
-      {tlo, "DATA\\images\\Wyjscie.djs", "DATA\\images\\Wyjscie.jpg"},
-      {&ok->hovered(), "DATA\\images\\ok ACTIV.dje", "DATA\\images\\ok ACTIV.bmp"},
-      {&ok->idle(), "DATA\\images\\ok DEACTIV.dje", "DATA\\images\\ok DEACTIV.bmp"},
-      {&ok->pressed(), "DATA\\images\\ok CLICK.dje", "DATA\\images\\ok CLICK.bmp"},
-      {&tak->hovered(), "DATA\\images\\tak ACTIV.dje", "DATA\\images\\tak ACTIV.bmp"},
-      {&tak->idle(), "DATA\\images\\tak DEACTIV.dje", "DATA\\images\\tak DEACTIV.bmp"},
-      {&tak->pressed(), "DATA\\images\\tak CLICK.dje", "DATA\\images\\tak CLICK.bmp"},
-      {&Nie->hovered(), "DATA\\images\\nie ACTIV.dje", "DATA\\images\\nie ACTIV.bmp"},
-      {&Nie->idle(), "DATA\\images\\nie DEACTIV.dje", "DATA\\images\\nie DEACTIV.bmp"},
-      {&Nie->pressed(), "DATA\\images\\nie CLICK.dje", "DATA\\images\\nie CLICK.bmp"},
-  };
+  // Renamed in this order: the background, then OK, yes and no.
+  std::vector<shell::OwnPicture> pictures{shell::OwnPicture::jpeg(*tlo, "Wyjscie")};
+  for (const auto& [button, base] : {std::pair{ok, "ok"}, {tak, "tak"}, {Nie, "nie"}})
+    shell::addOwnLooks(pictures, *button, base, shell::LookOrder::HoveredFirst);
   shell::loadOwnPictures(pictures);
 }
 

@@ -1,5 +1,7 @@
 #include "game/shell/dialog_form.h"
 
+#include <exception>
+
 #include "game/shell/controls.h"
 #include "game/shell/resources.h"
 #include "platform/ui/application.h"
@@ -31,6 +33,19 @@ void DialogForm::addChrome(std::string_view titlePicture, std::string title, Cur
   if (keeper == CursorKeeper::EveryMillisecond) {
     Timer2 = &addTimer("Timer2", 1, true);
     Timer2->onTimer = [this] { Timer2Timer(); };
+  }
+}
+
+void DialogForm::keepOneSize(int width, int height) {
+  setConstraints({width, height, width, height});
+  centerOnScreen();
+}
+
+void DialogForm::loadPicturesReportingFailure(const std::function<void()>& formCreate) {
+  try {
+    formCreate();
+  } catch (const std::exception& e) {
+    application().showException(e.what());
   }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,12 @@ class DialogForm : public ui::Form {
   // point of the creation order where these controls belong (later children
   // are drawn over earlier ones). `titlePicture` names a built-in picture.
   void addChrome(std::string_view titlePicture, std::string title, CursorKeeper keeper);
+  // The window keeps this one size, whatever its design size, centred on the screen.
+  void keepOneSize(int width, int height);
+  // Runs the creation step that loads the window's own pictures: a picture
+  // that cannot be read is reported in a message box, and the program's start
+  // goes on with the window made.
+  void loadPicturesReportingFailure(const std::function<void()>& formCreate);
 };
 
 }  // namespace shell

@@ -1,6 +1,6 @@
 #include "game/shell/wyjscie.h"
 
-#include <exception>
+#include <vector>
 
 #include "game/shell/controls.h"
 #include "game/shell/own_pictures.h"
@@ -26,29 +26,17 @@ TWyjsciok::TWyjsciok(ui::Application& app, ScreenHost& host)
                    ButtonGroup::Sounds::HoverAndClick, Background::KeepsPressed);
   addChrome("PasekWyjscie", "Wyjście"_cp, CursorKeeper::EveryMillisecond);
 
-  // The design client area is 344 x 142; the window always has this one size.
-  setConstraints({kWidth, kHeight, kWidth, kHeight});
-  centerOnScreen();
-
-  // A picture that cannot be read must not stop the program's start.
-  try {
-    FormCreate();
-  } catch (const std::exception& e) {
-    application().showException(e.what());
-  }
+  // The design client area is 344 x 142.
+  keepOneSize(kWidth, kHeight);
+  loadPicturesReportingFailure([this] { FormCreate(); });
 }
 
 void TWyjsciok::FormCreate() {
   installGameCursor(application().screen());
-  const OwnPicture pictures[] = {
-      {&tak->idle(), "DATA\\images\\tak DEACTIV.dje", "DATA\\images\\tak DEACTIV.bmp"},
-      {&tak->hovered(), "DATA\\images\\tak ACTIV.dje", "DATA\\images\\tak ACTIV.bmp"},
-      {&tak->pressed(), "DATA\\images\\tak CLICK.dje", "DATA\\images\\tak CLICK.bmp"},
-      {&Nie->idle(), "DATA\\images\\nie DEACTIV.dje", "DATA\\images\\nie DEACTIV.bmp"},
-      {&Nie->hovered(), "DATA\\images\\nie ACTIV.dje", "DATA\\images\\nie ACTIV.bmp"},
-      {&Nie->pressed(), "DATA\\images\\nie CLICK.dje", "DATA\\images\\nie CLICK.bmp"},
-      {tlo, "DATA\\images\\Wyjscie.djs", "DATA\\images\\Wyjscie.jpg"},
-  };
+  std::vector<OwnPicture> pictures;
+  addOwnLooks(pictures, *tak, "tak", LookOrder::IdleFirst);
+  addOwnLooks(pictures, *Nie, "nie", LookOrder::IdleFirst);
+  pictures.push_back(OwnPicture::jpeg(*tlo, "Wyjscie"));
   loadOwnPictures(pictures);
 }
 

@@ -7,11 +7,6 @@ namespace {
 
 using backend::EventType;
 
-ui::Point centre(const ui::Control& c) {
-  const ui::Point o = c.formOrigin();
-  return {o.x + c.width() / 2, o.y + c.height() / 2};
-}
-
 // The credits window next to the main window, as the program entry makes them.
 struct AuthorsTest : GameTest {
   shell::TfAutorzy& authors = h.app.createForm<shell::TfAutorzy>(menu);

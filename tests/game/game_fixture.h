@@ -21,6 +21,12 @@
 
 #include <unistd.h>
 
+// A control's middle, in the coordinates of its window.
+inline ui::Point centre(const ui::Control& c) {
+  const ui::Point o = c.formOrigin();
+  return {o.x + c.width() / 2, o.y + c.height() / 2};
+}
+
 // Runs a test in a private copy of the installation's DATA folder, so tests that
 // rename or rewrite files never meet each other.
 struct InstallationFolder {

@@ -16,11 +16,6 @@ namespace {
 namespace fs = std::filesystem;
 using backend::EventType;
 
-ui::Point centre(const ui::Control& c) {
-  const ui::Point o = c.formOrigin();
-  return {o.x + c.width() / 2, o.y + c.height() / 2};
-}
-
 // Every level's table holds one result of its own above the defaults.
 scores::ScoreTable tableWith(const std::string& name, const std::string& points) {
   scores::ScoreTable t;

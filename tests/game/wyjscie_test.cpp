@@ -16,11 +16,6 @@ namespace {
 namespace fs = std::filesystem;
 using backend::EventType;
 
-ui::Point centre(const ui::Control& c) {
-  const ui::Point o = c.formOrigin();
-  return {o.x + c.width() / 2, o.y + c.height() / 2};
-}
-
 std::string lower(std::string s) {
   std::ranges::transform(s, s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return s;

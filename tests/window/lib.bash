@@ -34,11 +34,6 @@ start_game() {
   install=$(dirname "$log")/install
   rm -rf "$install"
   cp -r "$dist" "$install"
-  # A registry to start from, for tests that need scores of their own.
-  if [ -n "${START_REGISTRY:-}" ]; then
-    mkdir -p "$install/home/tramvel"
-    cp "$START_REGISTRY" "$install/home/tramvel/user.reg"
-  fi
   (cd "$install" && XDG_DATA_HOME="$install/home" ASAN_OPTIONS=detect_leaks=0 exec ./Trvl2) > "$log" 2>&1 &
   GAME_PID=$!
   for _ in $(seq 100); do

@@ -5,7 +5,11 @@
 
 #include "assetlib/asset_names.h"
 #include "game/scores/score_store.h"
+#include "game/assets/loading.h"
+#include "game/scores/usunwynik.h"
+#include "game/shell/autorzy.h"
 #include "game/shell/forms.h"
+#include "game/shell/wyjscie.h"
 #include "game_fixture.h"
 #include "platform/sys/files.h"
 

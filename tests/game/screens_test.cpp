@@ -55,6 +55,16 @@ TEST_F(ScreensTest, EveryScreenHasItsNamedControlsOfTheRightKind) {
   for (int k = 1; k <= 10; ++k) optionLabels.push_back("Label" + std::to_string(k));
 
   std::vector<Case> cases{
+      {&menu,
+       std::vector<std::string>{"tlo", "PasekTytulu", "max", "min"} + looks("nowa_gra") + looks("wyniki") +
+           looks("opcje") + looks("autorzy") + looks("wyjscie"),
+       {"LoadIMG", "NazwaProgramu"},
+       {}},
+      {menu.fPoziom1,
+       std::vector<std::string>{"tlo", "tyt"} + looks("pLatwy", "") + looks("pSredni", "") + looks("pTrudny", "") +
+           looks("powrot", ""),
+       {"LoadIMG"},
+       {}},
       {menu.fWyniki1, scorePictures, scoreLabels, {}},
       {menu.fOptions1,
        std::vector<std::string>{"tlo", "Yeach", "Yeach2"} + looks("Left") + looks("Right") + looks("ok") +
@@ -65,6 +75,12 @@ TEST_F(ScreensTest, EveryScreenHasItsNamedControlsOfTheRightKind) {
   for (gameplay::TfLevel* level : {static_cast<gameplay::TfLevel*>(menu.fLatwy1),
                                    static_cast<gameplay::TfLevel*>(menu.fSredni1),
                                    static_cast<gameplay::TfLevel*>(menu.fTrudny1)}) {
+    cases.push_back({level,
+                     std::vector<std::string>{"tlo", "wisielec", "Klawiaturka", "LoadIMG", "opcje_d", "opcje_a",
+                                              "opcje_c"} +
+                         looks("Klawiatura", "") + looks("powrot", ""),
+                     {"lPunkty", "lLPunkt", "lPoziom", "lLPoziom", "Lbonus"},
+                     {}});
     cases.push_back({level->fWygrana1, entryPictures, entryLabels, {"eWpis"}});
     cases.push_back({level->fPpytanko, questionPictures, {}, {}});
   }

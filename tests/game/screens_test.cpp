@@ -218,7 +218,8 @@ TEST_F(ScreensTest, StretchedScreensKeepTheirControlsAnchored) {
       {menu.fWyniki1, "Del_Scr", {453, 402, 111, 24}},   // bottom, in the back button's row
       {menu.fLatwy1->fWygrana1, "Gratulacje", {162, 16, 420, 110}},
       {menu.fLatwy1->fWygrana1, "eWpis", {303, 394, 121, 24}},
-      {menu.fLatwy1->fPpytanko, "tak_deactiv", {79, 192, 49, 26}},
+      // On the card: its centre at the same fraction of the 562 x 418 the question has at normal size.
+      {menu.fLatwy1->fPpytanko, "tak_deactiv", {102, 230, 49, 26}},
       {menu.fOptions1, "Label1", {127, 56, 99, 19}},
       {menu.fOptions1, "Yeach2", {411, 58, 24, 24}},
       {menu.fOptions1, "ok_deactiv", {48, 399, 53, 24}},      // bottom and left

@@ -62,7 +62,12 @@ void TfLoading::Start() {
 void TfLoading::Timer1Timer() {
   if (!LoadActive || LoadStep < 1 || LoadStep > 10) return;
   const int step = LoadStep;
-  runStep(step);
+  // Each step runs once: whatever goes wrong in it is reported with its pictures.
+  try {
+    runStep(step);
+  } catch (const std::exception& e) {
+    failures_.push_back(e.what());
+  }
   if (step == 10) return finish();
   dots[step - 1]->setBrush({kDone, false});
   ++LoadStep;
@@ -76,8 +81,10 @@ std::shared_ptr<const gfx::Bitmap> TfLoading::picture(const std::string& file) {
   std::shared_ptr<const gfx::Bitmap> bitmap;
   try {
     bitmap = std::make_shared<const gfx::Bitmap>(gfx::loadPicture(sys::resolve(path), sys::cp1250::toUtf8(path)));
-  } catch (const gfx::PictureError&) {
-    failures_.push_back(sys::cp1250::toUtf8(path));
+  } catch (const std::exception& e) {
+    // Whatever keeps a picture out (a folder in its place, a read error, no
+    // memory) fails that picture alone; the step still ends.
+    failures_.push_back(e.what());
   }
   loaded_.emplace(file, bitmap);
   return bitmap;
@@ -89,7 +96,7 @@ void TfLoading::load(ui::Image& target, const std::string& file) {
 
 void TfLoading::reportFailures() {
   if (failures_.empty()) return;
-  std::string text = "Cannot read these pictures of the skin; the game goes on without them:";
+  std::string text = "Tych obrazków skórki nie udało się wczytać; gra działa dalej bez nich:";
   for (const auto& f : failures_) text += "\n" + f;
   failures_.clear();
   application().showException(text);

@@ -10,6 +10,7 @@
 #include "game/shell/poziom.h"
 #include "game/shell/skinned_button.h"
 #include "platform/media/player.h"
+#include "platform/media/report_once.h"
 #include "platform/ui/form.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -28,6 +29,7 @@ namespace shell {
 class TfMenu : public ui::Form {
   // Declared first: the sound device outlives the players and the buttons' group is ready for them.
   media::AudioDevice audio_;
+  media::ReportOnce brokenEffects_;
   ButtonGroup buttons_;
 
  public:

@@ -1,4 +1,5 @@
 #include "platform/media/player.h"
+#include "platform/media/report_once.h"
 
 #include <gtest/gtest.h>
 
@@ -245,6 +246,38 @@ TEST(PlayerWithoutSound, OpenFailsWhenNoAudioDriverWorks) {
     EXPECT_NE(std::string(e.what()).find("click.wav"), std::string::npos) << e.what();
   }
   EXPECT_FALSE(audio.isOpen());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PlayerWithoutSound, AnEmptyDriverChoiceIsNoChoiceAndTheSilentDriverStandsIn) {
+  ScopedEnv driver("SDL_AUDIODRIVER", "");
+  testing_sys::TempFolder folder;
+  folder.touch("click.wav", toneWav(50, 440));
+  media::AudioDevice audio;
+  Player player(audio);
+  player.setFileName((folder.path() / "click.wav").string());
+  EXPECT_NO_THROW(player.open());
+  EXPECT_NO_THROW(player.play());
+  EXPECT_TRUE(audio.isOpen());
+}
+
+TEST(ReportOnce, AFileThatFailedIsReportedOnceThenLeftOut) {
+  media::ReportOnce broken;
+  int tries = 0;
+  auto fail = [&] {
+    ++tries;
+    throw DeviceError("Cannot open \"najazd.wav\"");
+  };
+  EXPECT_THROW(broken.attempt("najazd.wav", fail), DeviceError);
+  EXPECT_NO_THROW(broken.attempt("najazd.wav", fail));
+  EXPECT_EQ(tries, 1);
+  int played = 0;
+  broken.attempt("click.wav", [&] { ++played; });
+  broken.attempt("click.wav", [&] { ++played; });
+  EXPECT_EQ(played, 2) << "a file that plays is played every time";
 }
 
 }  // namespace

@@ -53,6 +53,10 @@ TfLoading::TfLoading(ui::Application& app, shell::TfMenu& menu, shell::TfAutorzy
   Timer1.onTimer = [this] { Timer1Timer(); };
 }
 
+TfLoading::~TfLoading() {
+  if (LoadActive && LoadStep > 1) _BmpToDje();
+}
+
 void TfLoading::Start() {
   menu_.hide();
   show();

@@ -147,4 +147,15 @@ TEST_F(LoadingTest, APictureThatCannotBeReadIsReportedOnceAndLoadingGoesOnToTheE
   }
 }
 
+TEST_F(LoadingTest, AGameEndedDuringLoadingLeavesEveryPictureUnderItsStoredName) {
+  {
+    HeadlessApp app;
+    auto started = shell::createForms(app.app);
+    while (started.fLoading.LoadStep < 4) app.app.runFor(1);
+    ASSERT_FALSE(allDisguised()) << "the pictures carry their working names while loading";
+    app.app.terminate();  // as SIGTERM does through the window system's quit event
+  }
+  EXPECT_TRUE(allDisguised());
+}
+
 }  // namespace

@@ -25,6 +25,7 @@ ended_with() {  # pid, expected status
   [ "$s" -eq "$2" ]
 }
 
+screenshot "$WORK/signals-menu.png"
 kill -TERM "$GAME_PID"
 ended_with "$GAME_PID" 0 || { echo "FAIL: SIGTERM at the menu"; exit 1; }
 disguised || { echo "FAIL: pictures left under working names after SIGTERM"; exit 1; }

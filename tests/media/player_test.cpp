@@ -232,36 +232,32 @@ TEST_F(PlayerTest, SoundAndMusicPlayTogether) {
   EXPECT_LT(effects.position(), effects.length());
 }
 
-TEST(PlayerWithoutSound, OpenFailsWhenNoAudioDriverWorks) {
-  ScopedEnv driver("SDL_AUDIODRIVER", "no_such_driver");
-  testing_sys::TempFolder folder;
-  folder.touch("click.wav", toneWav(50, 440));
-  media::AudioDevice audio;
-  Player player(audio);
-  player.setFileName((folder.path() / "click.wav").string());
-  try {
-    player.open();
-    FAIL() << "open() succeeded";
-  } catch (const DeviceError& e) {
-    EXPECT_NE(std::string(e.what()).find("click.wav"), std::string::npos) << e.what();
-  }
-  EXPECT_FALSE(audio.isOpen());
-}
-
 }  // namespace
 
 namespace {
 
-TEST(PlayerWithoutSound, AnEmptyDriverChoiceIsNoChoiceAndTheSilentDriverStandsIn) {
-  ScopedEnv driver("SDL_AUDIODRIVER", "");
-  testing_sys::TempFolder folder;
-  folder.touch("click.wav", toneWav(50, 440));
-  media::AudioDevice audio;
-  Player player(audio);
-  player.setFileName((folder.path() / "click.wav").string());
-  EXPECT_NO_THROW(player.open());
-  EXPECT_NO_THROW(player.play());
-  EXPECT_TRUE(audio.isOpen());
+// A driver chosen by name is used or fails; no choice, or an empty one, lets
+// the silent driver stand in where no other works.
+TEST(PlayerWithoutSound, OnlyADriverChosenByNameCanLeaveTheGameWithoutSound) {
+  for (const char* chosen : {"no_such_driver", ""}) {
+    SCOPED_TRACE(chosen);
+    const bool opens = *chosen == '\0';
+    ScopedEnv driver("SDL_AUDIODRIVER", chosen);
+    testing_sys::TempFolder folder;
+    folder.touch("click.wav", toneWav(50, 440));
+    media::AudioDevice audio;
+    Player player(audio);
+    player.setFileName((folder.path() / "click.wav").string());
+    try {
+      player.open();
+      player.play();
+      EXPECT_TRUE(opens) << "open() succeeded";
+    } catch (const DeviceError& e) {
+      EXPECT_FALSE(opens) << e.what();
+      EXPECT_NE(std::string(e.what()).find("click.wav"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(audio.isOpen(), opens);
+  }
 }
 
 TEST(ReportOnce, AFileThatFailedIsReportedOnceThenLeftOut) {

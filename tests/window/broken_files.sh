@@ -36,10 +36,4 @@ echo "ok"
 STEPS
 rm -rf "$work"
 
-cat "$WORK/drive.log"
-if [ "$status" -ne 0 ]; then
-  cat "$WORK/game.log"
-  echo "0 passed, 1 failed"
-  exit 1
-fi
-echo "1 passed, 0 failed"
+report_drive "$status"

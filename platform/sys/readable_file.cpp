@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -89,7 +90,8 @@ std::optional<std::string> ReadableFile::readAll() {
   if (fd_ < 0) return std::nullopt;
   // The size known at opening is a hint: a file that grows meanwhile is read to its end.
   std::string out;
-  out.reserve(size_);
+  // A sparse or lying size reserves no more than a big real file would need.
+  out.reserve(std::min<std::uint64_t>(size_, std::uint64_t{1} << 28));
   char buffer[1 << 16];
   for (std::uint64_t offset = 0;;) {
     const ssize_t n = ::pread(fd_, buffer, sizeof buffer, static_cast<off_t>(offset));

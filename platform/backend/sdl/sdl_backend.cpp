@@ -113,7 +113,12 @@ class SdlBackend : public Backend {
     const std::string_view name = driver ? driver : "";
     if ((!chosen || !*chosen) && (name.empty() || name == "offscreen" || name == "dummy")) {
       SDL_Quit();
-      throw NoDisplayError(noDisplayText("no window system is running (DISPLAY and WAYLAND_DISPLAY are not set)"));
+      const char* x = SDL_getenv("DISPLAY");
+      const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+      throw NoDisplayError(noDisplayText(
+          (x && *x) || (wayland && *wayland)
+              ? "the display " + std::string(x && *x ? x : wayland) + " cannot be opened"
+              : std::string("no window system is running: DISPLAY and WAYLAND_DISPLAY are not set")));
     }
     SDL_StartTextInput();
   }

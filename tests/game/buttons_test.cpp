@@ -13,6 +13,8 @@ constexpr ui::Point kScores{470, 80};
 constexpr ui::Point kBackground{100, 300};
 
 struct SkinnedButtonTest : GameTest {
+  // As the configuration of a new installation has them.
+  SkinnedButtonTest() { menu.EffectsOn = true; }
   std::string& effect() { return lastEffect; }
   std::string lastEffect;
   void at(ui::Point p) { h.move(menu, p.x, p.y); }
@@ -23,8 +25,8 @@ struct SkinnedButtonTest : GameTest {
 TEST_F(SkinnedButtonTest, HoverShowsTheHoveredLookWithOneSoundPerEntry) {
   at(kNewGame);
   h.settle();
-  EXPECT_FALSE(menu.nowa_gra.idle.visible());
-  EXPECT_TRUE(menu.nowa_gra.hovered.visible());
+  EXPECT_FALSE(menu.nowa_gra->idle().visible());
+  EXPECT_TRUE(menu.nowa_gra->hovered().visible());
   EXPECT_EQ(menu.Efekty.fileName(), shell::kHoverSound);
   menu.Efekty.setFileName("none");
   at({kNewGame.x + 3, kNewGame.y + 1});
@@ -37,17 +39,17 @@ TEST_F(SkinnedButtonTest, PressReleaseAndTheTickPerformTheAction) {
   at(kNewGame);
   pressAt(kNewGame);
   h.settle();
-  EXPECT_TRUE(menu.nowa_gra.pressed.visible());
-  EXPECT_FALSE(menu.nowa_gra.hovered.visible());
+  EXPECT_TRUE(menu.nowa_gra->pressed().visible());
+  EXPECT_FALSE(menu.nowa_gra->hovered().visible());
   releaseAt(kNewGame);
   h.settle();
   EXPECT_EQ(menu.Efekty.fileName(), shell::kClickSound);
   EXPECT_TRUE(menu.Timer1.enabled());
-  EXPECT_FALSE(menu.fPoziom1.visible()) << "nothing happens in the mouse handler";
+  EXPECT_FALSE(menu.fPoziom1->visible()) << "nothing happens in the mouse handler";
   h.app.runFor(50);
-  EXPECT_TRUE(menu.fPoziom1.visible());
-  EXPECT_TRUE(menu.nowa_gra.idle.visible());
-  EXPECT_FALSE(menu.nowa_gra.pressed.visible());
+  EXPECT_TRUE(menu.fPoziom1->visible());
+  EXPECT_TRUE(menu.nowa_gra->idle().visible());
+  EXPECT_FALSE(menu.nowa_gra->pressed().visible());
   EXPECT_FALSE(menu.Timer1.enabled());
 }
 
@@ -57,9 +59,9 @@ TEST_F(SkinnedButtonTest, ABackgroundMoveBeforeTheTickCancelsTheAction) {
   releaseAt(kNewGame);
   at(kBackground);
   h.app.runFor(50);
-  EXPECT_FALSE(menu.fPoziom1.visible());
-  EXPECT_TRUE(menu.nowa_gra.idle.visible());
-  EXPECT_FALSE(menu.nowa_gra.pressed.visible());
+  EXPECT_FALSE(menu.fPoziom1->visible());
+  EXPECT_TRUE(menu.nowa_gra->idle().visible());
+  EXPECT_FALSE(menu.nowa_gra->pressed().visible());
 }
 
 TEST_F(SkinnedButtonTest, WithEffectsOffTheLooksChangeTheSameInSilence) {
@@ -67,11 +69,11 @@ TEST_F(SkinnedButtonTest, WithEffectsOffTheLooksChangeTheSameInSilence) {
   menu.Efekty.setFileName("none");
   at(kNewGame);
   h.settle();
-  EXPECT_TRUE(menu.nowa_gra.hovered.visible());
+  EXPECT_TRUE(menu.nowa_gra->hovered().visible());
   pressAt(kNewGame);
   releaseAt(kNewGame);
   h.app.runFor(50);
-  EXPECT_TRUE(menu.fPoziom1.visible());
+  EXPECT_TRUE(menu.fPoziom1->visible());
   EXPECT_EQ(menu.Efekty.fileName(), "none");
   EXPECT_FALSE(menu.Efekty.isOpen());
 }
@@ -80,9 +82,9 @@ TEST_F(SkinnedButtonTest, MovingStraightOntoAnotherMenuButtonLeavesOnlyItHovered
   at(kNewGame);
   at(kScores);
   h.settle();
-  EXPECT_TRUE(menu.nowa_gra.idle.visible());
-  EXPECT_FALSE(menu.nowa_gra.hovered.visible());
-  EXPECT_TRUE(menu.wyniki.hovered.visible());
+  EXPECT_TRUE(menu.nowa_gra->idle().visible());
+  EXPECT_FALSE(menu.nowa_gra->hovered().visible());
+  EXPECT_TRUE(menu.wyniki->hovered().visible());
 }
 
 TEST_F(SkinnedButtonTest, ASoundThatCannotBePlayedIsReportedAndTheActionStillComes) {
@@ -94,7 +96,7 @@ TEST_F(SkinnedButtonTest, ASoundThatCannotBePlayedIsReportedAndTheActionStillCom
   ASSERT_EQ(h.backend->messages().size(), 1u);
   EXPECT_NE(h.backend->messages()[0].find("click.wav"), std::string::npos) << h.backend->messages()[0];
   h.app.runFor(50);
-  EXPECT_TRUE(menu.fPoziom1.visible());
+  EXPECT_TRUE(menu.fPoziom1->visible());
 }
 
 // A hover sound that cannot be played, and effects on: one message for the
@@ -123,7 +125,7 @@ TEST_F(SkinnedButtonTest, ABrokenHoverSoundIsReportedOnceAndThenLeftOut) {
     for (int visit = 0; visit < 3; ++visit) {
       app.move(m, kNewGame.x, kNewGame.y);
       app.settle();
-      EXPECT_TRUE(m.nowa_gra.hovered.visible());
+      EXPECT_TRUE(m.nowa_gra->hovered().visible());
       app.move(m, kBackground.x, kBackground.y);
       app.settle();
     }

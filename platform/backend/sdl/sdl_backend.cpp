@@ -216,6 +216,10 @@ class SdlBackend : public Backend {
     return out;
   }
   void setClipboardText(const std::string& utf8) override { SDL_SetClipboardText(utf8.c_str()); }
+  std::optional<int> noteMessageBox(const std::string& title, const std::string& text) override {
+    std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+    return std::nullopt;
+  }
 
   void showMessage(const std::string& title, const std::string& text) override {
     std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());

@@ -46,6 +46,12 @@ start_game() {
     sleep 0.2
   done
   sleep 0.5
+  # The intro plays over the menu after loading; a player skips it with Escape.
+  # KEEP_INTRO=1 leaves it running for the tests that watch it.
+  if [ -z "${KEEP_INTRO:-}" ]; then
+    xdotool key Escape
+    sleep 0.3
+  fi
 }
 
 # Moves over a point of the main window (window coordinates), then clicks it,

@@ -100,11 +100,13 @@ std::vector<Note> walk_bar(Lcg& rng, const Metre& metre, const Rhythm& rhythm, i
     int d;
     if (at == 0) {
       d = nearest_chord_tone(prev + dir * (rng.next() < 0.6 ? 1 : 2), root);
-      if (d == prev && rng.next() < 0.6) d = nearest_chord_tone(prev + 2 * dir, root);
+      // A chord tone next to the last note is often the last note itself: move on instead, mostly.
+      if (d == prev && rng.next() < 0.85) d = nearest_chord_tone(prev + 2 * dir, root);
     } else if (std::abs(last_move) >= 3) {
       d = prev - (last_move > 0 ? 1 : -1);  // a leap is answered by a step back
     } else if (at % metre.beat == 0 && rng.next() < 0.6) {
       d = nearest_chord_tone(prev + dir, root);
+      if (d == prev && rng.next() < 0.85) d = nearest_chord_tone(prev + 2 * dir, root);
     } else {
       const double r = rng.next();
       d = prev + (r < 0.78 ? dir : r < 0.9 ? 2 * dir : 0);
@@ -136,8 +138,12 @@ std::vector<Note> refit(const std::vector<Note>& notes, int shift_at, const Metr
   return out;
 }
 
-// A pickup from `from` that steps into `to`, the next phrase's first note.
-int pickup_degree(int from, int to) { return from >= to ? to + 1 : to - 1; }
+// A pickup from `from` that steps into `to`, the next phrase's first note,
+// from the side that does not repeat `from`.
+int pickup_degree(int from, int to) {
+  const int p = from >= to ? to + 1 : to - 1;
+  return p != from ? p : (from < to ? to + 1 : to - 1);
+}
 
 struct Period {
   std::array<int, 8> chords{};  // one chord root (scale degree) per bar

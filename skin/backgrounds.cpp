@@ -591,10 +591,9 @@ Image question_background(int width, int height) {
   dark_wall(cr, a, 0.55, 101);
   set_source(cr, mix(palette::accent_teal, palette::ink, 0.7), 0.45);
   cairo_paint(cr);
-  // The question card: title at 57..397 × 112..176, answers at y 192..220.
-  // They keep their places from the top-left corner in a filled window, so
-  // the card starts close to that corner and grows with the window under them.
-  pinned_sheet(cr, {14, 24, 424, 240}, 102);
+  // The question card: title at 57..397 × 112..176, answers at y 192..220;
+  // in a filled window they keep their places on the card as it grows.
+  pinned_sheet(cr, {30, 88, 394, 156}, 102);
   // A noose hangs at the right, lit from the left.
   const double x = 488;
   auto noose = [&](cairo_t* k, double width) {

@@ -92,7 +92,7 @@ void TfLoading::load(ui::Image& target, const std::string& file) {
 
 void TfLoading::reportFailures() {
   if (failures_.empty()) return;
-  std::string text = "Nie można wczytać tych obrazków skórki; gra działa dalej bez nich:";
+  std::string text = "Tych obrazków skórki nie udało się wczytać; gra działa dalej bez nich:";
   for (const auto& f : failures_) text += "\n" + f;
   failures_.clear();
   application().showException(text);

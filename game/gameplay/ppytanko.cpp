@@ -15,14 +15,17 @@ using shell::ButtonPlace;
 // and are a little wider, so a button seems to grow. Sizes are the pictures'.
 TfPpytanko::TfPpytanko(ui::Control* parent, shell::ScreenHost& host, std::string name)
     : SkinnedScreen(host, {}, parent, std::move(name)) {
-  setBounds(0, 0, 455, 355);
+  // The question shows over a whole level screen. Its controls are placed for
+  // the size it has in the main window at its normal size, and keep their
+  // places on the card of the stretched background when the window is filled.
+  setBounds(0, 0, kNormalWidth, kNormalHeight);
   addBackground();
-  tytul = &shell::skinPicture(*this, "tytul", {57, 112, 340, 64});
-  constexpr ui::Anchors kTopLeft = shell::anchors::TopLeft;
-  tak = &addButton(ButtonNames::suffixed("tak"), ButtonPlace::of({79, 192, 49, 26}, {77, 192, 52, 26}, kTopLeft));
-  nie = &addButton(ButtonNames::suffixed("nie"), ButtonPlace::of({195, 192, 59, 28}, {193, 192, 62, 28}, kTopLeft));
+  constexpr ui::Anchors kOnCard = shell::anchors::None;
+  tytul = &shell::skinPicture(*this, "tytul", {57, 112, 340, 64}, kOnCard);
+  tak = &addButton(ButtonNames::suffixed("tak"), ButtonPlace::of({79, 192, 49, 26}, {77, 192, 52, 26}, kOnCard));
+  nie = &addButton(ButtonNames::suffixed("nie"), ButtonPlace::of({195, 192, 59, 28}, {193, 192, 62, 28}, kOnCard));
   anuluj = &addButton(ButtonNames::suffixed("anuluj"),
-                      ButtonPlace::of({316, 192, 80, 28}, {314, 192, 84, 28}, kTopLeft));
+                      ButtonPlace::of({316, 192, 80, 28}, {314, 192, 84, 28}, kOnCard));
   for (shell::SkinnedButton* b : {tak, nie, anuluj}) {
     // Every answer's release also marks the question as answered.
     b->hovered().onMouseUp = [this, release = b->hovered().onMouseUp](ui::MouseButton button, int x, int y) {
@@ -30,6 +33,7 @@ TfPpytanko::TfPpytanko(ui::Control* parent, shell::ScreenHost& host, std::string
       if (button == ui::MouseButton::Left) Answered = true;
     };
   }
+  setBounds(0, 0, 455, 355);
 }
 
 void TfPpytanko::LoadPictures(shell::PictureLoader& loader) {

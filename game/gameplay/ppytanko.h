@@ -11,6 +11,11 @@ namespace gameplay {
 // The leave-game question a level screen shows over itself: "tak", "nie", "anuluj".
 class TfPpytanko : public shell::SkinnedScreen<ui::Frame> {
  public:
+  // A level screen's size in the main window at its normal size (564 x 443
+  // less the title bar and the border lines).
+  static constexpr int kNormalWidth = 562;
+  static constexpr int kNormalHeight = 418;
+
   TfPpytanko(ui::Control* parent, shell::ScreenHost& host, std::string name);
 
   void Timer1Timer() override;

@@ -1,6 +1,11 @@
 #include "game/shell/forms.h"
 
+#include "game/assets/loading.h"
+#include "game/scores/usunwynik.h"
 #include "game/scores/wyniki.h"
+#include "game/shell/autorzy.h"
+#include "game/shell/menu.h"
+#include "game/shell/wyjscie.h"
 #include "platform/ui/application.h"
 
 namespace shell {

@@ -5,7 +5,11 @@
 
 #include "assetlib/asset_names.h"
 #include "game/scores/score_store.h"
+#include "game/assets/loading.h"
+#include "game/scores/usunwynik.h"
+#include "game/shell/autorzy.h"
 #include "game/shell/forms.h"
+#include "game/shell/wyjscie.h"
 #include "game_fixture.h"
 #include "platform/sys/files.h"
 
@@ -75,7 +79,7 @@ TEST_F(LoadingTest, AMissingPictureIsReportedOnceAndLoadingGoesOn) {
   ASSERT_EQ(h.backend->messages().size(), 1u);
   EXPECT_NE(h.backend->messages()[0].find("okno.bmp"), std::string::npos) << h.backend->messages()[0];
   // In the game's language, like every other text it shows.
-  EXPECT_TRUE(h.backend->messages()[0].starts_with("Nie można wczytać")) << h.backend->messages()[0];
+  EXPECT_TRUE(h.backend->messages()[0].starts_with("Tych obrazków skórki nie udało się wczytać")) << h.backend->messages()[0];
   EXPECT_EQ(loading().LoadStep, 11);
   EXPECT_TRUE(menu().visible());
   EXPECT_FALSE(menu().fLatwy1->Klawiaturka->hasPicture());

@@ -7,7 +7,11 @@
 #include <set>
 
 #include "game/scores/score_store.h"
+#include "game/assets/loading.h"
+#include "game/scores/usunwynik.h"
+#include "game/shell/autorzy.h"
 #include "game/shell/forms.h"
+#include "game/shell/wyjscie.h"
 #include "game_fixture.h"
 #include "platform/gfx/picture.h"
 

@@ -55,6 +55,16 @@ TEST_F(ScreensTest, EveryScreenHasItsNamedControlsOfTheRightKind) {
   for (int k = 1; k <= 10; ++k) optionLabels.push_back("Label" + std::to_string(k));
 
   std::vector<Case> cases{
+      {&menu,
+       std::vector<std::string>{"tlo", "PasekTytulu", "max", "min"} + looks("nowa_gra") + looks("wyniki") +
+           looks("opcje") + looks("autorzy") + looks("wyjscie"),
+       {"LoadIMG", "NazwaProgramu"},
+       {}},
+      {menu.fPoziom1,
+       std::vector<std::string>{"tlo", "tyt"} + looks("pLatwy", "") + looks("pSredni", "") + looks("pTrudny", "") +
+           looks("powrot", ""),
+       {"LoadIMG"},
+       {}},
       {menu.fWyniki1, scorePictures, scoreLabels, {}},
       {menu.fOptions1,
        std::vector<std::string>{"tlo", "Yeach", "Yeach2"} + looks("Left") + looks("Right") + looks("ok") +
@@ -65,6 +75,12 @@ TEST_F(ScreensTest, EveryScreenHasItsNamedControlsOfTheRightKind) {
   for (gameplay::TfLevel* level : {static_cast<gameplay::TfLevel*>(menu.fLatwy1),
                                    static_cast<gameplay::TfLevel*>(menu.fSredni1),
                                    static_cast<gameplay::TfLevel*>(menu.fTrudny1)}) {
+    cases.push_back({level,
+                     std::vector<std::string>{"tlo", "wisielec", "Klawiaturka", "LoadIMG", "opcje_d", "opcje_a",
+                                              "opcje_c"} +
+                         looks("Klawiatura", "") + looks("powrot", ""),
+                     {"lPunkty", "lLPunkt", "lPoziom", "lLPoziom", "Lbonus"},
+                     {}});
     cases.push_back({level->fWygrana1, entryPictures, entryLabels, {"eWpis"}});
     cases.push_back({level->fPpytanko, questionPictures, {}, {}});
   }
@@ -202,7 +218,8 @@ TEST_F(ScreensTest, StretchedScreensKeepTheirControlsAnchored) {
       {menu.fWyniki1, "Del_Scr", {453, 402, 111, 24}},   // bottom, in the back button's row
       {menu.fLatwy1->fWygrana1, "Gratulacje", {162, 16, 420, 110}},
       {menu.fLatwy1->fWygrana1, "eWpis", {303, 394, 121, 24}},
-      {menu.fLatwy1->fPpytanko, "tak_deactiv", {79, 192, 49, 26}},
+      // On the card: its centre at the same fraction of the 562 x 418 the question has at normal size.
+      {menu.fLatwy1->fPpytanko, "tak_deactiv", {102, 230, 49, 26}},
       {menu.fOptions1, "Label1", {127, 56, 99, 19}},
       {menu.fOptions1, "Yeach2", {411, 58, 24, 24}},
       {menu.fOptions1, "ok_deactiv", {48, 399, 53, 24}},      // bottom and left

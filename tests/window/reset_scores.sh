@@ -18,11 +18,13 @@ trap 'rm -f "$registry"' EXIT
     for place in 2 3 4 5 6; do printf '"%sa"="Anonim"\n"%sb"="%s"\n' "$place" "$place" $((7 - place + 1 - 1)); done
   done
 } > "$registry"
-export START_REGISTRY=$registry
+export SCORES_FILE=$registry
 
 status=0
 drive_game "$1" <<'STEPS' || status=$?
 fail=0
+# The game reads the registry file afresh for every table it shows.
+cp "$SCORES_FILE" "$WORK/install/home/tramvel/user.reg"
 screenshot "$WORK/reset-1-menu.png"
 matches_render "$WORK/reset-1-menu.png" "$MAIN_CROP" "$RENDERS/02-menu.bmp" || fail=1
 click_window 508 83          # Wyniki

@@ -132,3 +132,16 @@ audio_level() {
 # True when the level from byte $1 on is above (loud) or below (quiet) a threshold.
 is_loud() { awk -v l="$(audio_level "$1")" 'BEGIN { exit !(l > 0.01) }'; }
 is_quiet() { awk -v l="$(audio_level "$1")" 'BEGIN { exit !(l < 0.001) }'; }
+
+# The end of a test whose steps print "steps failed: N": shows the steps' log,
+# and the game's on failure, and passes when the steps ran and none failed.
+# $1 is drive_game's status.
+report_steps() {
+  cat "$WORK/drive.log"
+  if [ "$1" -ne 0 ] || ! grep -q "steps failed: 0" "$WORK/drive.log"; then
+    cat "$WORK/game.log"
+    echo "0 passed, 1 failed"
+    return 1
+  fi
+  echo "1 passed, 0 failed"
+}

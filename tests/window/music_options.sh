@@ -56,10 +56,4 @@ echo "steps failed: $fail"
 kill $GAME_PID
 STEPS
 
-cat "$WORK/drive.log"
-if [ "$status" -ne 0 ] || ! grep -q "steps failed: 0" "$WORK/drive.log"; then
-  cat "$WORK/game.log"
-  echo "0 passed, 1 failed"
-  exit 1
-fi
-echo "1 passed, 0 failed"
+report_steps "$status"

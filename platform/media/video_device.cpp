@@ -184,10 +184,21 @@ VideoDevice::VideoDevice(AudioDevice& audio, const std::filesystem::path& file) 
   decoder_->timeBase = format->streams[video]->time_base;
   Av<AVCodecContext> soundCodec = sound >= 0 ? openDecoder(format->streams[sound]) : nullptr;
 
+  // Sound already in the mixer's format (as the game's intro is) is copied as
+  // it is; anything else goes through float and SDL's converter.
   std::vector<float> stereo;
+  std::vector<std::uint8_t> direct;
+  const bool mixerFormat = soundCodec && soundCodec->sample_rate == AudioDevice::kFrequency &&
+                           soundCodec->ch_layout.nb_channels == AudioDevice::kChannels &&
+                           soundCodec->sample_fmt == AV_SAMPLE_FMT_S16;
   Av<AVFrame> frame(av_frame_alloc());
   const auto drainSound = [&] {
-    while (avcodec_receive_frame(soundCodec.get(), frame.get()) == 0) appendStereo(*frame, stereo);
+    while (avcodec_receive_frame(soundCodec.get(), frame.get()) == 0) {
+      if (mixerFormat && frame->format == AV_SAMPLE_FMT_S16 && frame->ch_layout.nb_channels == AudioDevice::kChannels)
+        direct.insert(direct.end(), frame->data[0], frame->data[0] + frame->nb_samples * AudioDevice::kChannels * 2);
+      else
+        appendStereo(*frame, stereo);
+    }
   };
   Millis end = 0;
   for (;;) {
@@ -206,7 +217,8 @@ VideoDevice::VideoDevice(AudioDevice& audio, const std::filesystem::path& file) 
   if (soundCodec) {
     avcodec_send_packet(soundCodec.get(), nullptr);
     drainSound();
-    sound_ = std::make_unique<WaveDevice>(audio, toMixerFormat(stereo, soundCodec->sample_rate));
+    sound_ = std::make_unique<WaveDevice>(
+        audio, stereo.empty() ? std::move(direct) : toMixerFormat(stereo, soundCodec->sample_rate));
   }
   length_ = std::max(end, sound_ ? sound_->length() : 0);
   // The first picture must decode, or the file is no video we can show.

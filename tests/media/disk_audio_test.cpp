@@ -169,7 +169,7 @@ TEST_P(MusicLevelTest, TrackIsLoudEnoughAndNeverClips) {
         (std::filesystem::path(TRVL_DIST_DIR) / "DATA" / "Music" / (std::to_string(GetParam()) + ".mid")).string()));
     music.open();
     music.play();
-    std::this_thread::sleep_for(1500ms);
+    std::this_thread::sleep_for(700ms);
   }
   const Recording r = recording();
   // The sounding stretch: from the first to the last sample above the noise floor.

@@ -8,6 +8,7 @@
 #include "game/shell/video_panel.h"
 #include "game/assets/music.h"
 #include "platform/media/player.h"
+#include "platform/media/report_once.h"
 #include "platform/ui/form.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -31,6 +32,7 @@ namespace shell {
 class TfMenu : public ScreenHost, public SkinnedScreen<ui::Form> {
   // The sound device outlives the players.
   media::AudioDevice audio_;
+  media::ReportOnce brokenEffects_;
 
  public:
   static constexpr int kMinWidth = 564;

@@ -403,42 +403,34 @@ class Arranger {
     drum_bar(start, last_of_period);
   }
 
+  // One bar of the style's drum pattern; a march rolls into the end of a phrase.
   void drum_bar(std::uint32_t start, bool fill) {
-    const std::uint32_t six = kSixteenth;
-    const auto hit = [&](int at, int drum, int vel) {
-      drums.note(start + static_cast<std::uint32_t>(at) * six, six, kDrums, drum, velocity(vel, at));
+    struct Hit {
+      int at;  // sixteenths into the bar
+      int drum;
+      int velocity;
     };
+    // General MIDI drums: 36 bass drum, 37 side stick, 38 snare, 42 closed hi-hat, 51 ride.
+    static const std::vector<Hit> kMarch{{0, 36, 64}, {4, 38, 46}, {8, 36, 58}, {12, 38, 46}};
+    static const std::vector<Hit> kMarchRoll{{13, 38, 40}, {14, 38, 40}, {15, 38, 40}};
+    static const std::vector<Hit> kPolka{{0, 36, 60}, {2, 42, 40}, {4, 36, 54}, {6, 42, 40}};
+    static const std::vector<Hit> kLight{{0, 36, 52}, {8, 36, 48}, {4, 37, 40}, {12, 37, 40}, {0, 42, 34},
+                                         {2, 42, 26},  {4, 42, 34}, {6, 42, 26},  {8, 42, 34},  {10, 42, 26},
+                                         {12, 42, 34}, {14, 42, 26}};
+    static const std::vector<Hit> kBrush{{0, 36, 40}, {0, 51, 30}, {4, 51, 30}, {8, 51, 30},
+                                         {12, 51, 30}, {4, 37, 34}, {12, 37, 34}};
+    std::vector<const std::vector<Hit>*> parts;
     switch (style_.drums) {
-      case Drums::none:
-        break;
-      case Drums::march:
-        hit(0, 36, 64);
-        hit(4, 38, 46);
-        hit(8, 36, 58);
-        hit(12, 38, 46);
-        if (fill)
-          for (int at : {13, 14, 15}) hit(at, 38, 40);
-        break;
-      case Drums::polka:
-        hit(0, 36, 60);
-        hit(2, 42, 40);
-        hit(4, 36, 54);
-        hit(6, 42, 40);
-        break;
-      case Drums::light:
-        hit(0, 36, 52);
-        hit(8, 36, 48);
-        hit(4, 37, 40);
-        hit(12, 37, 40);
-        for (int at = 0; at < 16; at += 2) hit(at, 42, at % 4 == 0 ? 34 : 26);
-        break;
-      case Drums::brush:
-        hit(0, 36, 40);
-        for (int at = 0; at < 16; at += 4) hit(at, 51, 30);
-        hit(4, 37, 34);
-        hit(12, 37, 34);
-        break;
+      case Drums::none: break;
+      case Drums::march: parts = fill ? std::vector{&kMarch, &kMarchRoll} : std::vector{&kMarch}; break;
+      case Drums::polka: parts = {&kPolka}; break;
+      case Drums::light: parts = {&kLight}; break;
+      case Drums::brush: parts = {&kBrush}; break;
     }
+    for (const auto* part : parts)
+      for (const Hit& h : *part)
+        drums.note(start + static_cast<std::uint32_t>(h.at * kSixteenth), kSixteenth, kDrums, h.drum,
+                   velocity(h.velocity, h.at));
   }
 
   int bass_lo_ = 36;

@@ -84,10 +84,8 @@ TfLevel::TfLevel(ui::Control* parent, shell::ScreenHost& host, const LevelTraits
   fWygrana1->hide();
 
   // The keyboard button's release also starts the slide.
-  Klawiatura->hovered().onMouseUp = [this, release = Klawiatura->hovered().onMouseUp](ui::MouseButton b, int x,
-                                                                                       int y) {
+  Klawiatura->hovered().onMouseUp = [this](ui::MouseButton b, int, int) {
     if (b == ui::MouseButton::Left) KlawTimer.setEnabled(true);
-    release(b, x, y);
   };
   Timer2.onTimer = [this] { Timer2Timer(); };
   KlawTimer.onTimer = [this] { KlawTimerTimer(); };

@@ -28,8 +28,7 @@ TfPpytanko::TfPpytanko(ui::Control* parent, shell::ScreenHost& host, std::string
                       ButtonPlace::of({316, 192, 80, 28}, {314, 192, 84, 28}, kOnCard));
   for (shell::SkinnedButton* b : {tak, nie, anuluj}) {
     // Every answer's release also marks the question as answered.
-    b->hovered().onMouseUp = [this, release = b->hovered().onMouseUp](ui::MouseButton button, int x, int y) {
-      release(button, x, y);
+    b->hovered().onMouseUp = [this](ui::MouseButton button, int, int) {
       if (button == ui::MouseButton::Left) Answered = true;
     };
   }

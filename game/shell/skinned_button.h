@@ -36,6 +36,27 @@ struct ButtonPlace {
   static ButtonPlace of(ui::Rect idle, ui::Rect active, ui::Anchors a) { return {idle, active, active, a}; }
 };
 
+class ButtonGroup;
+class SkinnedButton;
+
+// A picture of the skin. As one look of a three-look button it runs the
+// button's behaviour in its input hooks, so a screen's own handlers on the same
+// picture need not repeat or wrap it.
+class SkinPicture : public ui::Image {
+ public:
+  SkinPicture(ui::Control* parent, std::string name) : ui::Image(parent, std::move(name)) {}
+  void makeLook(ButtonGroup& group, SkinnedButton& button) { group_ = &group, button_ = &button; }
+
+ protected:
+  void mouseMove(int x, int y) override;
+  void mouseDown(ui::MouseButton b, int x, int y) override;
+  void mouseUp(ui::MouseButton b, int x, int y) override;
+
+ private:
+  ButtonGroup* group_ = nullptr;
+  SkinnedButton* button_ = nullptr;
+};
+
 // A button drawn from three stacked pictures, one visible at a time: idle,
 // hovered, pressed. It creates the pictures as children of its screen, in
 // that order, at the point of the screen's creation where it is made. Which
@@ -83,11 +104,19 @@ class ButtonGroup {
   void backgroundMove();
 
  private:
+  friend class SkinPicture;
+  struct Entry;
+  Entry& entry(SkinnedButton& b);
+  void hovered(SkinnedButton& b);
+  void pressed(SkinnedButton& b);
+  void released(SkinnedButton& b);
+
   ui::Timer& timer_;
   PlayEffect playEffect_;
   Options options_;
   struct Entry {
     SkinnedButton button;
+    Sounds sounds;
     Background background;
   };
   std::vector<std::unique_ptr<Entry>> buttons_;

@@ -145,15 +145,17 @@ audio_level() {
 is_loud() { awk -v l="$(audio_level "$1")" 'BEGIN { exit !(l > 0.01) }'; }
 is_quiet() { awk -v l="$(audio_level "$1")" 'BEGIN { exit !(l < 0.001) }'; }
 
-# The end of a test whose steps print "steps failed: N": shows the steps' log,
-# and the game's on failure, and passes when the steps ran and none failed.
-# $1 is drive_game's status.
-report_steps() {
-  cat "$WORK/drive.log"
-  if [ "$1" -ne 0 ] || ! grep -q "steps failed: 0" "$WORK/drive.log"; then
+# A value the drive steps printed as "NAME: value" in their log.
+reported() { sed -n "s/^$1: //p" "$WORK/drive.log"; }
+
+# Ends a test that drove the game: the game's log when the steps or the checks
+# ($2: 0 when they passed) failed, then the summary line and the status.
+finish_test() {
+  local status=$1 failed=$2
+  if [ "$status" -ne 0 ] || [ "$failed" -ne 0 ]; then
     cat "$WORK/game.log"
     echo "0 passed, 1 failed"
-    return 1
+    exit 1
   fi
   echo "1 passed, 0 failed"
 }

@@ -56,4 +56,6 @@ echo "steps failed: $fail"
 kill $GAME_PID
 STEPS
 
-report_steps "$status"
+cat "$WORK/drive.log"
+failed=$(reported "steps failed")
+finish_test "$status" "${failed:-1}"

@@ -423,21 +423,56 @@ const RegFile::Value* RegFile::findValue(std::string_view keyPath, std::string_v
   return nullptr;
 }
 
-bool RegFile::setString(std::string_view keyPath, std::string_view name, std::string_view text) {
-  if (!isStorableName(name)) return false;
+RegFile::Value* RegFile::storeValue(std::string_view keyPath, std::string_view name) {
+  if (!isStorableName(name)) return nullptr;
   Key* key = findKey(keyPath);
   if (!key) {
-    if (!createKey(keyPath)) return false;
+    if (!createKey(keyPath)) return nullptr;
     key = findKey(keyPath);
   }
   auto same = std::find_if(key->values.begin(), key->values.end(),
                            [&](const Value& v) { return equalFolded(v.name, name); });
-  const bool isNew = same == key->values.end();
-  Value& v = isNew ? key->values.emplace_back() : *same;
-  if (isNew) v.name = std::string(name);
-  v.type = RegType::String;
-  v.text = std::string(text);
-  v.line = valueLine(v.name, v.text);  // an existing value keeps its name's letter case
+  if (same != key->values.end()) return &*same;  // keeps its name's letter case
+  Value& v = key->values.emplace_back();
+  v.name = std::string(name);
+  return &v;
+}
+
+bool RegFile::setString(std::string_view keyPath, std::string_view name, std::string_view text) {
+  Value* v = storeValue(keyPath, name);
+  if (!v) return false;
+  v->type = RegType::String;
+  v->text = std::string(text);
+  v->line = valueLine(v->name, v->text);
+  return true;
+}
+
+bool RegFile::setDword(std::string_view keyPath, std::string_view name, std::uint32_t number) {
+  Value* v = storeValue(keyPath, name);
+  if (!v) return false;
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string digits(8, '0');
+  for (int i = 7; i >= 0; --i, number >>= 4) digits[static_cast<std::size_t>(i)] = kDigits[number & 15];
+  v->type = RegType::Dword;
+  v->text.clear();
+  v->line = (v->name.empty() ? std::string("@") : quote(v->name)) + "=dword:" + digits;
+  return true;
+}
+
+bool RegFile::deleteValue(std::string_view keyPath, std::string_view name) {
+  Key* key = findKey(keyPath);
+  if (!key) return false;
+  const auto removed = std::erase_if(key->values, [&](const Value& v) { return equalFolded(v.name, name); });
+  return removed > 0;
+}
+
+bool RegFile::deleteKey(std::string_view path) {
+  const std::string folded = fold(normalizePath(path));
+  if (folded.empty() || !keyExists(path)) return false;
+  std::erase_if(keys_, [&](const Key& k) {
+    return k.folded == folded ||
+           (k.folded.size() > folded.size() && k.folded.starts_with(folded) && k.folded[folded.size()] == '\\');
+  });
   return true;
 }
 

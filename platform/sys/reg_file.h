@@ -67,6 +67,13 @@ class RegFile {
   // any type) in place, creating the key when missing. False, changing
   // nothing, when the key path or the name cannot be stored; any text can.
   bool setString(std::string_view keyPath, std::string_view name, std::string_view text);
+  // Stores a 32-bit number (REG_DWORD) the same way.
+  bool setDword(std::string_view keyPath, std::string_view name, std::uint32_t number);
+  // False when the key or the value is missing.
+  bool deleteValue(std::string_view keyPath, std::string_view name);
+  // Removes the key with its values and every key below it; false when it is
+  // missing. The root cannot be removed.
+  bool deleteKey(std::string_view path);
 
   // True when the text can be stored as a value name or a key name.
   static bool isStorableName(std::string_view name);
@@ -82,6 +89,7 @@ class RegFile {
   Key* findKey(std::string_view path);
   const Key* findKey(std::string_view path) const;
   Key& addKey(std::string path);
+  Value* storeValue(std::string_view keyPath, std::string_view name);
 
   std::string root_;
   std::vector<Key> keys_;

@@ -34,6 +34,7 @@
 // damaged file, the file is copied unchanged to "user.reg.damaged" (or
 // "user.reg.damaged.2", ... when that name is taken), so nothing the player
 // or a repair could still use is lost.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -81,6 +82,10 @@ class RegistryKey {
   // text can be stored; throws RegistryError "Failed to set data for
   // '<name>'" for a name that cannot be (a line break in it).
   void writeString(std::string_view name, std::string_view value);
+  // Stores a REG_DWORD value; fails as writeString does.
+  void writeInteger(std::string_view name, std::uint32_t value);
+  // False when there was no such value.
+  bool deleteValue(std::string_view name);
 
  private:
   friend class RegistryHive;
@@ -98,6 +103,8 @@ class RegistryHive {
   // nothing when the key is missing and not to be created, or when its name
   // cannot be stored.
   std::optional<RegistryKey> openKey(std::string_view keyPath, bool create);
+  // Removes the key, its values and the keys below it; false when it is missing.
+  bool deleteKey(std::string_view keyPath);
 
  private:
   friend class Registry;

@@ -66,7 +66,6 @@ class LineMaker {
 class FuzzedLists : public setup_test::SetupFixture {
  protected:
   void SetUp() override {
-    SetupFixture::SetUp();
     write(driveC() / "Program Files/keep.txt", "beside the game");
     write(driveC() / "Trvl2/Dane/file", "data");
     fs::create_directories(chosen());

@@ -25,7 +25,6 @@ constexpr const char* kDefaultFolder = "C:\\Program Files\\Tramvel 2.0\\";
 class Installer : public setup_test::SetupFixture {
  protected:
   void SetUp() override {
-    SetupFixture::SetUp();
     write(package() / "Dane/Trvl2", "game");
     write(package() / "Dane/DATA/Config.cfg", "1\r\n");
     write(package() / "Dane/DATA/images/Menu.djs", "jpeg");
@@ -180,13 +179,11 @@ TEST_F(Installer, UninstallEntryHoldsItsFourValues) {
 }
 
 TEST_F(Installer, UninstallEntryThatCannotBeWrittenIsAnError) {
-  if (geteuid() == 0) GTEST_SKIP() << "the superuser writes anywhere";
-  fs::create_directories(machineFolder());
-  fs::permissions(machineFolder(), fs::perms::owner_read | fs::perms::owner_exec);
-  sys::Registry machine(sys::Hive::LocalMachine);
+  // A registry folder that is a file can hold no hive, whoever runs the test.
+  write(root.path() / "blocked", "not a folder");
+  sys::Registry machine(sys::Hive::LocalMachine, root.path() / "blocked");
   EXPECT_THROW(setup::writeUninstallEntry(machine, kDefaultFolder), sys::RegistryError);
-  fs::permissions(machineFolder(), fs::perms::owner_all);
-  EXPECT_FALSE(fs::exists(machineFolder() / "system.reg"));
+  EXPECT_EQ(read(root.path() / "blocked"), "not a folder");
 }
 
 TEST_F(Installer, PackageRemovesItselfButNothingElse) {

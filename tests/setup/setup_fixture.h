@@ -3,6 +3,7 @@
 // drive prefix and the registry) and XDG_CONFIG_HOME point inside it, so no
 // test touches the player's desktop, prefix or registry. `outside` is a
 // folder beside the prefix that nothing may ever change.
+// The private home is set before any member of a derived fixture is made.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -18,7 +19,9 @@ namespace setup_test {
 
 class SetupFixture : public testing::Test {
  protected:
-  void SetUp() override {
+  // In the constructor, so that members of derived fixtures (registries) are
+  // made with the private home already in place.
+  SetupFixture() {
     keep("HOME", savedHome_);
     keep("XDG_DATA_HOME", savedData_);
     keep("XDG_CONFIG_HOME", savedConfig_);
@@ -28,7 +31,7 @@ class SetupFixture : public testing::Test {
     std::filesystem::create_directories(driveC());
     root.touch("outside/keep.txt", "keep");
   }
-  void TearDown() override {
+  ~SetupFixture() override {
     restore("HOME", savedHome_);
     restore("XDG_DATA_HOME", savedData_);
     restore("XDG_CONFIG_HOME", savedConfig_);

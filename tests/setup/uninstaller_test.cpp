@@ -23,7 +23,6 @@ constexpr const char* kFolder = "C:\\Program Files\\Tramvel 2.0\\";
 class Uninstaller : public setup_test::SetupFixture {
  protected:
   void SetUp() override {
-    SetupFixture::SetUp();
     write(installed() / "Trvl2", "game");
     write(installed() / "Uninstall", "uninstaller");
     write(installed() / "DATA/Config.cfg", "cfg");
@@ -178,14 +177,17 @@ TEST_F(Uninstaller, EmptyListFinishesAtOnce) {
 }
 
 TEST_F(Uninstaller, EntryThatCannotBeRemovedIsReported) {
-  if (geteuid() == 0) GTEST_SKIP() << "the superuser writes anywhere";
   registerInstallation();
-  fs::permissions(machineFolder(), fs::perms::owner_read | fs::perms::owner_exec);
+  // The hive stays readable, but its lock cannot be taken, so no change is saved.
+  const fs::path folder = root.path() / "locked";
+  fs::create_directories(folder / "system.reg.lock");
+  fs::copy_file(machineFolder() / "system.reg", folder / "system.reg");
+  sys::Registry locked(sys::Hive::LocalMachine, folder);
   setup::Remover remover;
-  const auto outcome = remover.start(machine, root.path());
-  fs::permissions(machineFolder(), fs::perms::owner_all);
+  const auto outcome = remover.start(locked, root.path());
   EXPECT_EQ(outcome, setup::Remover::Outcome::ready);
   EXPECT_TRUE(remover.entryStayed());
+  EXPECT_TRUE(locked.keyExists(setup::kUninstallKey));
   EXPECT_NE(sys::cp1250::toUtf8(remover.report()).find("rejestru"), std::string::npos);
 }
 

@@ -82,6 +82,8 @@ Remover::Step Remover::tick() {
 void Remover::finish() {
   for (std::string_view cache : kThumbnailCaches) removeEntryInside(folder_, cache);
   for (std::string_view folder : kDataFoldersDeepestFirst) removeEmptyFolderInside(folder_, folder);
+  // The installer wrote the settings tool's launcher for this folder; no list names it.
+  removeEntryInside(folder_, kSettingsLauncher);
   removeDesktopLaunchers();
 }
 

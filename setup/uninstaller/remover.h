@@ -2,7 +2,7 @@
 // The uninstaller's work. start() finds the installation, takes the game off
 // the list of installed programs and reads "Files.uni"; tick() deletes one
 // listed file; after the last, finish() removes the thumbnail caches, the
-// emptied data folders and the launchers.
+// emptied data folders and the launchers the installer wrote.
 //
 // Nothing outside the installation folder is ever deleted: a line that is
 // absolute or climbs out with ".." is skipped and reported at the end, and

@@ -195,6 +195,8 @@ TEST_F(Uninstaller, LaunchersMadeByTheInstallerAreRemoved) {
   registerInstallation();
   ASSERT_EQ(setup::createDesktopLauncher(installed()), setup::LauncherResult::saved);
   ASSERT_TRUE(setup::createMenuEntry(installed()));
+  write(installed() / "TrvlSettings", "tool");
+  ASSERT_TRUE(setup::createSettingsLauncher(installed()));
   const fs::path desktop = *sys::desktopFolder() / "Tramvel 2.0.desktop";
   const fs::path menu = *sys::applicationsFolder() / "tramvel2.desktop";
   ASSERT_TRUE(fs::exists(desktop));
@@ -204,6 +206,8 @@ TEST_F(Uninstaller, LaunchersMadeByTheInstallerAreRemoved) {
   runAll(remover);
   EXPECT_FALSE(fs::exists(desktop));
   EXPECT_FALSE(fs::exists(menu));
+  EXPECT_FALSE(fs::exists(installed() / "TrvlSettings.desktop"));
+  EXPECT_TRUE(fs::exists(installed() / "TrvlSettings"));  // not listed: it stays
 }
 
 }  // namespace

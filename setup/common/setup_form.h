@@ -1,0 +1,34 @@
+#pragma once
+// The window design both setup programs share: a white client area of
+// 600 x 435 with the header picture across the top, the footer across the
+// bottom and a 2-pixel line at each side; picture buttons and the texts of
+// the pages in the dialog font.
+#include <string>
+#include <string_view>
+
+#include "platform/gfx/bitmap.h"
+#include "platform/ui/form.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+
+namespace setup {
+
+// A picture built into the setup programs ("SetupHeader", "BtnDalej", ...).
+gfx::Bitmap setupPicture(std::string_view name);
+
+// A picture that acts on a click, sized to its picture.
+ui::Image& addPictureButton(ui::Control& parent, std::string name, std::string_view picture, int x, int y);
+
+// A label in the dialog font, at its place, sized to its text.
+ui::Label& addText(ui::Control& parent, std::string name, std::string captionCp1250, int x, int y, bool bold = false,
+                   gfx::Color color = gfx::colors::black);
+
+class SetupForm : public ui::Form {
+ public:
+  static constexpr int kClientWidth = 600;
+  static constexpr int kClientHeight = 435;
+
+  SetupForm(ui::Application& app, std::string name, std::string captionCp1250);
+};
+
+}  // namespace setup

@@ -17,7 +17,7 @@ TForm2::TForm2(ui::Application& app)
   Label1.setLeft((kWidth - Label1.width()) / 2);
   Image1.onMouseUp = [this](ui::MouseButton, int, int) { Image1MouseUp(); };
   Image2.onMouseUp = [this](ui::MouseButton, int, int) { Image2MouseUp(); };
-  setVisible(false);
+  addWindowEdge(*this);
   centerOnScreen();
 }
 

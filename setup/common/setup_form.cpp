@@ -1,6 +1,7 @@
 #include "setup/common/setup_form.h"
 
 #include "platform/gfx/picture.h"
+#include "platform/ui/panel.h"
 #include "skin/builtin.h"
 
 namespace setup {
@@ -26,6 +27,17 @@ ui::Label& addText(ui::Control& parent, std::string name, std::string captionCp1
   label.setTop(y);
   label.setCaption(std::move(captionCp1250));
   return label;
+}
+
+void addWindowEdge(ui::Form& form) {
+  const gfx::Color line(0xB4, 0xC8, 0xE0), accent(0x1F, 0x6F, 0xD1);
+  const int w = form.width(), h = form.height();
+  const gfx::Rect parts[] = {{0, 0, w, 3}, {0, h - 1, w, 1}, {0, 0, 1, h}, {w - 1, 0, 1, h}};
+  for (std::size_t i = 0; i < std::size(parts); ++i) {
+    auto& edge = form.add<ui::Panel>("Edge" + std::to_string(i + 1));
+    edge.setColor(i == 0 ? accent : line);
+    edge.setBounds(parts[i]);
+  }
 }
 
 SetupForm::SetupForm(ui::Application& app, std::string name, std::string captionCp1250)

@@ -23,6 +23,10 @@ ui::Image& addPictureButton(ui::Control& parent, std::string name, std::string_v
 ui::Label& addText(ui::Control& parent, std::string name, std::string captionCp1250, int x, int y, bool bold = false,
                    gfx::Color color = gfx::colors::black);
 
+// The small windows' edge: a thin blue-grey line round the window with a blue
+// accent along its top, so a borderless window stands apart from the wizard under it.
+void addWindowEdge(ui::Form& form);
+
 class SetupForm : public ui::Form {
  public:
   static constexpr int kClientWidth = 600;

@@ -17,7 +17,7 @@ T& addControl(ui::Control& parent, std::string name, gfx::Rect bounds) {
 
 TFPrzegladaj::TFPrzegladaj(ui::Application& app)
     : ui::Form(app, "FPrzegladaj"),
-      Label1(addText(*this, "Label1", "Wybierz folder docelowy"_cp, 16, 12, true, gfx::Color(0x17, 0x2B, 0x4D))),
+      Label1(addText(*this, "Label1", "Wybierz folder docelowy"_cp, 16, 14, true, gfx::Color(0x17, 0x2B, 0x4D))),
       Label2(addText(*this, "Label2", "Scierzka:"_cp, 16, 40)),
       EScierzka(addControl<ui::Edit>(*this, "EScierzka", {16, 56, 310, 21})),
       Label3(addText(*this, "Label3", "Foldery:"_cp, 16, 86)),
@@ -33,6 +33,7 @@ TFPrzegladaj::TFPrzegladaj(ui::Application& app)
   DirectoryListBox1.onChange = [this] { DirectoryListBox1Change(); };
   BrowOk.onClick = [this] { BrowOkClick(); };
   BrowCancel.onClick = [this] { BrowCancelClick(); };
+  addWindowEdge(*this);
   centerOnScreen();
 }
 

@@ -3,7 +3,9 @@
 # package from scripts/package, the installer's wizard (Dalej three times, the
 # copying, Zakończ with both boxes ticked), the game starting from the installed
 # folder with its menu, then the uninstaller from the installation folder
-# (Dalej, Zakończ). Screens of every page are kept in window-screens/.
+# (Dalej, Zakończ). Screens of every page are kept in window-screens/; the
+# pages whose content does not change with time are compared with the headless
+# rendering of the same page, pixel for pixel.
 set -euo pipefail
 dist=$(cd "$1" && pwd)
 source_dir=${TRVL_SOURCE:?}
@@ -11,10 +13,15 @@ WORK=$(mktemp -d)
 KEEP=${TRVL_BUILD:-$WORK}/window-screens
 trap 'mkdir -p "$KEEP"; cp "$WORK"/setup-*.png "$KEEP"/ 2>/dev/null; rm -rf "$WORK"' EXIT
 
+# The headless renders of the same pages, from the setup windows' tests.
+build=${TRVL_BUILD:?}
+"$build/tests/setup_ui_tests" --gtest_filter='InstallerWindows.StartsOnTheWelcome*:InstallerWindows.CopiesOneFile*:UninstallerWindow.*' \
+  > "$WORK/renders.log" 2>&1 || { cat "$WORK/renders.log"; exit 1; }
+
 cat > "$WORK/drive.sh" <<'STEPS'
 #!/usr/bin/env bash
 set -euo pipefail
-dist=$1 WORK=$2 source_dir=$3
+dist=$1 WORK=$2 source_dir=$3 renders=$4
 export HOME="$WORK/home" XDG_DATA_HOME="$WORK/home/.local/share" XDG_CONFIG_HOME="$WORK/home/.config"
 export ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy
 prefix="$XDG_DATA_HOME/tramvel"
@@ -45,6 +52,13 @@ click_at() {
 }
 click() { click_at "$((WX + $1))" "$((WY + $2))" "${3:-0.5}"; }
 shot() { import -window root "$WORK/setup-$1.png"; }
+# The window's client area on screen against the headless render of the page.
+same_as_render() {
+  local differing
+  convert "$WORK/setup-$1.png" -crop "600x435+$WX+$WY" +repage "$WORK/crop.png"
+  differing=$(compare -metric AE "$WORK/crop.png" "$renders/setup-$1.bmp" null: 2>&1 || true)
+  [[ $differing == 0 ]] || fail "page $1 differs from its headless render in $differing pixels"
+}
 wait_gone() { for _ in $(seq 100); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done; return 1; }
 
 cp -r "$dist" "$WORK/dist"
@@ -58,6 +72,7 @@ iconv -f CP1250 -t UTF-8 "$package/Dane/Files.uni" | tr -d '\r' | tr '\\' / > "$
 setup_pid=$!
 wait_window "^Tramvel 2.0 - instalator$"
 shot 1-welcome
+same_as_render 1-welcome
 click 424 412                       # Dalej: the folder page
 shot 2-folder
 click 468 163 1                     # Przeglądaj: the folder browser
@@ -67,6 +82,7 @@ click 284 340                       # Anuluj
 wait_window "^Tramvel 2.0 - instalator$"
 click 424 412                       # Dalej: the ready page
 shot 4-ready
+same_as_render 4-ready
 click 544 410                       # Zakończ: the quit question
 wait_window " pewny"
 shot 5-question
@@ -77,6 +93,7 @@ shot 6-copying
 for _ in $(seq 300); do grep -qF "$key" "$prefix/system.reg" 2>/dev/null && break; sleep 0.1; done
 sleep 1
 shot 7-finish
+same_as_render 7-finish
 grep -qF "$key" "$prefix/system.reg" || fail "no uninstall entry"
 grep -qF '"UninstallString"="C:\\Program Files\\Tramvel 2.0\\Uninstall"' "$prefix/system.reg" || fail "wrong UninstallString"
 grep -qF '"Source"="C:\\Program Files\\Tramvel 2.0\\"' "$prefix/system.reg" || fail "wrong Source"
@@ -108,11 +125,13 @@ cp "$prefix/user.reg" "$WORK/user.reg.before"
 uninstall_pid=$!
 wait_window "^Tramvel 2.0 - instalator$"
 shot 9-uninstall-welcome
+same_as_render 9-uninstall-welcome
 click 424 412 0.2                   # Dalej
 shot 10-uninstall-removing
 for _ in $(seq 300); do [[ -e $installed/DATA ]] || break; sleep 0.1; done
 sleep 1
 shot 11-uninstall-done
+same_as_render 11-uninstall-done
 click 544 410 1                     # Zakończ
 wait_gone "$uninstall_pid" || fail "the uninstaller did not end"
 
@@ -127,7 +146,7 @@ STEPS
 chmod +x "$WORK/drive.sh"
 
 status=0
-xvfb-run -a -s "-screen 0 1024x768x24" "$WORK/drive.sh" "$dist" "$WORK" "$source_dir" > "$WORK/drive.log" 2>&1 || status=$?
+xvfb-run -a -s "-screen 0 1024x768x24" "$WORK/drive.sh" "$dist" "$WORK" "$source_dir" "$build/screens" > "$WORK/drive.log" 2>&1 || status=$?
 cat "$WORK/drive.log"
 if [[ $status -ne 0 ]] || ! grep -qx PASS "$WORK/drive.log"; then
   for log in setup uninstall; do [[ -f $WORK/$log.log ]] && { echo "--- $log.log"; cat "$WORK/$log.log"; }; done

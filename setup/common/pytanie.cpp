@@ -7,7 +7,7 @@
 namespace setup {
 
 TForm2::TForm2(ui::Application& app)
-    : ui::Form(app, "Form2"),
+    : ui::Form(app, "Form2", ui::FormStyle::Standard),
       Label1(addText(*this, "Label1", "Jesteś pewny, że chcesz zakończyć instalację?"_cp, 0, 40)),
       Image1(addPictureButton(*this, "Image1", "BtnTak", 40, 96)),
       Image2(addPictureButton(*this, "Image2", "BtnNie", 154, 96)) {

@@ -1,10 +1,13 @@
 #include "setup/common/setup_form.h"
 
 #include "platform/gfx/picture.h"
+#include "platform/ui/message_box.h"
 #include "platform/ui/panel.h"
 #include "skin/builtin.h"
 
 namespace setup {
+
+void tell(ui::Application& app, const std::string& cp1250Text) { ui::MessageBox::show(app, cp1250Text); }
 
 gfx::Bitmap setupPicture(std::string_view name) { return gfx::decodePicture(skin::builtin(name), std::string(name)); }
 
@@ -41,7 +44,7 @@ void addWindowEdge(ui::Form& form) {
 }
 
 SetupForm::SetupForm(ui::Application& app, std::string name, std::string captionCp1250)
-    : ui::Form(app, std::move(name)) {
+    : ui::Form(app, std::move(name), ui::FormStyle::Standard) {
   setCaption(std::move(captionCp1250));
   setColor(gfx::colors::white);
   setBounds(0, 0, kClientWidth, kClientHeight);

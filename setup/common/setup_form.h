@@ -1,8 +1,8 @@
 #pragma once
 // The window design both setup programs share: a white client area of
 // 600 x 435 with the header picture across the top, the footer across the
-// bottom and a 2-pixel line at each side; picture buttons and the texts of
-// the pages in the dialog font.
+// bottom and a 2-pixel line at each side, in the window system's frame;
+// picture buttons and the texts of the pages in the dialog font.
 #include <string>
 #include <string_view>
 
@@ -15,6 +15,9 @@ namespace setup {
 
 // A picture built into the setup programs ("SetupHeader", "BtnDalej", ...).
 gfx::Bitmap setupPicture(std::string_view name);
+
+// Says something to the player in a message box with an OK button, modally.
+void tell(ui::Application& app, const std::string& cp1250Text);
 
 // A picture that acts on a click, sized to its picture.
 ui::Image& addPictureButton(ui::Control& parent, std::string name, std::string_view picture, int x, int y);

@@ -40,18 +40,18 @@ TForm1::TForm1(ui::Application& app, sys::Folder work)
       Label8(addText(*this, "Label8", "Wybierz folder do którego ma być zainstalowana gra."_cp, kTextLeft, 104)),
       Label9(addText(*this, "Label9", "Tramvel 2.0 potrzebuje około 15.00 MB wolnego miejsca na dysku"_cp, kTextLeft,
                      216)),
-      GroupBox1(addControl<interim::GroupBox>(*this, "GroupBox1", {kTextLeft - 8, 132, 496, 60})),
+      GroupBox1(addControl<ui::GroupBox>(*this, "GroupBox1", {kTextLeft - 8, 132, 496, 60})),
       Edit1(addControl<ui::Edit>(GroupBox1, "Edit1", {12, 21, 352, 21})),
       Image8(addPictureButton(GroupBox1, "Image8", "BtnPrzegladaj", 376, 18)),
       Label10(addText(*this, "Label10", "Kliknij \"Dalej\" aby rozpocząć instalację"_cp, kTextLeft, 104)),
       Label12(addText(*this, "Label12", "Kopiowany plik:"_cp, kTextLeft, 104)),
       Label13(addText(*this, "Label13", "", kTextLeft, 124)),
       Panel1(addControl<ui::Panel>(*this, "Panel1", {kTextLeft, 156, 504, 26})),
-      CGauge1(addControl<interim::Gauge>(Panel1, "CGauge1", {2, 2, 500, 22})),
+      CGauge1(addControl<ui::Gauge>(Panel1, "CGauge1", {2, 2, 500, 22})),
       Label11(addText(*this, "Label11", "Instalator pomyślnie zainstalował grę."_cp, kTextLeft, 104)),
       Label14(addText(*this, "Label14", "Naciśnij przycisk \"Zakończ\" aby zamknąć instalator."_cp, kTextLeft, 126)),
-      CheckBox1(addControl<interim::CheckBox>(*this, "CheckBox1", {kTextLeft, 172, 260, 17})),
-      CheckBox2(addControl<interim::CheckBox>(*this, "CheckBox2", {kTextLeft, 196, 260, 17})),
+      CheckBox1(addControl<ui::CheckBox>(*this, "CheckBox1", {kTextLeft, 172, 260, 17})),
+      CheckBox2(addControl<ui::CheckBox>(*this, "CheckBox2", {kTextLeft, 196, 260, 17})),
       Instalacja(addTimer("Instalacja", 1, false)),
       work_(std::move(work)) {
   // "Tramvel 2.0 ." ends the welcome's first line; the team signs below, right of centre.
@@ -86,6 +86,7 @@ TForm1::TForm1(ui::Application& app, sys::Folder work)
 void TForm1::connect(TForm2& question, TFPrzegladaj& browser) {
   question_ = &question;
   browser_ = &browser;
+  browser.setOwner(this);
   browser.onChosen = [this](const std::string& folder) { Edit1.setText(folder); };
 }
 
@@ -97,10 +98,6 @@ void TForm1::showWelcome(bool on) {
 
 void TForm1::showFolderPage(bool on) {
   for (ui::Control* c : std::initializer_list<ui::Control*>{&Label8, &Label9, &GroupBox1}) c->setVisible(on);
-}
-
-void TForm1::tell(const std::string& cp1250Text) {
-  app().backend().showMessage(sys::cp1250::toUtf8(app().title()), sys::cp1250::toUtf8(cp1250Text));
 }
 
 void TForm1::Image6Click() {
@@ -116,7 +113,7 @@ void TForm1::Image6Click() {
       if (!loaded.error.empty()) {
         // Stays on the folder page, which is still the one shown.
         PageNo = 1;
-        tell(loaded.error);
+        tell(app(), loaded.error);
         return;
       }
       lists_ = std::move(loaded.lists);
@@ -130,7 +127,7 @@ void TForm1::Image6Click() {
       const std::string why = whyCopyingCannotStart(Edit1.text(), lists_);
       if (!why.empty()) {
         PageNo = 2;
-        tell(why);
+        tell(app(), why);
         return;
       }
       copier_.emplace(work_, Edit1.text(), lists_);
@@ -183,7 +180,7 @@ void TForm1::InstalacjaTimer() {
   Label13.setCaption(step.source);
   if (step.failed) {
     Instalacja.setEnabled(false);
-    tell("BŁĄD PODCZAS INSTALOWANIA PLIKÓW"_cp);
+    tell(app(), "BŁĄD PODCZAS INSTALOWANIA PLIKÓW"_cp);
   }
   CGauge1.addProgress(1);
   if (step.last) completeInstallation();
@@ -196,7 +193,7 @@ void TForm1::completeInstallation() {
     writeUninstallEntry(machine, folder);
   } catch (const std::exception& e) {
     Instalacja.setEnabled(false);
-    tell("Nie można zapisać wpisu gry na liście zainstalowanych programów:\n"_cp.str() +
+    tell(app(), "Nie można zapisać wpisu gry na liście zainstalowanych programów:\n"_cp.str() +
          sys::cp1250::fromUtf8(e.what()) +
          "\n\nInstalacja została przerwana. Pliki gry zostały skopiowane, a pakiet instalacyjny pozostał "
          "na miejscu, więc instalację można powtórzyć."_cp.str());
@@ -225,7 +222,7 @@ void TForm1::Image7Click() {
   }
   const auto folder = sys::resolve(copier_->folder());
   if (CheckBox1.checked() && createDesktopLauncher(folder) == LauncherResult::noDesktop) {
-    tell("Nie można ustalić folderu pulpitu, więc skrót nie zostanie utworzony.\nOdznacz \"Utwórz skrót na pulpicie\", aby zakończyć."_cp);
+    tell(app(), "Nie można ustalić folderu pulpitu, więc skrót nie zostanie utworzony.\nOdznacz \"Utwórz skrót na pulpicie\", aby zakończyć."_cp);
     return;
   }
   if (CheckBox2.checked()) startGame(folder);

@@ -8,7 +8,9 @@
 #include "platform/ui/edit.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/timer.h"
-#include "setup/common/interim_controls.h"
+#include "platform/ui/check_box.h"
+#include "platform/ui/gauge.h"
+#include "platform/ui/group_box.h"
 #include "setup/common/setup_form.h"
 #include "setup/installer/copier.h"
 #include "setup/installer/copy_lists.h"
@@ -47,18 +49,18 @@ class TForm1 : public SetupForm {
   ui::Label& Label7;
   ui::Label& Label8;
   ui::Label& Label9;
-  interim::GroupBox& GroupBox1;
+  ui::GroupBox& GroupBox1;
   ui::Edit& Edit1;
   ui::Image& Image8;
   ui::Label& Label10;
   ui::Label& Label12;
   ui::Label& Label13;
   ui::Panel& Panel1;
-  interim::Gauge& CGauge1;
+  ui::Gauge& CGauge1;
   ui::Label& Label11;
   ui::Label& Label14;
-  interim::CheckBox& CheckBox1;
-  interim::CheckBox& CheckBox2;
+  ui::CheckBox& CheckBox1;
+  ui::CheckBox& CheckBox2;
   ui::Timer& Instalacja;
 
  private:
@@ -66,7 +68,6 @@ class TForm1 : public SetupForm {
   void showFolderPage(bool on);
   // The end of the copying: the uninstall entry, the finish page, the package's removal.
   void completeInstallation();
-  void tell(const std::string& cp1250Text);
 
   TForm2* question_ = nullptr;
   TFPrzegladaj* browser_ = nullptr;

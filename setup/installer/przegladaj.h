@@ -8,7 +8,8 @@
 #include "platform/ui/form.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
-#include "setup/common/interim_controls.h"
+#include "platform/ui/directory_list_box.h"
+#include "platform/ui/drive_combo_box.h"
 
 namespace setup {
 
@@ -33,9 +34,9 @@ class TFPrzegladaj : public ui::Form {
   ui::Label& Label2;
   ui::Edit& EScierzka;
   ui::Label& Label3;
-  interim::DirectoryListBox& DirectoryListBox1;
+  ui::DirectoryListBox& DirectoryListBox1;
   ui::Label& Label4;
-  interim::DriveComboBox& DriveComboBox1;
+  ui::DriveComboBox& DriveComboBox1;
   ui::Image& BrowOk;
   ui::Image& BrowCancel;
 };

@@ -23,7 +23,7 @@ TForm1::TForm1(ui::Application& app, std::filesystem::path ownFolder)
       Label12(addText(*this, "Label12", "Usuwany plik:"_cp, kTextLeft, 104)),
       Label13(addText(*this, "Label13", "", kTextLeft, 124)),
       Panel1(add<ui::Panel>("Panel1")),
-      CGauge1(Panel1.add<interim::Gauge>("CGauge1")),
+      CGauge1(Panel1.add<ui::Gauge>("CGauge1")),
       Instalacja(addTimer("Instalacja", 1, false)),
       ownFolder_(std::move(ownFolder)) {
   // The first line is right-aligned over the width of the lines under it.
@@ -47,10 +47,6 @@ TForm1::TForm1(ui::Application& app, std::filesystem::path ownFolder)
 
 void TForm1::FormCreate() { RemovalPending = true; }
 
-void TForm1::tell(const std::string& cp1250Text) {
-  app().backend().showMessage(sys::cp1250::toUtf8(app().title()), sys::cp1250::toUtf8(cp1250Text));
-}
-
 void TForm1::Image6Click() {
   if (++NextClicks != 1) return;
   Image6.hide();
@@ -68,7 +64,7 @@ void TForm1::Image6Click() {
     Label3.hide();
     Label1.setCaption("Nie usunięto żadnego pliku."_cp);
     RemovalPending = false;
-    tell(remover_.startMessage(outcome));
+    tell(app(), remover_.startMessage(outcome));
     return;
   }
   CGauge1.setMaxValue(remover_.count());
@@ -87,7 +83,7 @@ void TForm1::InstalacjaTimer() {
   Label13.setCaption(step.shown);
   if (step.failed) {
     Instalacja.setEnabled(false);
-    tell("BŁĄD PODCZAS USUWANIA PLIKÓW"_cp);
+    tell(app(), "BŁĄD PODCZAS USUWANIA PLIKÓW"_cp);
   }
   CGauge1.addProgress(1);
   if (step.last) finishRemoval();
@@ -104,7 +100,7 @@ void TForm1::finishRemoval() {
   Panel1.hide();
   RemovalPending = false;
   Instalacja.setEnabled(false);
-  if (const std::string report = remover_.report(); !report.empty()) tell(report);
+  if (const std::string report = remover_.report(); !report.empty()) tell(app(), report);
 }
 
 void TForm1::Image7Click() {

@@ -6,7 +6,7 @@
 #include "platform/sys/registry.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/timer.h"
-#include "setup/common/interim_controls.h"
+#include "platform/ui/gauge.h"
 #include "setup/common/setup_form.h"
 #include "setup/uninstaller/remover.h"
 
@@ -40,12 +40,11 @@ class TForm1 : public SetupForm {
   ui::Label& Label12;
   ui::Label& Label13;
   ui::Panel& Panel1;
-  interim::Gauge& CGauge1;
+  ui::Gauge& CGauge1;
   ui::Timer& Instalacja;
 
  private:
   void finishRemoval();
-  void tell(const std::string& cp1250Text);
 
   TForm2* question_ = nullptr;
   std::filesystem::path ownFolder_;

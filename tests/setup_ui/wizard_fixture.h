@@ -57,11 +57,8 @@ class WizardFixture : public SetupFixture {
     h.click(form, p.x, p.y);
     h.settle();
   }
-  std::vector<std::string> messages() const {
-    std::vector<std::string> out;
-    for (const std::string& m : h.backend->messages()) out.push_back(m);
-    return out;
-  }
+  // The texts of the message boxes shown so far (UTF-8), each answered with its first button.
+  const std::vector<std::string>& messages() const { return h.backend->messages(); }
   // What the form shows, saved under build/screens for a look and for the window test.
   void render(ui::Form& form, const std::string& name) {
     h.app.paintAll();

@@ -4,7 +4,6 @@
 
 #include "platform/backend/sdl/sdl_backend.h"
 #include "platform/ui/application.h"
-#include "platform/ui/timer.h"
 #include "setup/common/pytanie.h"
 #include "setup/installer/install.h"
 #include "setup/installer/przegladaj.h"
@@ -16,12 +15,7 @@ int main() {
     try {
       auto& wizard = app.createForm<setup::TForm1>(sys::Folder());
       wizard.connect(app.createForm<setup::TForm2>(), app.createForm<setup::TFPrzegladaj>());
-      // Shown from the loop's first turn: a window painted before the loop runs stays black.
-      ui::Timer start(app, "start", 1, true);
-      start.onTimer = [&] {
-        start.setEnabled(false);
-        wizard.show();
-      };
+      wizard.show();
       app.run();
     } catch (const std::exception& e) {
       app.showException(e.what());

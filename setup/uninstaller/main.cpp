@@ -5,7 +5,6 @@
 #include "platform/backend/sdl/sdl_backend.h"
 #include "platform/sys/shell.h"
 #include "platform/ui/application.h"
-#include "platform/ui/timer.h"
 #include "setup/common/pytanie.h"
 #include "setup/uninstaller/install.h"
 
@@ -17,12 +16,7 @@ int main() {
     try {
       auto& window = app.createForm<setup::uninstaller::TForm1>(sys::executableFolder());
       window.connect(app.createForm<setup::TForm2>());
-      // Shown from the loop's first turn: a window painted before the loop runs stays black.
-      ui::Timer start(app, "start", 1, true);
-      start.onTimer = [&] {
-        start.setEnabled(false);
-        window.show();
-      };
+      window.show();
       app.run();
     } catch (const std::exception& e) {
       app.showException(e.what());

@@ -88,7 +88,7 @@ wait_window " pewny"
 shot 5-question
 click 196 110                       # Nie
 wait_window "^Tramvel 2.0 - instalator$"
-click 424 412 0.2                   # Dalej: copying starts
+click 424 412 0.6                   # Dalej: copying starts
 shot 6-copying
 for _ in $(seq 300); do grep -qF "$key" "$prefix/system.reg" 2>/dev/null && break; sleep 0.1; done
 sleep 1

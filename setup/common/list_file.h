@@ -16,6 +16,9 @@ std::vector<std::string> splitLines(std::string_view bytes);
 // Each line followed by CR LF.
 std::string joinLines(const std::vector<std::string>& lines);
 
+// A list line as a message shows it: control characters as '?', a long line cut.
+std::string shownLine(std::string_view line);
+
 // Nothing when the file cannot be read.
 std::optional<std::vector<std::string>> loadList(const sys::Folder& folder, std::string_view path);
 

@@ -22,6 +22,14 @@ void tell(ui::Application& app, const std::string& cp1250Text);
 // A picture that acts on a click, sized to its picture.
 ui::Image& addPictureButton(ui::Control& parent, std::string name, std::string_view picture, int x, int y);
 
+// A control of the given kind at its design place.
+template <class T>
+T& addAt(ui::Control& parent, std::string name, gfx::Rect bounds) {
+  auto& c = parent.add<T>(std::move(name));
+  c.setBounds(bounds);
+  return c;
+}
+
 // A label in the dialog font, at its place, sized to its text.
 ui::Label& addText(ui::Control& parent, std::string name, std::string captionCp1250, int x, int y, bool bold = false,
                    gfx::Color color = gfx::colors::black);

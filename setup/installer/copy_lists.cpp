@@ -24,15 +24,6 @@ std::string problemText(LineProblem problem) {
   return {};
 }
 
-// Long lines are cut in the message so that the message box stays readable.
-std::string shown(std::string_view line) {
-  constexpr std::size_t kMax = 80;
-  std::string out;
-  for (char c : line.substr(0, kMax)) out += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
-  if (line.size() > kMax) out += "...";
-  return out;
-}
-
 }  // namespace
 
 LoadedLists loadCopyLists(const sys::Folder& work) {
@@ -63,7 +54,7 @@ std::string whyCopyingCannotStart(std::string_view folderField, const CopyLists&
   for (std::size_t i = 0; i < lists.targets.size(); ++i) {
     const LineProblem problem = checkRelativeLine(lists.targets[i]);
     if (problem == LineProblem::none) continue;
-    return "Wiersz "_cp.str() + std::to_string(i + 1) + " pliku PlikiToCopy.txt (\""_cp.str() + shown(lists.targets[i]) +
+    return "Wiersz "_cp.str() + std::to_string(i + 1) + " pliku PlikiToCopy.txt (\""_cp.str() + shownLine(lists.targets[i]) +
            "\") "_cp.str() + problemText(problem) +
            ".\nPliki można umieszczać tylko wewnątrz wybranego folderu; nic nie zostało skopiowane."_cp.str();
   }

@@ -15,13 +15,6 @@ namespace {
 constexpr gfx::Color kTeamBlue{0x15, 0x4F, 0x9E};
 constexpr int kTextLeft = 48;
 
-template <class T>
-T& addControl(ui::Control& parent, std::string name, gfx::Rect bounds) {
-  auto& c = parent.add<T>(std::move(name));
-  c.setBounds(bounds);
-  return c;
-}
-
 }  // namespace
 
 TForm1::TForm1(ui::Application& app, sys::Folder work)
@@ -40,18 +33,18 @@ TForm1::TForm1(ui::Application& app, sys::Folder work)
       Label8(addText(*this, "Label8", "Wybierz folder do którego ma być zainstalowana gra."_cp, kTextLeft, 104)),
       Label9(addText(*this, "Label9", "Tramvel 2.0 potrzebuje około 15.00 MB wolnego miejsca na dysku"_cp, kTextLeft,
                      216)),
-      GroupBox1(addControl<ui::GroupBox>(*this, "GroupBox1", {kTextLeft - 8, 132, 496, 60})),
-      Edit1(addControl<ui::Edit>(GroupBox1, "Edit1", {12, 21, 352, 21})),
+      GroupBox1(addAt<ui::GroupBox>(*this, "GroupBox1", {kTextLeft - 8, 132, 496, 60})),
+      Edit1(addAt<ui::Edit>(GroupBox1, "Edit1", {12, 21, 352, 21})),
       Image8(addPictureButton(GroupBox1, "Image8", "BtnPrzegladaj", 376, 18)),
       Label10(addText(*this, "Label10", "Kliknij \"Dalej\" aby rozpocząć instalację"_cp, kTextLeft, 104)),
       Label12(addText(*this, "Label12", "Kopiowany plik:"_cp, kTextLeft, 104)),
       Label13(addText(*this, "Label13", "", kTextLeft, 124)),
-      Panel1(addControl<ui::Panel>(*this, "Panel1", {kTextLeft, 156, 504, 26})),
-      CGauge1(addControl<ui::Gauge>(Panel1, "CGauge1", {2, 2, 500, 22})),
+      Panel1(addAt<ui::Panel>(*this, "Panel1", {kTextLeft, 156, 504, 26})),
+      CGauge1(addAt<ui::Gauge>(Panel1, "CGauge1", {2, 2, 500, 22})),
       Label11(addText(*this, "Label11", "Instalator pomyślnie zainstalował grę."_cp, kTextLeft, 104)),
       Label14(addText(*this, "Label14", "Naciśnij przycisk \"Zakończ\" aby zamknąć instalator."_cp, kTextLeft, 126)),
-      CheckBox1(addControl<ui::CheckBox>(*this, "CheckBox1", {kTextLeft, 172, 260, 17})),
-      CheckBox2(addControl<ui::CheckBox>(*this, "CheckBox2", {kTextLeft, 196, 260, 17})),
+      CheckBox1(addAt<ui::CheckBox>(*this, "CheckBox1", {kTextLeft, 172, 260, 17})),
+      CheckBox2(addAt<ui::CheckBox>(*this, "CheckBox2", {kTextLeft, 196, 260, 17})),
       Instalacja(addTimer("Instalacja", 1, false)),
       work_(std::move(work)) {
   // "Tramvel 2.0 ." ends the welcome's first line; the team signs below, right of centre.

@@ -4,26 +4,16 @@
 #include "setup/common/setup_form.h"
 
 namespace setup {
-namespace {
-
-template <class T>
-T& addControl(ui::Control& parent, std::string name, gfx::Rect bounds) {
-  auto& c = parent.add<T>(std::move(name));
-  c.setBounds(bounds);
-  return c;
-}
-
-}  // namespace
 
 TFPrzegladaj::TFPrzegladaj(ui::Application& app)
     : ui::Form(app, "FPrzegladaj", ui::FormStyle::Standard),
       Label1(addText(*this, "Label1", "Wybierz folder docelowy"_cp, 16, 14, true, gfx::Color(0x17, 0x2B, 0x4D))),
       Label2(addText(*this, "Label2", "Scierzka:"_cp, 16, 40)),
-      EScierzka(addControl<ui::Edit>(*this, "EScierzka", {16, 56, 310, 21})),
+      EScierzka(addAt<ui::Edit>(*this, "EScierzka", {16, 56, 310, 21})),
       Label3(addText(*this, "Label3", "Foldery:"_cp, 16, 86)),
-      DirectoryListBox1(addControl<ui::DirectoryListBox>(*this, "DirectoryListBox1", {16, 102, 310, 166})),
+      DirectoryListBox1(addAt<ui::DirectoryListBox>(*this, "DirectoryListBox1", {16, 102, 310, 166})),
       Label4(addText(*this, "Label4", "Dyski:"_cp, 16, 276)),
-      DriveComboBox1(addControl<ui::DriveComboBox>(*this, "DriveComboBox1", {16, 292, 310, 21})),
+      DriveComboBox1(addAt<ui::DriveComboBox>(*this, "DriveComboBox1", {16, 292, 310, 21})),
       BrowOk(addPictureButton(*this, "BrowOk", "BtnOK", 150, 326)),
       BrowCancel(addPictureButton(*this, "BrowCancel", "BtnAnuluj", 242, 326)) {
   setCaption("Wybierz folder"_cp);

@@ -32,14 +32,6 @@ void removeEmptyFolderInside(const fs::path& folder, std::string_view line) {
   if (fs::is_directory(fs::symlink_status(*path, ec)) && fs::is_empty(*path, ec)) fs::remove(*path, ec);
 }
 
-std::string shownLine(std::string_view line) {
-  constexpr std::size_t kMax = 80;
-  std::string out;
-  for (char c : line.substr(0, kMax)) out += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
-  if (line.size() > kMax) out += "...";
-  return out;
-}
-
 }  // namespace
 
 Remover::Outcome Remover::start(sys::Registry& machine, const fs::path& ownFolder) {

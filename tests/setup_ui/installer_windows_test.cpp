@@ -192,10 +192,7 @@ TEST_F(InstallerWindows, BrowserCancelKeepsTheField) {
 
 TEST_F(InstallerWindows, FailedCopyStopsWithTheMessage) {
   fs::remove(package() / "Dane/Uninstall");
-  next();
-  next();
-  next();
-  copyAll();
+  installAll();
   ASSERT_EQ(messages().size(), 1u);
   EXPECT_EQ(messages()[0], "BŁĄD PODCZAS INSTALOWANIA PLIKÓW");
   EXPECT_FALSE(wizard.Instalacja.enabled());
@@ -206,10 +203,7 @@ TEST_F(InstallerWindows, FailedCopyStopsWithTheMessage) {
 
 TEST_F(InstallerWindows, RegistryThatRefusesTheEntryStopsTheInstallation) {
   fs::create_directories(machineFolder() / "system.reg.lock");  // no lock, no saving
-  next();
-  next();
-  next();
-  copyAll();
+  installAll();
   ASSERT_EQ(messages().size(), 1u);
   EXPECT_NE(messages()[0].find("Nie można zapisać wpisu gry"), std::string::npos) << messages()[0];
   EXPECT_FALSE(wizard.Finished);
@@ -252,10 +246,7 @@ TEST_F(InstallerWindows, TakEndsTheInstallerAtOnce) {
 }
 
 TEST_F(InstallerWindows, FinishWithBothBoxesUntickedOnlyCloses) {
-  next();
-  next();
-  next();
-  copyAll();
+  installAll();
   clickOn(wizard, wizard.CheckBox1);
   clickOn(wizard, wizard.CheckBox2);
   EXPECT_FALSE(wizard.CheckBox1.checked() || wizard.CheckBox2.checked());
@@ -265,10 +256,7 @@ TEST_F(InstallerWindows, FinishWithBothBoxesUntickedOnlyCloses) {
 }
 
 TEST_F(InstallerWindows, FinishMakesTheDesktopLauncher) {
-  next();
-  next();
-  next();
-  copyAll();
+  installAll();
   clickOn(wizard, wizard.CheckBox2);  // starting the game is the window test's part
   finish();
   EXPECT_TRUE(h.app.terminated());
@@ -276,10 +264,7 @@ TEST_F(InstallerWindows, FinishMakesTheDesktopLauncher) {
 }
 
 TEST_F(InstallerWindows, WithoutADesktopFolderZakonczStaysUntilTheBoxIsUnticked) {
-  next();
-  next();
-  next();
-  copyAll();
+  installAll();
   clickOn(wizard, wizard.CheckBox2);
   unsetenv("HOME");
   finish();

@@ -82,6 +82,13 @@ class InstallerWindows : public WizardFixture {
   void finish() { clickOn(wizard, wizard.Image7); }
   // Runs the copying to its end.
   void copyAll() { h.app.runFor(2000); }
+  // Dalej three times with the default folder, and the whole copying.
+  void installAll() {
+    next();
+    next();
+    next();
+    copyAll();
+  }
 
   setup::TForm1& wizard = h.app.createForm<setup::TForm1>(sys::Folder(package()));
   setup::TForm2& question = h.app.createForm<setup::TForm2>();

@@ -277,3 +277,39 @@ TEST_F(InstallerWindows, WithoutADesktopFolderZakonczStaysUntilTheBoxIsUnticked)
 }
 
 }  // namespace
+
+namespace {
+
+class ClosingTheInstaller : public setup_test::InstallerWindows, public testing::WithParamInterface<int> {};
+
+TEST_P(ClosingTheInstaller, TheCloseBoxEndsItOnAnyPage) {
+  for (int page = 0; page < GetParam(); ++page) next();
+  if (GetParam() == 3) h.app.runFor(10);  // copying
+  backend::Event e;
+  e.type = backend::EventType::CloseRequest, e.window = wizard.windowId();
+  h.backend->post(e);
+  h.settle();
+  EXPECT_TRUE(h.app.terminated());
+  EXPECT_TRUE(messages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, ClosingTheInstaller, testing::Values(0, 1, 2, 3));
+
+}  // namespace
+
+namespace {
+
+TEST_F(InstallerWindows, PictureButtonsShowTheHandPointer) {
+  const gfx::Bitmap hand = setup::setupPicture("CurHand");
+  const gfx::Bitmap arrow = setup::setupPicture("CurArrow");
+  const ui::Point over = centre(wizard.Image6);
+  h.move(wizard, over.x, over.y);
+  h.settle();
+  EXPECT_TRUE(h.backend->cursor() == hand);
+  EXPECT_EQ(h.backend->cursorHotSpot(), (gfx::Point{7, 1}));
+  h.move(wizard, 20, 200);
+  h.settle();
+  EXPECT_TRUE(h.backend->cursor() == arrow);
+}
+
+}  // namespace

@@ -154,6 +154,28 @@ Image setup_button(std::string_view label, int width, int height, SetupButton ki
 
 namespace {
 
+// A pointer's outline, filled white and drawn round in black.
+Image pointer(std::initializer_list<Point> outline) {
+  Canvas canvas(kSetupCursorSize, kSetupCursorSize);
+  cairo_t* cr = canvas.cr();
+  bool first = true;
+  for (Point p : outline) {
+    if (first)
+      cairo_move_to(cr, p.x, p.y);
+    else
+      cairo_line_to(cr, p.x, p.y);
+    first = false;
+  }
+  cairo_close_path(cr);
+  set_source(cr, palette::white);
+  cairo_fill_preserve(cr);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_width(cr, 1.2);
+  set_source(cr, palette::black);
+  cairo_stroke(cr);
+  return canvas.keyed();
+}
+
 // Encodes the surface, then frees it.
 std::vector<std::uint8_t> png_of(cairo_surface_t* surface) {
   cairo_surface_flush(surface);
@@ -172,6 +194,18 @@ std::vector<std::uint8_t> png_of(cairo_surface_t* surface) {
 }
 
 }  // namespace
+
+Image setup_arrow_cursor() {
+  return pointer({{1.5, 1.5}, {1.5, 18.5}, {5.6, 14.8}, {8.6, 21.4}, {11.2, 20.2}, {8.3, 13.8}, {13.6, 13.8}});
+}
+
+Image setup_hand_cursor() {
+  // The index finger points up; the other fingers are folded into the palm.
+  return pointer({{6.0, 2.8},   {7.5, 1.2},   {9.0, 2.8},   {9.0, 10.5},  {10.0, 9.5},  {12.0, 9.5},
+                  {12.8, 10.6}, {13.6, 9.8},  {15.6, 9.9},  {16.3, 11.0}, {17.2, 10.6}, {19.0, 11.0},
+                  {19.6, 12.4}, {19.6, 18.5}, {18.0, 22.5}, {17.0, 25.0}, {9.0, 25.0},  {7.2, 21.5},
+                  {2.5, 16.5},  {2.2, 14.8},  {3.2, 14.0},  {4.6, 14.4},  {6.0, 16.0}});
+}
 
 std::vector<std::uint8_t> game_icon_png(int size) {
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);

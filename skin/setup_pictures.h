@@ -38,6 +38,12 @@ enum class SetupButton { primary, secondary };
 // flat colour it is placed on.
 Image setup_button(std::string_view label, int width, int height, SetupButton kind, Rgb background);
 
+// The setup programs' pointers, 32 x 32, keyed on magenta: the arrow (tip at
+// 1, 1) and the pointing hand over picture buttons (fingertip at 7, 1).
+inline constexpr int kSetupCursorSize = 32;
+Image setup_arrow_cursor();
+Image setup_hand_cursor();
+
 // The game's icon as a PNG with an alpha channel, `size` pixels square.
 std::vector<std::uint8_t> game_icon_png(int size);
 

@@ -28,6 +28,8 @@ std::vector<Asset> setup_assets() {
       bmp("BtnNie", setup_button("Nie", 84, 28, SetupButton::secondary, white)),
       bmp("BtnOK", setup_button("OK", 84, 28, SetupButton::primary, white)),
       bmp("BtnAnuluj", setup_button("Anuluj", 84, 28, SetupButton::secondary, white)),
+      bmp("CurArrow", setup_arrow_cursor()),
+      bmp("CurHand", setup_hand_cursor()),
   };
 }
 

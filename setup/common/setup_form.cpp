@@ -3,6 +3,8 @@
 #include "platform/gfx/picture.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/panel.h"
+#include "platform/ui/application.h"
+#include "platform/ui/screen.h"
 #include "skin/builtin.h"
 
 namespace setup {
@@ -15,6 +17,11 @@ ui::Image& addPictureButton(ui::Control& parent, std::string name, std::string_v
   auto& button = parent.add<ui::Image>(std::move(name));
   button.setPicture(setupPicture(picture));
   button.setBounds(x, y, button.picture()->width(), button.picture()->height());
+  ui::Screen& screen = parent.application().screen();
+  screen.setCursorResource(kDefaultCursor, "CurArrow", [] { return setupPicture("CurArrow"); }, {1, 1});
+  screen.setCursorResource(kHandCursor, "CurHand", [] { return setupPicture("CurHand"); }, {7, 1});
+  button.onMouseEnter = [&screen] { screen.setCursor(kHandCursor); };
+  button.onMouseLeave = [&screen] { screen.setCursor(kDefaultCursor); };
   return button;
 }
 

@@ -19,7 +19,11 @@ gfx::Bitmap setupPicture(std::string_view name);
 // Says something to the player in a message box with an OK button, modally.
 void tell(ui::Application& app, const std::string& cp1250Text);
 
-// A picture that acts on a click, sized to its picture.
+// The cursor table's places of the two pointers, as the class library numbers them.
+inline constexpr int kDefaultCursor = 0;
+inline constexpr int kHandCursor = -21;
+
+// A picture that acts on a click, sized to its picture, with the hand pointer over it.
 ui::Image& addPictureButton(ui::Control& parent, std::string name, std::string_view picture, int x, int y);
 
 // A control of the given kind at its design place.

@@ -39,7 +39,7 @@ TForm1::TForm1(ui::Application& app, sys::Folder work)
       Label10(addText(*this, "Label10", "Kliknij \"Dalej\" aby rozpocząć instalację"_cp, kTextLeft, 104)),
       Label12(addText(*this, "Label12", "Kopiowany plik:"_cp, kTextLeft, 104)),
       Label13(addText(*this, "Label13", "", kTextLeft, 124)),
-      Panel1(addAt<ui::Panel>(*this, "Panel1", {kTextLeft, 156, 504, 26})),
+      Panel1(addAt<SunkenPanel>(*this, "Panel1", {kTextLeft, 156, 504, 26})),
       CGauge1(addAt<ui::Gauge>(Panel1, "CGauge1", {2, 2, 500, 22})),
       Label11(addText(*this, "Label11", "Instalator pomyślnie zainstalował grę."_cp, kTextLeft, 104)),
       Label14(addText(*this, "Label14", "Naciśnij przycisk \"Zakończ\" aby zamknąć instalator."_cp, kTextLeft, 126)),
@@ -53,7 +53,6 @@ TForm1::TForm1(ui::Application& app, sys::Folder work)
   GroupBox1.setCaption(" Wybierz folder "_cp);
   GroupBox1.setColor(gfx::colors::white);
   Edit1.setText("C:\\Program Files\\Tramvel 2.0\\");
-  Panel1.setColor(gfx::colors::white);
   CGauge1.setForeColor(gfx::Color(0x1F, 0x6F, 0xD1));
   CGauge1.setBackColor(gfx::colors::black);
   CGauge1.setMaxValue(238);

@@ -12,6 +12,7 @@
 #include "platform/ui/gauge.h"
 #include "platform/ui/group_box.h"
 #include "setup/common/setup_form.h"
+#include "setup/common/sunken_panel.h"
 #include "setup/installer/copier.h"
 #include "setup/installer/copy_lists.h"
 
@@ -55,7 +56,7 @@ class TForm1 : public SetupForm {
   ui::Label& Label10;
   ui::Label& Label12;
   ui::Label& Label13;
-  ui::Panel& Panel1;
+  SunkenPanel& Panel1;
   ui::Gauge& CGauge1;
   ui::Label& Label11;
   ui::Label& Label14;

@@ -22,7 +22,7 @@ TForm1::TForm1(ui::Application& app, std::filesystem::path ownFolder)
       Label3(addText(*this, "Label3", "aby zacząć deinstalację gry."_cp, kTextLeft, 154)),
       Label12(addText(*this, "Label12", "Usuwany plik:"_cp, kTextLeft, 104)),
       Label13(addText(*this, "Label13", "", kTextLeft, 124)),
-      Panel1(add<ui::Panel>("Panel1")),
+      Panel1(add<SunkenPanel>("Panel1")),
       CGauge1(Panel1.add<ui::Gauge>("CGauge1")),
       Instalacja(addTimer("Instalacja", 1, false)),
       ownFolder_(std::move(ownFolder)) {
@@ -31,7 +31,6 @@ TForm1::TForm1(ui::Application& app, std::filesystem::path ownFolder)
   Label1.setAlignment(ui::TextAlign::Right);
   Label1.setWidth(Label2.width());
   Panel1.setBounds(kTextLeft, 156, 504, 26);
-  Panel1.setColor(gfx::colors::white);
   CGauge1.setBounds(2, 2, 500, 22);
   CGauge1.setForeColor(gfx::Color(0x1F, 0x6F, 0xD1));
   CGauge1.setBackColor(gfx::colors::black);

@@ -8,6 +8,7 @@
 #include "platform/ui/timer.h"
 #include "platform/ui/gauge.h"
 #include "setup/common/setup_form.h"
+#include "setup/common/sunken_panel.h"
 #include "setup/uninstaller/remover.h"
 
 namespace setup {
@@ -39,7 +40,7 @@ class TForm1 : public SetupForm {
   ui::Label& Label3;
   ui::Label& Label12;
   ui::Label& Label13;
-  ui::Panel& Panel1;
+  SunkenPanel& Panel1;
   ui::Gauge& CGauge1;
   ui::Timer& Instalacja;
 

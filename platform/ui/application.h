@@ -50,6 +50,8 @@ class Application {
   // Meanwhile every other window takes no input; every timer keeps ticking.
   ModalResult showModal(Form& form);
   bool isModal(const Form& form) const;
+  // The innermost modal form running; null when none is.
+  Form* modalForm() const { return modal_.empty() ? nullptr : modal_.back(); }
   // Whether a form may take input now: no modal form runs, or it is (or owns) this one.
   bool acceptsInput(const Form& form) const;
   void minimize();
@@ -84,6 +86,7 @@ class Application {
   bool admit(Form& f, const backend::Event& e);
   void trackPointer(Form& f, const backend::Event& e);
   void settlePointer();
+  void pointerOver(Form* f);
   void updateScreenSaver();
   void closePopupsOutside(const Form& f);
   Form* formAtPointer() const;
@@ -105,6 +108,7 @@ class Application {
   std::optional<bool> screenSaverHeld_;
   // The pointer's last known place on the screen, while it is over one of our windows.
   std::optional<gfx::Point> pointer_;
+  Form* pointerForm_ = nullptr;  // the window the pointer is over
   bool sceneChanged_ = false;
   std::vector<std::unique_ptr<Form>> forms_;
   bool terminated_ = false;

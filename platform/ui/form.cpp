@@ -4,6 +4,7 @@
 
 #include "platform/sys/cp1250.h"
 #include "platform/ui/application.h"
+#include "platform/ui/classic_look.h"
 
 namespace ui {
 
@@ -22,6 +23,8 @@ backend::WindowStyle windowStyle(FormStyle s) {
 Form::Form(Application& app, std::string name, FormStyle style)
     : Control(nullptr, std::move(name)), app_(app), style_(style) {
   Control::setVisible(false);
+  // Standard windows wear the classic dialog face; skinned ones paint their own.
+  if (style_ != FormStyle::Skinned) setColor(classic::face);
   createWindow();
   app_.formCreated(this);
 }
@@ -71,6 +74,7 @@ void Form::setBounds(int l, int t, int w, int h) {
   Control::setBounds(l, t, w, h);
   window_->setBounds(bounds());
   applySizeLimits();
+  app_.sceneChanged();
 }
 
 void Form::applySizeLimits() {
@@ -212,6 +216,10 @@ void Form::releaseInput() {
   hover(nullptr);
 }
 
+void Form::pointerLeft() {
+  if (!captured_) hover(nullptr);
+}
+
 void Form::repaint() {
   if (!visible()) return;
   dirty_ = false;
@@ -321,14 +329,18 @@ void Form::mouse(const backend::Event& e) {
     case EventType::MouseUp: {
       captured_ = nullptr;
       window_->captureMouse(false);
+      const Point onScreen{left() + p.x, top() + p.y};
       target->mouseUp(e.button, x, y);
       Control* under = controlAt(p);
       if (under == target && target->showing() && e.button == MouseButton::Left) target->click();
       // The control now under the pointer learns where the pointer is; the
-      // handlers above may have moved or hidden controls, so look again.
-      under = controlAt(p);
+      // handlers above may have moved or hidden controls, or the window itself
+      // (filling the screen), so look again where the pointer now is.
+      if (!visible()) break;
+      const Point now{onScreen.x - left(), onScreen.y - top()};
+      under = controlAt(now);
       hover(under);
-      moveTo(*under, p);
+      moveTo(*under, now);
       break;
     }
     default: break;

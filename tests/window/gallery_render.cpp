@@ -1,7 +1,7 @@
 // Renders the ui gallery on the headless backend after the same steps a window
 // test plays on the real one, and writes what its window shows as a BMP:
-//   ui_gallery_render out.bmp key:Tab type:Zażółć key:Up key:space ...
-// Key names are xdotool's; typed text is UTF-8.
+//   ui_gallery_render out.bmp key:Tab type:Zażółć key:Up key:space click:250,85 ...
+// Key names are xdotool's; typed text is UTF-8; clicks are in the form's coordinates.
 #include <cstdio>
 #include <map>
 #include <string>
@@ -34,9 +34,9 @@ int main(int argc, char** argv) {
   auto& form = app.createForm<gallery::GalleryForm>();
   form.show();
   app.runFor(0);
-  auto post = [&](backend::EventType type, int key, std::string text = {}) {
+  auto post = [&](backend::EventType type, int key, std::string text = {}, int x = 0, int y = 0) {
     backend::Event e;
-    e.type = type, e.window = form.windowId(), e.key = key, e.text = std::move(text);
+    e.type = type, e.window = form.windowId(), e.key = key, e.text = std::move(text), e.x = x, e.y = y;
     b.post(e);
   };
   for (int i = 2; i < argc; ++i) {
@@ -49,6 +49,9 @@ int main(int argc, char** argv) {
       // The desktop types a space for the space bar, as the real backend reports it.
       if (k == ui::key::Space) post(backend::EventType::Text, 0, " ");
       post(backend::EventType::KeyUp, k);
+    } else if (int x = 0, y = 0; std::sscanf(step.c_str(), "click:%d,%d", &x, &y) == 2) {
+      for (auto type : {backend::EventType::MouseMove, backend::EventType::MouseDown, backend::EventType::MouseUp})
+        post(type, 0, {}, x, y);
     } else {
       std::fprintf(stderr, "unknown step %s\n", step.c_str());
       return 2;

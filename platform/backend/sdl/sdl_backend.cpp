@@ -344,7 +344,12 @@ class SdlBackend : public Backend {
       SDL_PushEvent(&e);
       return true;
     }
-    XFlush(display_);
+    // Painting waits for the server's replies and may read input into Xlib's own
+    // queue, where poll() cannot see it: such input must not wait for the next one.
+    if (XEventsQueued(display_, QueuedAfterFlush) > 0) {
+      readable_ = true;
+      return true;
+    }
     pollfd p{ConnectionNumber(display_), POLLIN, 0};
     const int r = poll(&p, 1, timeout < 0 ? -1 : static_cast<int>(std::min<Millis>(timeout, 1 << 30)));
     if (r == 0) return false;

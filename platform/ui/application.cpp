@@ -246,6 +246,11 @@ ModalResult Application::showModal(Form& form) {
   form.window().raise();
   while (form.visible() && !terminated_) step(std::nullopt);
   std::erase(modal_, &form);
+  // The keyboard went with the closed window: hand it back to the window the
+  // player returns to, as a desktop does (without a window manager nobody else would).
+  Form* next = !modal_.empty() ? modal_.back() : form.owner();
+  if (!next || !next->visible()) next = mainForm();
+  if (next && next->visible()) next->window().raise();
   sceneChanged();
   return form.modalResult();
 }

@@ -62,7 +62,8 @@ TfMenu::TfMenu(ui::Application& app)
       Timer1(*timer("Timer1")),
       Music(addTimer("Music", 1, true)),
       Wczytajka(addTimer("Wczytajka", 1, true)),
-      VideoTimer(addTimer("VideoTimer", 1, true)) {
+      VideoTimer(addTimer("VideoTimer", 1, true)),
+      soundRest_(addTimer("SoundRest", 3000, false)) {
   setCaption("Tramvel 2.0");
   setColor(gfx::colors::white);
   setTransparentColor(gfx::colors::fuchsia);
@@ -96,6 +97,9 @@ TfMenu::TfMenu(ui::Application& app)
   min.onClick = [this] { minClick(); };
   Wczytajka.onTimer = [this] { WczytajkaTimer(); };
   Timer1.onTimer = [this] { Timer1Timer(); };
+  soundRest_.onTimer = [this] {
+    if (audio_.closeIfSilent()) soundRest_.setEnabled(false);
+  };
   tlo.onMouseMove = [this](int, int) { tloMouseMove(); };
   // Effects are on until the configuration is read at start.
   EffectsOn = true;
@@ -123,6 +127,8 @@ void TfMenu::PlayEffect(const std::string& path) {
   Efekty.setFileName(path);
   Efekty.open();
   Efekty.play();
+  soundRest_.setEnabled(false);  // a whole rest period from this sound
+  soundRest_.setEnabled(true);
 }
 
 void TfMenu::Timer1Timer() {

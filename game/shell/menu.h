@@ -99,6 +99,8 @@ class TfMenu : public ui::Form {
   ui::Timer& VideoTimer;
 
  private:
+  // Lets the sound device rest a few seconds after the last interface sound.
+  ui::Timer& soundRest_;
   SkinnedButton& button(const char* name, ui::Rect idle, ui::Rect hovered, ui::Rect pressed, bool bottom = false);
   void toggleFill(bool& filled);
   void takeOptionsSnapshot();

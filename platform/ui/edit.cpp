@@ -14,8 +14,9 @@ void Edit::setText(std::string cp1250) {
   invalidate();
 }
 
-void Edit::keyPressed(char& key) {
-  if (readOnly_ || !enabled()) return;
+void Edit::keyPress(char& key) {
+  Control::keyPress(key);
+  if (key == 0 || readOnly_ || !enabled()) return;
   const auto c = static_cast<unsigned char>(key);
   if (c == 8) {
     if (!text_.empty()) setText(text_.substr(0, text_.size() - 1));

@@ -22,9 +22,8 @@ class Edit : public Control {
   void setAlignment(TextAlign a) { alignment_ = a, invalidate(); }
   void setBorder(bool on) { border_ = on, invalidate(); }
 
-  void keyPressed(char& key) override;
-
  protected:
+  void keyPress(char& key) override;
   void paint(gfx::Canvas& canvas) override;
 
  private:

@@ -60,13 +60,17 @@ void TfLoading::Start() {
 }
 
 void TfLoading::Timer1Timer() {
-  if (!LoadActive || LoadStep < 1 || LoadStep > 10) return;
-  const int step = LoadStep;
-  runStep(step);
-  if (step == 10) return finish();
-  dots[step - 1]->setBrush({kDone, false});
-  ++LoadStep;
-  reportFailures();
+  // The steps follow each other at once, each dot shown as its step ends:
+  // waiting for the next tick between steps would only make the start slower.
+  while (LoadActive && LoadStep >= 1 && LoadStep <= 10) {
+    const int step = LoadStep;
+    runStep(step);
+    if (step == 10) return finish();
+    dots[step - 1]->setBrush({kDone, false});
+    ++LoadStep;
+    reportFailures();
+    application().paintAll();
+  }
 }
 
 std::shared_ptr<const gfx::Bitmap> TfLoading::picture(const std::string& file) {

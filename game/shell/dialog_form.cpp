@@ -32,7 +32,12 @@ DialogForm::Chrome DialogForm::addChrome(std::string_view titlePicture, std::str
     part->onMouseDown = [this](ui::MouseButton b, int, int) {
       if (b == ui::MouseButton::Left) pasek_tytuluMouseDown();
     };
-  c.cursorKeeper.onTimer = [this] { Timer2Timer(); };
+  ui::Timer& keeper = c.cursorKeeper;
+  keeper.onTimer = [this, &keeper] {
+    Timer2Timer();
+    keeper.setDormant(true);
+  };
+  cursorWatch_ = application().screen().watchCursor([&keeper] { keeper.setDormant(false); });
   return c;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/screen.h"
 #include "platform/ui/shape.h"
 #include "platform/ui/timer.h"
 
@@ -38,6 +39,11 @@ class DialogForm : public ui::Form {
   // creation order where these controls belong (later children are drawn over
   // earlier ones). `titlePicture` names a built-in picture.
   Chrome addChrome(std::string_view titlePicture, std::string title);
+
+ private:
+  // Wakes the cursor keeper when another cursor comes into force; while the
+  // game's cursor holds, the keeper sleeps.
+  ui::Screen::Watch cursorWatch_;
 };
 
 }  // namespace shell

@@ -166,11 +166,15 @@ TEST_F(AuthorsTest, KeepsTheGameCursorInForceWithoutSettingItAgain) {
   const int changes = h.backend->cursorChanges();
   h.app.runFor(1000);
   EXPECT_EQ(h.backend->cursorChanges(), changes);
+  EXPECT_TRUE(authors.Timer2.dormant()) << "the keeper sleeps while the game's cursor holds";
 
   h.app.screen().setCursor(0);  // something else took the screen's cursor away
+  EXPECT_FALSE(authors.Timer2.dormant());
   h.app.runFor(20);
   EXPECT_EQ(h.app.screen().cursor(), 5);
   EXPECT_EQ(h.backend->cursorChanges(), changes + 1);
+  EXPECT_TRUE(authors.Timer2.dormant());
+  EXPECT_TRUE(authors.Timer2.enabled());
 }
 
 }  // namespace

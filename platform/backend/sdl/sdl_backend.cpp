@@ -70,13 +70,16 @@ class SdlWindow : public Window {
   ~SdlWindow() override;
   WindowId id() const override { return SDL_GetWindowID(window_); }
   void setBounds(const gfx::Rect& r) override {
-    // Each change waits on the window system: only what changed is set.
-    if (!(r.size() == bounds_.size())) SDL_SetWindowSize(window_, r.width, r.height);
-    if (r.left != bounds_.left || r.top != bounds_.top) SDL_SetWindowPosition(window_, r.left, r.top);
     bounds_ = r;
+    // Each change waits on the window system: a hidden window takes its
+    // place when shown, a shown one is given only what changed.
+    if (SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN) applyBounds();
   }
   gfx::Rect bounds() const override { return bounds_; }
   void show() override {
+    int w, h;
+    SDL_GetWindowSize(window_, &w, &h);
+    if (w != bounds_.width || h != bounds_.height) SDL_SetWindowSize(window_, bounds_.width, bounds_.height);
     SDL_ShowWindow(window_);
     // Shaped windows are born off screen; put the window where the form says.
     SDL_SetWindowPosition(window_, bounds_.left, bounds_.top);
@@ -104,6 +107,13 @@ class SdlWindow : public Window {
 
  private:
   void applyShape(const gfx::Bitmap& pixels, gfx::Color key, gfx::Rect changed);
+  void applyBounds() {
+    int x, y, w, h;
+    SDL_GetWindowSize(window_, &w, &h);
+    if (w != bounds_.width || h != bounds_.height) SDL_SetWindowSize(window_, bounds_.width, bounds_.height);
+    SDL_GetWindowPosition(window_, &x, &y);
+    if (x != bounds_.left || y != bounds_.top) SDL_SetWindowPosition(window_, bounds_.left, bounds_.top);
+  }
   SdlBackend& owner_;
   SDL_Window* window_ = nullptr;
   bool shaped_ = false;

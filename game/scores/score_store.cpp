@@ -119,15 +119,18 @@ void ScoreStore::InsertScore(std::string_view keyPath, std::string_view name,
 }
 
 ScoreTable ScoreStore::ReadTable(std::string_view keyPath) {
-  return guarded(registry_, [&](sys::RegistryHive& hive) {
-    ScoreTable table;
-    if (auto key = hive.openKey(keyPath, false)) {
-      for (int place = 1; place <= 6; ++place) {
-        table[place - 1].name = key->readString(nameValue(place));
-        table[place - 1].points = key->readString(pointsValue(place));
-      }
+  ScoreTable table;
+  ReadTableInto(keyPath, table);
+  return table;
+}
+
+void ScoreStore::ReadTableInto(std::string_view keyPath, ScoreTable& table) {
+  guarded(registry_, [&](sys::RegistryHive& hive) {
+    auto key = hive.openKey(keyPath, false);
+    for (int place = 1; place <= 6; ++place) {
+      table[place - 1].name = key ? key->readString(nameValue(place)) : std::string();
+      table[place - 1].points = key ? key->readString(pointsValue(place)) : std::string();
     }
-    return table;
   });
 }
 

@@ -11,6 +11,8 @@ constexpr ui::Point kScores{470, 80};
 constexpr ui::Point kBackground{100, 300};
 
 struct SkinnedButtonTest : GameTest {
+  // As the configuration of a new installation has them.
+  SkinnedButtonTest() { menu.EffectsOn = true; }
   std::string& effect() { return lastEffect; }
   std::string lastEffect;
   void at(ui::Point p) { h.move(menu, p.x, p.y); }
@@ -21,8 +23,8 @@ struct SkinnedButtonTest : GameTest {
 TEST_F(SkinnedButtonTest, HoverShowsTheHoveredLookWithOneSoundPerEntry) {
   at(kNewGame);
   h.settle();
-  EXPECT_FALSE(menu.nowa_gra.idle.visible());
-  EXPECT_TRUE(menu.nowa_gra.hovered.visible());
+  EXPECT_FALSE(menu.nowa_gra->idle().visible());
+  EXPECT_TRUE(menu.nowa_gra->hovered().visible());
   EXPECT_EQ(menu.Efekty.fileName(), shell::kHoverSound);
   menu.Efekty.setFileName("none");
   at({kNewGame.x + 3, kNewGame.y + 1});
@@ -35,17 +37,17 @@ TEST_F(SkinnedButtonTest, PressReleaseAndTheTickPerformTheAction) {
   at(kNewGame);
   pressAt(kNewGame);
   h.settle();
-  EXPECT_TRUE(menu.nowa_gra.pressed.visible());
-  EXPECT_FALSE(menu.nowa_gra.hovered.visible());
+  EXPECT_TRUE(menu.nowa_gra->pressed().visible());
+  EXPECT_FALSE(menu.nowa_gra->hovered().visible());
   releaseAt(kNewGame);
   h.settle();
   EXPECT_EQ(menu.Efekty.fileName(), shell::kClickSound);
   EXPECT_TRUE(menu.Timer1.enabled());
-  EXPECT_FALSE(menu.fPoziom1.visible()) << "nothing happens in the mouse handler";
+  EXPECT_FALSE(menu.fPoziom1->visible()) << "nothing happens in the mouse handler";
   h.app.runFor(50);
-  EXPECT_TRUE(menu.fPoziom1.visible());
-  EXPECT_TRUE(menu.nowa_gra.idle.visible());
-  EXPECT_FALSE(menu.nowa_gra.pressed.visible());
+  EXPECT_TRUE(menu.fPoziom1->visible());
+  EXPECT_TRUE(menu.nowa_gra->idle().visible());
+  EXPECT_FALSE(menu.nowa_gra->pressed().visible());
   EXPECT_FALSE(menu.Timer1.enabled());
 }
 
@@ -55,9 +57,9 @@ TEST_F(SkinnedButtonTest, ABackgroundMoveBeforeTheTickCancelsTheAction) {
   releaseAt(kNewGame);
   at(kBackground);
   h.app.runFor(50);
-  EXPECT_FALSE(menu.fPoziom1.visible());
-  EXPECT_TRUE(menu.nowa_gra.idle.visible());
-  EXPECT_FALSE(menu.nowa_gra.pressed.visible());
+  EXPECT_FALSE(menu.fPoziom1->visible());
+  EXPECT_TRUE(menu.nowa_gra->idle().visible());
+  EXPECT_FALSE(menu.nowa_gra->pressed().visible());
 }
 
 TEST_F(SkinnedButtonTest, WithEffectsOffTheLooksChangeTheSameInSilence) {
@@ -65,11 +67,11 @@ TEST_F(SkinnedButtonTest, WithEffectsOffTheLooksChangeTheSameInSilence) {
   menu.Efekty.setFileName("none");
   at(kNewGame);
   h.settle();
-  EXPECT_TRUE(menu.nowa_gra.hovered.visible());
+  EXPECT_TRUE(menu.nowa_gra->hovered().visible());
   pressAt(kNewGame);
   releaseAt(kNewGame);
   h.app.runFor(50);
-  EXPECT_TRUE(menu.fPoziom1.visible());
+  EXPECT_TRUE(menu.fPoziom1->visible());
   EXPECT_EQ(menu.Efekty.fileName(), "none");
   EXPECT_FALSE(menu.Efekty.isOpen());
 }
@@ -78,9 +80,9 @@ TEST_F(SkinnedButtonTest, MovingStraightOntoAnotherMenuButtonLeavesOnlyItHovered
   at(kNewGame);
   at(kScores);
   h.settle();
-  EXPECT_TRUE(menu.nowa_gra.idle.visible());
-  EXPECT_FALSE(menu.nowa_gra.hovered.visible());
-  EXPECT_TRUE(menu.wyniki.hovered.visible());
+  EXPECT_TRUE(menu.nowa_gra->idle().visible());
+  EXPECT_FALSE(menu.nowa_gra->hovered().visible());
+  EXPECT_TRUE(menu.wyniki->hovered().visible());
 }
 
 TEST_F(SkinnedButtonTest, ASoundThatCannotBePlayedIsReportedAndTheActionStillComes) {
@@ -92,7 +94,7 @@ TEST_F(SkinnedButtonTest, ASoundThatCannotBePlayedIsReportedAndTheActionStillCom
   ASSERT_EQ(h.backend->messages().size(), 1u);
   EXPECT_NE(h.backend->messages()[0].find("click.wav"), std::string::npos) << h.backend->messages()[0];
   h.app.runFor(50);
-  EXPECT_TRUE(menu.fPoziom1.visible());
+  EXPECT_TRUE(menu.fPoziom1->visible());
 }
 
 }  // namespace

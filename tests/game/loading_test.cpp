@@ -5,7 +5,11 @@
 
 #include "assetlib/asset_names.h"
 #include "game/scores/score_store.h"
+#include "game/assets/loading.h"
+#include "game/scores/usunwynik.h"
+#include "game/shell/autorzy.h"
 #include "game/shell/forms.h"
+#include "game/shell/wyjscie.h"
 #include "game_fixture.h"
 #include "platform/sys/files.h"
 
@@ -49,13 +53,14 @@ TEST_F(LoadingTest, ANormalStartLoadsEveryPictureAndDisguisesTheFilesAgain) {
   EXPECT_TRUE(allDisguised());
   EXPECT_EQ(imageNames().size(), before.size());
   // A control of each step shows its picture.
-  for (ui::Image* image : {&menu().tlo, &menu().nowa_gra.pressed, &menu().fPoziom1.tyt, &forms->fAutorzy.tytul,
-                           &menu().fLatwy1.Klawiaturka, &menu().fTrudny1.opcje_c, &menu().fWyniki1.sRight_click,
-                           &menu().fSredni1.fWygrana1.tlo, &menu().fTrudny1.fPpytanko.anuluj_click,
-                           &menu().fOptions1.Yeach2, &menu().fOptions1.anuluj_deactiv})
+  for (ui::Image* image : {menu().tlo, &menu().nowa_gra->pressed(), menu().fPoziom1->tyt, forms->fAutorzy.tytul,
+                           menu().fLatwy1->Klawiaturka, &menu().fTrudny1->opcje->pressed(),
+                           &menu().fWyniki1->sRight->pressed(), menu().fSredni1->fWygrana1->tlo,
+                           &menu().fTrudny1->fPpytanko->anuluj->pressed(), menu().fOptions1->Yeach2,
+                           &menu().fOptions1->anuluj->idle()})
     EXPECT_TRUE(image->hasPicture()) << image->name();
   // The three levels share one picture of the keyboard, loaded once.
-  EXPECT_EQ(menu().fLatwy1.Klawiaturka.picture(), menu().fTrudny1.Klawiaturka.picture());
+  EXPECT_EQ(menu().fLatwy1->Klawiaturka->picture(), menu().fTrudny1->Klawiaturka->picture());
   for (ui::Shape* dot : loading().dots) EXPECT_EQ(dot->brush().color, gfx::Color::fromBgr(0xFF8900));
   EXPECT_TRUE(loading().Shape11.brush().clear);
 }
@@ -64,8 +69,8 @@ TEST_F(LoadingTest, TheMenusBottomAnchoredButtonsKeepTheirPictureSizeInAFilledWi
   startGame();
   menu().maxClick();
   ASSERT_GT(menu().height(), 443);
-  const shell::SkinnedButton& options = menu().opcje;
-  for (const ui::Image* look : {&options.idle, &options.hovered, &options.pressed}) {
+  const shell::SkinnedButton& options = *menu().opcje;
+  for (const ui::Image* look : {&options.idle(), &options.hovered(), &options.pressed()}) {
     SCOPED_TRACE(look->name());
     ASSERT_TRUE(look->hasPicture());
     EXPECT_EQ(look->bounds().size(), look->picture()->size());
@@ -89,7 +94,7 @@ TEST_F(LoadingTest, AnInterruptedStartStillLoadsAndDisguisesTheFilesAgain) {
   ASSERT_EQ(assetlib::djeToBmp(sys::Folder()), 0);  // a start that never got to its end
   startGame();
   EXPECT_TRUE(h.backend->messages().empty());
-  EXPECT_TRUE(menu().fWyniki1.tlo.hasPicture());
+  EXPECT_TRUE(menu().fWyniki1->tlo->hasPicture());
   EXPECT_TRUE(allDisguised());
 }
 
@@ -98,9 +103,11 @@ TEST_F(LoadingTest, AMissingPictureIsReportedOnceAndLoadingGoesOn) {
   startGame();
   ASSERT_EQ(h.backend->messages().size(), 1u);
   EXPECT_NE(h.backend->messages()[0].find("okno.bmp"), std::string::npos) << h.backend->messages()[0];
+  // In the game's language, like every other text it shows.
+  EXPECT_TRUE(h.backend->messages()[0].starts_with("Tych obrazków skórki nie udało się wczytać")) << h.backend->messages()[0];
   EXPECT_EQ(loading().LoadStep, 11);
   EXPECT_TRUE(menu().visible());
-  EXPECT_FALSE(menu().fLatwy1.Klawiaturka.hasPicture());
+  EXPECT_FALSE(menu().fLatwy1->Klawiaturka->hasPicture());
 }
 
 TEST_F(LoadingTest, TheFirstStartCreatesTheScoreTablesAndTheNextWritesNothing) {
@@ -126,9 +133,32 @@ TEST_F(LoadingTest, TheConfigurationDecidesTheEffectsAndTheMarkers) {
   ASSERT_TRUE(sys::writeFile("DATA\\Config.cfg", "0\r\n0\r\n1\r\n12\r\n0\r\n"));
   startGame();
   EXPECT_FALSE(menu().EffectsOn);
-  EXPECT_EQ(menu().fOptions1.Yeach.top(), 160);
-  EXPECT_EQ(menu().fOptions1.Yeach2.top(), 114);
+  EXPECT_EQ(menu().fOptions1->Yeach->top(), 160);
+  EXPECT_EQ(menu().fOptions1->Yeach2->top(), 114);
   EXPECT_EQ(menu().ConfigLines[6], "12");
 }
+
+// Only line 5 turns the sounds on: without a clear "1" the game stays silent.
+struct EffectsLineCase {
+  const char* name;
+  std::string config;
+  bool effectsOn;
+};
+
+struct EffectsLine : LoadingTest, ::testing::WithParamInterface<EffectsLineCase> {};
+
+TEST_P(EffectsLine, TurnsTheSoundsOnOnlyWhenItIsOne) {
+  ASSERT_TRUE(sys::writeFile("DATA\\Config.cfg", GetParam().config));
+  startGame();
+  EXPECT_EQ(menu().EffectsOn, GetParam().effectsOn);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, EffectsLine,
+                         ::testing::Values(EffectsLineCase{"On", "0\r\n1\r\n0\r\n0\r\n1\r\n", true},
+                                           EffectsLineCase{"Off", "0\r\n1\r\n0\r\n0\r\n0\r\n", false},
+                                           EffectsLineCase{"Missing", "0\r\n1\r\n0\r\n0\r\n", false},
+                                           EffectsLineCase{"HandEdited", "0\r\n1\r\n0\r\n0\r\n1 \r\n", false},
+                                           EffectsLineCase{"EmptyFile", "", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

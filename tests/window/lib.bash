@@ -67,6 +67,33 @@ click_screen() {
 
 screenshot() { import -window root "$1"; }
 
+# The headless renders of every screen (build/screens), made by the game's
+# own render test from the same dist folder, so a screenshot of a state can
+# be compared with the picture the same canvas code paints for it.
+RENDERS=${TRVL_BUILD:-}/screens
+make_renders() {
+  (cd "$TRVL_BUILD/tests" && ASAN_OPTIONS=detect_leaks=0 "$TRVL_BUILD/tests/game_tests" \
+    --gtest_filter='Sizes/ScreenRenders.EveryScreenIsAFinishedPicture/NormalSize' > /dev/null)
+}
+
+# Compares a window's area of a screenshot (WxH+X+Y on the screen) with a
+# headless render; prints the number of pixels that differ by more than a
+# little (JPEG-free pictures, so only the desktop's shaped-window corners and
+# font hinting may differ) and fails when more than $4 (default 200) do.
+matches_render() {
+  local shot=$1 crop=$2 render=$3 allowed=${4:-200} dir differ
+  dir=$(mktemp -d)
+  convert "$shot" -crop "$crop" +repage "$dir/shot.png"
+  convert "$render" "$dir/render.png"
+  differ=$(compare -metric AE -fuzz 3% "$dir/shot.png" "$dir/render.png" "$dir/diff.png" 2>&1 || true)
+  rm -rf "$dir"
+  echo "$(basename "$render"): $differ pixels differ"
+  [[ "$differ" =~ ^[0-9]+$ ]] && [ "$differ" -le "$allowed" ]
+}
+
+# The main window at its first place and size, as a crop of the screen.
+MAIN_CROP="564x443+$WIN_X+$WIN_Y"
+
 # Pixels that differ between two screenshots inside a crop (WxH+X+Y).
 changed_pixels() {
   local a=$1 b=$2 crop=$3 dir
@@ -79,3 +106,18 @@ changed_pixels() {
 
 # The letter boxes of the easy level, in screen coordinates.
 BOXES_CROP="240x70+400+195"
+
+# A value the drive steps printed as "NAME: value" in their log.
+reported() { sed -n "s/^$1: //p" "$WORK/drive.log"; }
+
+# Ends a test that drove the game: the game's log when the steps or the checks
+# ($2: 0 when they passed) failed, then the summary line and the status.
+finish_test() {
+  local status=$1 failed=$2
+  if [ "$status" -ne 0 ] || [ "$failed" -ne 0 ]; then
+    cat "$WORK/game.log"
+    echo "0 passed, 1 failed"
+    exit 1
+  fi
+  echo "1 passed, 0 failed"
+}

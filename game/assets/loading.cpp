@@ -56,6 +56,10 @@ TfLoading::TfLoading(ui::Application& app, shell::ScreenHost& host, shell::TfAut
   Timer1.onTimer = [this] { Timer1Timer(); };
 }
 
+TfLoading::~TfLoading() {
+  if (LoadActive && LoadStep > 1) _BmpToDje();
+}
+
 void TfLoading::Start() {
   host_.mainWindow().hide();
   show();
@@ -67,7 +71,12 @@ void TfLoading::Timer1Timer() {
   // waiting for the next tick between steps would only make the start slower.
   while (LoadActive && LoadStep >= 1 && LoadStep <= 10) {
     const int step = LoadStep;
-    runStep(step);
+    // Each step runs once: whatever goes wrong in it is reported with its pictures.
+    try {
+      runStep(step);
+    } catch (const std::exception& e) {
+      failures_.push_back(e.what());
+    }
     if (step == 10) return finish();
     dots[step - 1]->setBrush({kDone, false});
     ++LoadStep;
@@ -83,8 +92,10 @@ std::shared_ptr<const gfx::Bitmap> TfLoading::picture(const std::string& file) {
   std::shared_ptr<const gfx::Bitmap> bitmap;
   try {
     bitmap = std::make_shared<const gfx::Bitmap>(gfx::loadPicture(sys::resolve(path), sys::cp1250::toUtf8(path)));
-  } catch (const gfx::PictureError&) {
-    failures_.push_back(sys::cp1250::toUtf8(path));
+  } catch (const std::exception& e) {
+    // Whatever keeps a picture out (a folder in its place, a read error, no
+    // memory) fails that picture alone; the step still ends.
+    failures_.push_back(e.what());
   }
   loaded_.emplace(file, bitmap);
   return bitmap;

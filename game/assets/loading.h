@@ -27,6 +27,9 @@ namespace assets {
 class TfLoading : public ui::Form, private shell::PictureLoader {
  public:
   TfLoading(ui::Application& app, shell::ScreenHost& host, shell::TfAutorzy& authors);
+  // A game ended during loading (SIGTERM, a closed session) leaves every
+  // picture under its stored name, as a finished loading does.
+  ~TfLoading() override;
 
   void Timer1Timer();
   void Start();  // the main window's first tick hands over here

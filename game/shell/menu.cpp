@@ -145,9 +145,12 @@ void TfMenu::hideScreen(Screen screen) { screenOf(screen).hide(); }
 void TfMenu::PlayEffect(const std::string& path) {
   if (!EffectsOn) return;
   Efekty.close();
-  Efekty.setFileName(path);
-  Efekty.open();
-  Efekty.play();
+  // A sound that cannot be played is reported once, then left out in silence.
+  brokenEffects_.attempt(path, [&] {
+    Efekty.setFileName(path);
+    Efekty.open();
+    Efekty.play();
+  });
   soundRest_.setEnabled(false);  // a whole rest period from this sound
   soundRest_.setEnabled(true);
 }

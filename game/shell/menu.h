@@ -5,6 +5,7 @@
 #include "game/shell/screen_host.h"
 #include "game/shell/skinned_screen.h"
 #include "platform/media/player.h"
+#include "platform/media/report_once.h"
 #include "platform/ui/form.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -28,6 +29,7 @@ namespace shell {
 class TfMenu : public ScreenHost, public SkinnedScreen<ui::Form> {
   // The sound device outlives the players.
   media::AudioDevice audio_;
+  media::ReportOnce brokenEffects_;
 
  public:
   static constexpr int kMinWidth = 564;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "game_fixture.h"
 #include "game/shell/skinned_button.h"
 
@@ -95,6 +97,49 @@ TEST_F(SkinnedButtonTest, ASoundThatCannotBePlayedIsReportedAndTheActionStillCom
   EXPECT_NE(h.backend->messages()[0].find("click.wav"), std::string::npos) << h.backend->messages()[0];
   h.app.runFor(50);
   EXPECT_TRUE(menu.fPoziom1->visible());
+}
+
+// A hover sound that cannot be played, and effects on: one message for the
+// run, not one for every hover, and the buttons work on in silence.
+TEST_F(SkinnedButtonTest, ABrokenHoverSoundIsReportedOnceAndThenLeftOut) {
+  struct Broken {
+    const char* what;
+    void (*make)(const std::filesystem::path&);
+  };
+  const Broken cases[] = {
+      {"missing", [](const std::filesystem::path&) {}},
+      {"empty", [](const std::filesystem::path& p) { std::ofstream(p, std::ios::binary); }},
+      {"corrupt", [](const std::filesystem::path& p) { std::ofstream(p, std::ios::binary) << "RIFF, but no sound"; }},
+      {"a folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }},
+  };
+  for (const Broken& c : cases) {
+    SCOPED_TRACE(c.what);
+    InstallationFolder own;
+    HeadlessApp app;
+    auto& m = app.app.createForm<shell::TfMenu>();
+    m.Wczytajka.setEnabled(false);
+    m.show();
+    m.EffectsOn = true;
+    ASSERT_TRUE(std::filesystem::remove("DATA/Sounds/najazd.wav"));
+    c.make("DATA/Sounds/najazd.wav");
+    for (int visit = 0; visit < 3; ++visit) {
+      app.move(m, kNewGame.x, kNewGame.y);
+      app.settle();
+      EXPECT_TRUE(m.nowa_gra->hovered().visible());
+      app.move(m, kBackground.x, kBackground.y);
+      app.settle();
+    }
+    ASSERT_EQ(app.backend->messages().size(), 1u);
+    EXPECT_NE(app.backend->messages()[0].find("najazd.wav"), std::string::npos) << app.backend->messages()[0];
+    // The click sound still plays.
+    app.move(m, kNewGame.x, kNewGame.y);
+    app.press(m, kNewGame.x, kNewGame.y);
+    app.release(m, kNewGame.x, kNewGame.y);
+    app.settle();
+    EXPECT_EQ(m.Efekty.fileName(), shell::kClickSound);
+    EXPECT_TRUE(m.Efekty.isOpen());
+    EXPECT_EQ(app.backend->messages().size(), 1u);
+  }
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <optional>
+#include <fstream>
+
+#include <sys/stat.h>
 
 #include "assetlib/asset_names.h"
 #include "game/scores/score_store.h"
@@ -136,6 +139,55 @@ TEST_F(LoadingTest, TheConfigurationDecidesTheEffectsAndTheMarkers) {
   EXPECT_EQ(menu().fOptions1->Yeach->top(), 160);
   EXPECT_EQ(menu().fOptions1->Yeach2->top(), 114);
   EXPECT_EQ(menu().ConfigLines[6], "12");
+}
+
+// What a damaged installation puts in the keyboard panel picture's place.
+struct BrokenPicture {
+  const char* what;
+  void (*make)(const fs::path&);
+  const char* reason;
+};
+
+TEST_F(LoadingTest, APictureThatCannotBeReadIsReportedOnceAndLoadingGoesOnToTheEnd) {
+  const BrokenPicture cases[] = {
+      {"a folder", [](const fs::path& p) { fs::create_directory(p); }, "folder"},
+      {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, "niż plik"},
+      {"a bitmap claiming 30000 × 30000",
+       [](const fs::path& p) {
+         std::string b(1024, '\0');
+         b[0] = 'B', b[1] = 'M', b[14] = 40, b[26] = 1, b[28] = 24;
+         for (int at : {18, 22}) b[at] = 0x30, b[at + 1] = 0x75;  // 30000
+         std::ofstream(p, std::ios::binary) << b;
+       },
+       "30000 × 30000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    InstallationFolder own;
+    HeadlessApp app;
+    ASSERT_TRUE(fs::remove("DATA/images/okno.dje"));
+    c.make("DATA/images/okno.dje");
+    auto started = shell::createForms(app.app);
+    app.app.runFor(1000);
+    ASSERT_EQ(app.backend->messages().size(), 1u) << "one message for the step";
+    EXPECT_NE(app.backend->messages()[0].find("okno.bmp"), std::string::npos) << app.backend->messages()[0];
+    EXPECT_NE(app.backend->messages()[0].find(c.reason), std::string::npos) << app.backend->messages()[0];
+    EXPECT_EQ(started.fLoading.LoadStep, 11);
+    EXPECT_TRUE(started.fMenu.visible());
+    EXPECT_TRUE(started.fMenu.fLatwy1->tlo->hasPicture()) << "the rest of the step is loaded";
+    EXPECT_TRUE(allDisguised());
+  }
+}
+
+TEST_F(LoadingTest, AGameEndedDuringLoadingLeavesEveryPictureUnderItsStoredName) {
+  {
+    HeadlessApp app;
+    auto started = shell::createForms(app.app);
+    while (started.fLoading.LoadStep < 4) app.app.runFor(1);
+    ASSERT_FALSE(allDisguised()) << "the pictures carry their working names while loading";
+    app.app.terminate();  // as SIGTERM does through the window system's quit event
+  }
+  EXPECT_TRUE(allDisguised());
 }
 
 // Only line 5 turns the sounds on: without a clear "1" the game stays silent.

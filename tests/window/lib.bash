@@ -26,6 +26,18 @@ drive_game() {
   xvfb-run -a -s "-screen 0 1024x768x24" "$WORK/drive.sh" > "$WORK/drive.log" 2>&1
 }
 
+# Ends a test script with the drive's output and the verdict: the drive's
+# status $1, the game's log shown when it failed.
+report_drive() {
+  cat "$WORK/drive.log"
+  if [ "$1" -ne 0 ]; then
+    cat "$WORK/game.log"
+    echo "0 passed, 1 failed"
+    exit 1
+  fi
+  echo "1 passed, 0 failed"
+}
+
 # Starts the game from a private copy of the dist folder, with its own registry,
 # so a test never changes the build's files or the user's scores; waits until
 # its main window shows.

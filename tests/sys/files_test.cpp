@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <ostream>
 #include <span>
@@ -121,13 +122,19 @@ void PrintTo(const RenameCase& c, std::ostream* os) { *os << c.name; }
 
 class Rename : public testing::TestWithParam<RenameCase> {};
 
-TEST_P(Rename, BehavesLikeTheWindowsMove) {
-  const RenameCase& c = GetParam();
+// Lays out the case's files, renames with `rename` (given the folder) and
+// checks the outcome.
+void expectMove(const RenameCase& c, const std::function<bool(const fs::path&)>& rename) {
   TempFolder tmp;
   for (const char* file : c.files) tmp.touch(file);
   const Tree before = tmp.snapshot();
-  EXPECT_EQ(sys::Folder(tmp.path()).renameFile(c.from, c.to), c.ok);
+  EXPECT_EQ(rename(tmp.path()), c.ok);
   EXPECT_EQ(tmp.snapshot(), c.ok ? c.after : before);
+}
+
+TEST_P(Rename, BehavesLikeTheWindowsMove) {
+  const RenameCase& c = GetParam();
+  expectMove(c, [&](const fs::path& base) { return sys::Folder(base).renameFile(c.from, c.to); });
 }
 
 const RenameCase kRenames[] = {
@@ -190,12 +197,7 @@ class ListedRename : public testing::TestWithParam<RenameCase> {};
 
 TEST_P(ListedRename, BehavesLikeTheWindowsMove) {
   const RenameCase& c = GetParam();
-  TempFolder tmp;
-  for (const char* file : c.files) tmp.touch(file);
-  const Tree before = tmp.snapshot();
-  sys::ListedFolder folder = sys::Folder(tmp.path()).list("");
-  EXPECT_EQ(folder.renameFile(c.from, c.to), c.ok);
-  EXPECT_EQ(tmp.snapshot(), c.ok ? c.after : before);
+  expectMove(c, [&](const fs::path& base) { return sys::Folder(base).list("").renameFile(c.from, c.to); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ListedRename, testing::ValuesIn(inOneFolder(kRenames)),

@@ -67,22 +67,21 @@ void TfLoading::Start() {
 }
 
 void TfLoading::Timer1Timer() {
-  // The steps follow each other at once, each dot shown as its step ends:
-  // waiting for the next tick between steps would only make the start slower.
-  while (LoadActive && LoadStep >= 1 && LoadStep <= 10) {
-    const int step = LoadStep;
-    // Each step runs once: whatever goes wrong in it is reported with its pictures.
-    try {
-      runStep(step);
-    } catch (const std::exception& e) {
-      failures_.push_back(e.what());
-    }
-    if (step == 10) return finish();
-    dots[step - 1]->setBrush({kDone, false});
-    ++LoadStep;
-    reportFailures();
-    application().paintAll();
+  if (!LoadActive || LoadStep < 1 || LoadStep > 10) return;
+  const int step = LoadStep;
+  // Each step runs once: whatever goes wrong in it is reported with its pictures.
+  try {
+    runStep(step);
+  } catch (const std::exception& e) {
+    failures_.push_back(e.what());
   }
+  if (step == 10) return finish();
+  dots[step - 1]->setBrush({kDone, false});
+  ++LoadStep;
+  reportFailures();
+  // The next step follows at once, once the loop has shown this dot: waiting
+  // for the next tick would only make the start slower.
+  Timer1.tickAtOnce();
 }
 
 std::shared_ptr<const gfx::Bitmap> TfLoading::picture(const std::string& file) {

@@ -36,6 +36,10 @@ void Timer::setDormant(bool on) {
   if (!on && enabled_) due_ = onBeat(app_.now() + period());
 }
 
+void Timer::tickAtOnce() {
+  if (enabled_) due_ = app_.now();
+}
+
 void Timer::setInterval(int ms) {
   if (ms == interval_) return;
   interval_ = ms;

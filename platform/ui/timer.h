@@ -32,6 +32,9 @@ class Timer {
   // whole interval.
   void setDormant(bool on);
   bool dormant() const { return dormant_; }
+  // Makes the next tick due at once, for work done in steps: the loop shows
+  // what the last step painted and handles waiting input before it comes.
+  void tickAtOnce();
 
   std::function<void()> onTimer;
 

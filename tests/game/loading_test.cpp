@@ -183,7 +183,8 @@ TEST_F(LoadingTest, AGameEndedDuringLoadingLeavesEveryPictureUnderItsStoredName)
   {
     HeadlessApp app;
     auto started = shell::createForms(app.app);
-    while (started.fLoading.LoadStep < 4) app.app.runFor(1);
+    // One turn of the loop at a time: the steps follow each other at once.
+    while (started.fLoading.LoadStep < 4) app.app.step(app.app.now() + 1);
     ASSERT_FALSE(allDisguised()) << "the pictures carry their working names while loading";
     app.app.terminate();  // as SIGTERM does through the window system's quit event
   }

@@ -150,6 +150,8 @@ click_at() { xdotool mousemove "$1" "$2" click 1; sleep "${3:-0.3}"; }
 # touch the player's scores and each starts as a second start does.
 game_copy=$work/game
 cp -r "$dist" "$game_copy"
+# Music off, sounds on: the idle figures are those of a quiet menu.
+printf '1\r\n0\r\n0\r\n0\r\n1\r\n' > "$game_copy/DATA/Config.cfg"
 export XDG_DATA_HOME="$work/game-home"
 peer_home=$work/peer-home
 mkdir -p "$peer_home"

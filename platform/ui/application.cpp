@@ -83,6 +83,9 @@ std::optional<backend::Millis> Application::nextDeadline() const {
 
 void Application::fireDueTimers() {
   const backend::Millis now = backend_->now();
+  // Most wake-ups are for an event: nothing to build then.
+  if (std::none_of(timers_.begin(), timers_.end(), [now](const Timer* t) { return t->active() && t->due() <= now; }))
+    return;
   // A local list: a handler may run a nested loop that serves timers too.
   std::vector<Timer*> due;
   for (Timer* t : timers_)

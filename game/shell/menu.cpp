@@ -121,7 +121,13 @@ TfMenu::TfMenu(ui::Application& app)
   soundRest_.onTimer = [this] {
     if (audio_.closeIfSilent()) soundRest_.setEnabled(false);
   };
-  Music.onTimer = [this] { MusicTimer(); };
+  // Without a track to follow the poll changes nothing: the timer sleeps until
+  // something starts the music again.
+  Music.onTimer = [this] {
+    MusicTimer();
+    const int mode = fOptions1->MusicMode;
+    Music.setDormant(mode != assets::kModeRandom && mode != assets::kModeSingleTrack);
+  };
   VideoTimer.onTimer = [this] { VideoTimerTimer(); };
 
   // Both players open their first files without playing. A missing file is
@@ -270,6 +276,7 @@ void TfMenu::reportMediaError(const std::string& text) {
 }
 
 void TfMenu::StartMusicAndEffects(const std::array<std::string, 7>& slots) {
+  Music.setDormant(false);
   music_->DrawRandomTracks(static_cast<std::uint32_t>(std::time(nullptr)));
   auto& mode = fOptions1->MusicMode;
   if (slots[0] == "1") {
@@ -292,13 +299,20 @@ void TfMenu::StartMusicAndEffects(const std::array<std::string, 7>& slots) {
 }
 
 void TfMenu::NextRandomTrack() {
+  Music.setDormant(false);
   fOptions1->MusicMode = assets::kModeRandom;
   music_->AdvanceRandomIndex();
   music_->PlayRandomTrack();
 }
 
-void TfMenu::PlaySelectedTrack() { music_->PlaySelectedTrack(fOptions1->Label9->caption()); }
-void TfMenu::PlayMusicAgain() { music_->PlayAgain(); }
+void TfMenu::PlaySelectedTrack() {
+  Music.setDormant(false);
+  music_->PlaySelectedTrack(fOptions1->Label9->caption());
+}
+void TfMenu::PlayMusicAgain() {
+  Music.setDormant(false);
+  music_->PlayAgain();
+}
 void TfMenu::StopMusic() { MusicPlay.stop(); }
 
 void TfMenu::SwitchEffects(bool on) {

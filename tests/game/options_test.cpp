@@ -73,6 +73,21 @@ TEST_F(OptionsTest, SingleTrackWithTheRightArrowTwicePlaysTrackThreeAndSavesIt) 
   EXPECT_TRUE(menu.MusicPlay.isOpen());
 }
 
+TEST_F(OptionsTest, WithoutMusicTheMusicTimerSleepsUntilMusicIsChosenAgain) {
+  writeConfig("0\r\n1\r\n0\r\n0\r\n1\r\n");
+  EXPECT_FALSE(menu.Music.dormant()) << "random tracks are followed";
+  openFromMenu();
+  clickLabel(options.Label1);
+  pressButton(options.ok);
+  h.app.runFor(30);
+  EXPECT_TRUE(menu.Music.dormant()) << "nothing to follow: no wake-ups";
+  openFromMenu();
+  clickLabel(options.Label2);
+  pressButton(options.ok);
+  h.app.runFor(30);
+  EXPECT_FALSE(menu.Music.dormant()) << "random tracks are followed again";
+}
+
 TEST_F(OptionsTest, ArrowsCycleThroughAllTracksInBothDirections) {
   writeConfig("0\r\n0\r\n1\r\n1\r\n1\r\n");
   openFromMenu();

@@ -11,8 +11,11 @@
 #include <algorithm>
 #include <map>
 #include <stdexcept>
+#include <memory>
 #include <string_view>
 #include <vector>
+
+#include "platform/backend/sdl/signal_wake.h"
 
 namespace backend {
 namespace {
@@ -158,8 +161,10 @@ class SdlBackend : public Backend {
               : std::string("no window system is running: DISPLAY and WAYLAND_DISPLAY are not set")));
     }
     SDL_StartTextInput();
+    wake_ = std::make_unique<SignalWake>();
   }
   ~SdlBackend() override {
+    wake_.reset();
     if (cursor_) SDL_FreeCursor(cursor_);
     SDL_Quit();
   }
@@ -367,10 +372,11 @@ class SdlBackend : public Backend {
       readable_ = true;
       return true;
     }
-    pollfd p{ConnectionNumber(display_), POLLIN, 0};
-    const int r = poll(&p, 1, timeout < 0 ? -1 : static_cast<int>(std::min<Millis>(timeout, 1 << 30)));
+    pollfd p[2] = {{ConnectionNumber(display_), POLLIN, 0}, {wake_ ? wake_->fd() : -1, POLLIN, 0}};
+    const int r = poll(p, 2, timeout < 0 ? -1 : static_cast<int>(std::min<Millis>(timeout, 1 << 30)));
     if (r == 0) return false;
-    readable_ = true;  // input, or a signal that SDL turns into an event
+    if (p[1].revents & POLLIN) wake_->drain();
+    readable_ = true;  // input, or a signal that SDL has turned into a quit event
     return true;
   }
 
@@ -386,6 +392,7 @@ class SdlBackend : public Backend {
  private:
   Display* display_ = nullptr;
   bool readable_ = true;
+  std::unique_ptr<SignalWake> wake_;
   std::map<WindowId, SdlWindow*> windows_;
   std::optional<Drag> drag_;
   gfx::Point lastPress_;

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "platform/sys/atomic_file.h"
+
 namespace assets {
 namespace {
 
@@ -22,7 +24,14 @@ std::string asText(std::string_view bytes) {
   return text;
 }
 
-// Optional minus sign and decimal digits, nothing else, within int's range.
+}  // namespace
+
+std::optional<int> rowOf(int top, std::span<const int> rowTops) {
+  for (std::size_t row = 0; row < rowTops.size(); ++row)
+    if (rowTops[row] == top) return static_cast<int>(row) + 1;
+  return std::nullopt;
+}
+
 std::optional<int> wholeNumber(std::string_view text) {
   int value = 0;
   const char* end = text.data() + text.size();
@@ -31,7 +40,19 @@ std::optional<int> wholeNumber(std::string_view text) {
   return value;
 }
 
-}  // namespace
+std::optional<int> musicRowOf(const std::string& line1, const std::string& line2, const std::string& line3) {
+  std::optional<int> row;
+  if (line1 == "1") row = kNoMusicRow;
+  if (line2 == "1") row = kRandomRow;
+  if (line3 == "1") row = kSingleTrackRow;
+  return row;
+}
+
+std::optional<int> effectsRowOf(const std::string& line5) {
+  if (line5 == "1") return kEffectsOnRow;
+  if (line5 == "0") return kEffectsOffRow;
+  return std::nullopt;
+}
 
 std::array<std::string, 7> ReadConfigLines(const sys::Folder& base,
                                            const std::string& windowsPath) {
@@ -77,20 +98,14 @@ std::array<std::string, 5> ReadConfigItems(const std::string& windowsPath) {
 OptionsFromConfig applyConfigItems(const std::array<std::string, 5>& items,
                                    const OptionsFromConfig& current) {
   OptionsFromConfig out = current;
-  const auto hideTrack = [&out] {
+  const std::optional<int> musicRow = musicRowOf(items[0], items[1], items[2]);
+  if (musicRow) out.musicRow = *musicRow;
+  // "Brak Muzyki" and "Losowo" hide the track; only a single track shows it, and "Odtwórz".
+  if (musicRow && *musicRow != kSingleTrackRow) {
     out.arrowsVisible = false;
     out.trackLabelsVisible = false;
-  };
-  if (items[0] == "1") {
-    out.musicRow = kNoMusicRow;
-    hideTrack();
   }
-  if (items[1] == "1") {
-    out.musicRow = kRandomRow;
-    hideTrack();
-  }
-  if (items[2] == "1") {
-    out.musicRow = kSingleTrackRow;
+  if (musicRow == kSingleTrackRow) {
     out.arrowsVisible = true;
     out.trackLabelsVisible = true;
     out.playVisible = true;
@@ -99,8 +114,7 @@ OptionsFromConfig applyConfigItems(const std::array<std::string, 5>& items,
     // keep counting from the last good track.
     if (const auto track = wholeNumber(items[3])) out.track = *track;
   }
-  if (items[4] == "1") out.effectsRow = kEffectsOnRow;
-  if (items[4] == "0") out.effectsRow = kEffectsOffRow;
+  if (const auto effectsRow = effectsRowOf(items[4])) out.effectsRow = *effectsRow;
   return out;
 }
 
@@ -129,7 +143,7 @@ bool WriteConfig(const sys::Folder& base, const std::string& windowsPath, int mu
   // The installation delivers the file; without it the choices live only in
   // the running game.
   if (!base.fileExists(windowsPath)) return false;
-  return base.writeFile(windowsPath, text);
+  return sys::replaceFileAtomically(base.resolve(windowsPath), text);
 }
 
 bool WriteConfig(const std::string& windowsPath, int musicRow, int track, bool effectsOn) {

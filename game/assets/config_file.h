@@ -10,7 +10,10 @@
 // Every function takes a Windows-style path, from the working folder or from
 // the given base folder.
 #include <array>
+#include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/sys/files.h"
 
@@ -25,6 +28,24 @@ inline constexpr int kRandomRow = 2;       // "Losowo"
 inline constexpr int kSingleTrackRow = 3;  // "Odtwarzane osobno"
 inline constexpr int kEffectsOnRow = 1;    // "Włączone"
 inline constexpr int kEffectsOffRow = 2;   // "Wyłączone"
+
+// Where the markers stand for each row: the top of Yeach on the music rows
+// and of Yeach2 on the effects rows, row 1 first.
+inline constexpr std::array<int, 3> kMusicRowTops{58, 114, 160};
+inline constexpr std::array<int, 2> kEffectsRowTops{58, 114};
+
+// The row (from 1) whose top is `top`; none for a top between the rows.
+std::optional<int> rowOf(int top, std::span<const int> rowTops);
+
+// The run time's integer conversion of a track text: an optional minus sign
+// and decimal digits, nothing else, within int's range.
+std::optional<int> wholeNumber(std::string_view text);
+
+// The row lines 1 to 3 choose: each line that is exactly "1" chooses its row,
+// in file order, so the last one wins; none when no line is "1".
+std::optional<int> musicRowOf(const std::string& line1, const std::string& line2, const std::string& line3);
+// The row line 5 chooses: "1" effects on, "0" off, none for any other text.
+std::optional<int> effectsRowOf(const std::string& line5);
 
 // Start-up reading into the main window's ConfigLines: slots 0-4 are lines
 // 1-5 (a line ends at CR, LF or CR LF, and is taken whole), slot 5 is empty,
@@ -67,8 +88,10 @@ OptionsFromConfig applyConfigItems(const std::array<std::string, 5>& items,
 // std::invalid_argument for a row that does not exist.
 std::string FormatConfig(int musicRow, int track, bool effectsOn);
 
-// Replaces the whole content of the existing file with FormatConfig's text.
-// Returns false, writing and creating nothing, when the file is missing.
+// Replaces the whole content of the existing file with FormatConfig's text,
+// in one step: a crash or a full disk leaves the old content, never an empty
+// or torn file. Returns false, writing and creating nothing, when the file is
+// missing or the new content cannot be saved.
 bool WriteConfig(const std::string& windowsPath, int musicRow, int track, bool effectsOn);
 bool WriteConfig(const sys::Folder& base, const std::string& windowsPath, int musicRow, int track,
                  bool effectsOn);

@@ -227,11 +227,11 @@ void TfLoading::finish() {
   m.ConfigLines = ReadConfigLines(kConfigPath);
   const auto& slots = m.ConfigLines;
   OptionsFromConfig shown = shownOptions(m.fOptions1);
-  if (slots[0] == "1") shown.musicRow = kNoMusicRow;
-  if (slots[1] == "1") shown.musicRow = kRandomRow;
-  if (slots[2] == "1") shown.musicRow = kSingleTrackRow;
-  if (slots[4] == "1") shown.effectsRow = kEffectsOnRow, m.EffectsOn = true;
-  if (slots[4] == "0") shown.effectsRow = kEffectsOffRow, m.EffectsOn = false;
+  if (const auto row = musicRowOf(slots[0], slots[1], slots[2])) shown.musicRow = *row;
+  if (const auto row = effectsRowOf(slots[4])) {
+    shown.effectsRow = *row;
+    m.EffectsOn = *row == kEffectsOnRow;
+  }
   applyToOptions(m.fOptions1, shown);
 
   hide();

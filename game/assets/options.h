@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 
+#include "game/assets/config_file.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/panel.h"
@@ -14,9 +15,9 @@ namespace assets {
 class TfOptions : public ui::Frame {
  public:
   // Marker tops of the rows "Brak Muzyki", "Losowo", "Odtwarzane osobno".
-  static constexpr std::array<int, 3> kMusicRowTops{58, 114, 160};
+  static constexpr std::array<int, 3> kMusicRowTops = assets::kMusicRowTops;
   // Marker tops of the rows "Włączone", "Wyłączone".
-  static constexpr std::array<int, 2> kEffectsRowTops{58, 114};
+  static constexpr std::array<int, 2> kEffectsRowTops = assets::kEffectsRowTops;
 
   TfOptions(ui::Control* parent, std::string name);
 

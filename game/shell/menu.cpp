@@ -1,7 +1,5 @@
 #include "game/shell/menu.h"
 
-#include <charconv>
-
 #include "game/assets/config_file.h"
 #include "game/scores/score_store.h"
 #include "game/assets/loading.h"
@@ -97,8 +95,6 @@ TfMenu::TfMenu(ui::Application& app)
   Wczytajka.onTimer = [this] { WczytajkaTimer(); };
   Timer1.onTimer = [this] { Timer1Timer(); };
   tlo.onMouseMove = [this](int, int) { tloMouseMove(); };
-  // Effects are on until the configuration is read at start.
-  EffectsOn = true;
 
   FormCreate();
 }
@@ -156,20 +152,16 @@ void TfMenu::Timer1Timer() {
 }
 
 void TfMenu::takeOptionsSnapshot() {
-  // The markers' rows: music 58, 114, 160; effects 58, 114. Other places leave a field as it was.
-  const auto& music = assets::TfOptions::kMusicRowTops;
-  const auto& effects = assets::TfOptions::kEffectsRowTops;
-  for (int row = 0; row < 3; ++row)
-    if (fOptions1.Yeach.top() == music[row]) SavedMode = row + 1;
-  if (SavedMode == 3) {
-    int track = 0;
-    const std::string& text = fOptions1.Label9.caption();
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), track);
-    // A track text that is not a number keeps the saved track.
-    if (error == std::errc() && end == text.data() + text.size()) SavedTrack = track;
+  // A marker between the rows leaves its field as it was.
+  if (const auto row = assets::rowOf(fOptions1.Yeach.top(), assets::kMusicRowTops)) SavedMode = *row;
+  if (SavedMode == assets::kSingleTrackRow) {
+    // A track text that is no number stops the snapshot here, as the failed
+    // conversion does: the saved effects keep their value too.
+    const auto track = assets::wholeNumber(fOptions1.Label9.caption());
+    if (!track) return;
+    SavedTrack = *track;
   }
-  for (int row = 0; row < 2; ++row)
-    if (fOptions1.Yeach2.top() == effects[row]) SavedEffects = row + 1;
+  if (const auto row = assets::rowOf(fOptions1.Yeach2.top(), assets::kEffectsRowTops)) SavedEffects = *row;
 }
 
 void TfMenu::ReadConfigIntoOptions() {

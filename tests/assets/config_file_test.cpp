@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <map>
 #include <ostream>
 #include <stdexcept>
@@ -175,6 +176,36 @@ INSTANTIATE_TEST_SUITE_P(
                   singleTrackShown("99999999999", 9)}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// ---- The rules the game's screens and the settings tool share ---------------
+
+TEST(ConfigRules, MarkerTopsNameTheirRowsAndNothingElse) {
+  EXPECT_EQ(assets::rowOf(58, assets::kMusicRowTops), 1);
+  EXPECT_EQ(assets::rowOf(114, assets::kMusicRowTops), 2);
+  EXPECT_EQ(assets::rowOf(160, assets::kMusicRowTops), 3);
+  EXPECT_EQ(assets::rowOf(114, assets::kEffectsRowTops), 2);
+  EXPECT_EQ(assets::rowOf(160, assets::kEffectsRowTops), std::nullopt);
+  EXPECT_EQ(assets::rowOf(59, assets::kMusicRowTops), std::nullopt);
+}
+
+TEST(ConfigRules, WholeNumbersAreDigitsWithAnOptionalMinusOnly) {
+  EXPECT_EQ(assets::wholeNumber("130"), 130);
+  EXPECT_EQ(assets::wholeNumber("007"), 7);
+  EXPECT_EQ(assets::wholeNumber("-3"), -3);
+  for (const char* text : {"", " 7", "7 ", "+7", "12a", "0x10", "99999999999"})
+    EXPECT_EQ(assets::wholeNumber(text), std::nullopt) << '"' << text << '"';
+}
+
+TEST(ConfigRules, LinesChooseRowsLastMatchWinning) {
+  EXPECT_EQ(assets::musicRowOf("1", "0", "0"), assets::kNoMusicRow);
+  EXPECT_EQ(assets::musicRowOf("0", "1", "0"), assets::kRandomRow);
+  EXPECT_EQ(assets::musicRowOf("1", "0", "1"), assets::kSingleTrackRow);
+  EXPECT_EQ(assets::musicRowOf("1 ", "", "01"), std::nullopt);
+  EXPECT_EQ(assets::effectsRowOf("1"), assets::kEffectsOnRow);
+  EXPECT_EQ(assets::effectsRowOf("0"), assets::kEffectsOffRow);
+  EXPECT_EQ(assets::effectsRowOf(""), std::nullopt);
+  EXPECT_EQ(assets::effectsRowOf("1\r"), std::nullopt);
+}
+
 // ---- Writing ---------------------------------------------------------------
 
 struct FormatCase {
@@ -221,6 +252,18 @@ TEST_F(ConfigFile, WritingKeepsTheFilesOnDiskName) {
   ASSERT_TRUE(assets::WriteConfig(base, kPath, assets::kRandomRow, 1, false));
   EXPECT_EQ(tmp.snapshot(),
             (Tree{{"data", "<dir>"}, {"data/config.CFG", "0\r\n1\r\n0\r\n0\r\n0\r\n"}}));
+}
+
+// The new content goes to a new file renamed over the old one: a crash half
+// way leaves the old content whole, and another name of the old file (here a
+// hard link, as a reader that has it open) never sees a half-written file.
+TEST_F(ConfigFile, WritingReplacesTheFileInOneStep) {
+  install("0\r\n1\r\n0\r\n0\r\n1\r\n");
+  std::filesystem::create_hard_link(tmp.path() / "DATA/Config.cfg", tmp.path() / "DATA/old.cfg");
+  ASSERT_TRUE(assets::WriteConfig(base, kPath, assets::kSingleTrackRow, 12, false));
+  EXPECT_EQ(tmp.snapshot(), (Tree{{"DATA", "<dir>"},
+                                  {"DATA/Config.cfg", "0\r\n0\r\n1\r\n12\r\n0\r\n"},
+                                  {"DATA/old.cfg", "0\r\n1\r\n0\r\n0\r\n1\r\n"}}));
 }
 
 TEST_F(ConfigFile, WritingAMissingFileCreatesNothing) {

@@ -11,6 +11,8 @@ constexpr ui::Point kScores{470, 80};
 constexpr ui::Point kBackground{100, 300};
 
 struct SkinnedButtonTest : GameTest {
+  // As the configuration of a new installation has them.
+  SkinnedButtonTest() { menu.EffectsOn = true; }
   std::string& effect() { return lastEffect; }
   std::string lastEffect;
   void at(ui::Point p) { h.move(menu, p.x, p.y); }

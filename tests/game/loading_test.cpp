@@ -106,4 +106,27 @@ TEST_F(LoadingTest, TheConfigurationDecidesTheEffectsAndTheMarkers) {
   EXPECT_EQ(menu().ConfigLines[6], "12");
 }
 
+// Only line 5 turns the sounds on: without a clear "1" the game stays silent.
+struct EffectsLineCase {
+  const char* name;
+  std::string config;
+  bool effectsOn;
+};
+
+struct EffectsLine : LoadingTest, ::testing::WithParamInterface<EffectsLineCase> {};
+
+TEST_P(EffectsLine, TurnsTheSoundsOnOnlyWhenItIsOne) {
+  ASSERT_TRUE(sys::writeFile("DATA\\Config.cfg", GetParam().config));
+  startGame();
+  EXPECT_EQ(menu().EffectsOn, GetParam().effectsOn);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, EffectsLine,
+                         ::testing::Values(EffectsLineCase{"On", "0\r\n1\r\n0\r\n0\r\n1\r\n", true},
+                                           EffectsLineCase{"Off", "0\r\n1\r\n0\r\n0\r\n0\r\n", false},
+                                           EffectsLineCase{"Missing", "0\r\n1\r\n0\r\n0\r\n", false},
+                                           EffectsLineCase{"HandEdited", "0\r\n1\r\n0\r\n0\r\n1 \r\n", false},
+                                           EffectsLineCase{"EmptyFile", "", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -23,6 +23,8 @@ struct PlayEffectSoundTest : ::testing::Test {
   std::optional<HeadlessApp> h{std::in_place};
   shell::TfMenu* menu = &h->app.createForm<shell::TfMenu>();
 
+  void SetUp() override { menu->EffectsOn = true; }
+
   // Milliseconds of sound in the recording (16-bit stereo at 44100 Hz), read
   // once the program has ended and the driver has written everything.
   double soundingMillis() {

@@ -2,7 +2,6 @@
 #include "settings/settings_file.h"
 
 #include <algorithm>
-#include <charconv>
 #include <system_error>
 
 #include "game/assets/config_file.h"
@@ -13,44 +12,46 @@ namespace {
 
 bool is(std::string_view text, std::string_view listText) { return text == listText; }
 
-// The integer conversion: an optional minus sign and decimal digits, nothing
-// around them.
-std::optional<long long> integer(std::string_view text) {
-  long long value = 0;
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (text.empty() || error != std::errc{} || stop != end) return std::nullopt;
-  return value;
+// The music box's list texts for the configuration's music rows.
+std::string musicText(int row) {
+  switch (row) {
+    case assets::kNoMusicRow:
+      return kNoMusic;
+    case assets::kRandomRow:
+      return kRandom;
+    default:
+      return kSingleTrack;
+  }
 }
 
 }  // namespace
 
 bool trackFieldEnabled(std::string_view music) { return is(music, kSingleTrack); }
 
-int clampTrack(long long value) {
-  return static_cast<int>(std::clamp<long long>(value, kFirstTrack, kLastTrack));
+int clampTrack(int value) {
+  return std::clamp(value, kFirstTrack, kLastTrack);
 }
 
 ReadResult applyItems(const std::array<std::string, 5>& items, const Choices& current) {
   ReadResult out{current, std::nullopt};
   Choices& c = out.choices;
   // Setting a box's text from here is not a change made by the player, so the
-  // track field keeps its state unless a step sets it.
-  if (items[0] == "1") c.music = kNoMusic;
-  if (items[1] == "1") c.music = kRandom;
-  if (items[2] == "1") {
-    c.music = kSingleTrack;
-    c.trackEnabled = true;
-    const auto track = integer(items[3]);
-    if (!track) {
-      // The conversion error ends the reading here: the effects stay as they are.
-      out.error = "'" + items[3] + "' is not a valid integer value";
-      return out;
+  // track field keeps its state unless the single-track step sets it.
+  if (const auto row = assets::musicRowOf(items[0], items[1], items[2])) {
+    c.music = musicText(*row);
+    if (*row == assets::kSingleTrackRow) {
+      c.trackEnabled = true;
+      const auto track = assets::wholeNumber(items[3]);
+      if (!track) {
+        // The conversion error ends the reading here: the effects stay as they are.
+        out.error = "'" + items[3] + "' is not a valid integer value";
+        return out;
+      }
+      c.track = clampTrack(*track);
     }
-    c.track = clampTrack(*track);
   }
-  if (items[4] == "0") c.effects = kEffectsOff;
-  if (items[4] == "1") c.effects = kEffectsOn;
+  if (const auto row = assets::effectsRowOf(items[4]))
+    c.effects = *row == assets::kEffectsOnRow ? kEffectsOn.str() : kEffectsOff.str();
   return out;
 }
 

@@ -43,7 +43,7 @@ struct Choices {
 bool trackFieldEnabled(std::string_view music);
 
 // The track field keeps its value within 1..130.
-int clampTrack(long long value);
+int clampTrack(int value);
 
 struct ReadResult {
   Choices choices;

@@ -13,13 +13,19 @@ WINDOW_LIB=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/$(basename "${BASH_SOUR
 # whose screenshots are kept under $TRVL_BUILD/window-screens. Their output
 # goes to $WORK/drive.log; the status is theirs.
 drive_game() {
-  local dist=$1
+  drive_steps "$1" 'start_game "$DIST" "$WORK/game.log"'
+}
+
+# Like drive_game, with the first step $2 in place of start_game; the steps
+# may use DIST, the dist folder $1.
+drive_steps() {
+  local dist=$1 first=$2
   WORK=$(mktemp -d) || return
   KEEP=${TRVL_BUILD:-$WORK}/window-screens
   trap 'mkdir -p "$KEEP"; cp "$WORK"/*.png "$KEEP"/ 2>/dev/null; rm -rf "$WORK"' EXIT
   {
     printf '#!/usr/bin/env bash\nset -euo pipefail\n'
-    printf 'source %q\nWORK=%q\nstart_game %q "$WORK/game.log"\n' "$WINDOW_LIB" "$WORK" "$dist"
+    printf 'source %q\nWORK=%q\nDIST=%q\n%s\n' "$WINDOW_LIB" "$WORK" "$dist" "$first"
     cat
   } > "$WORK/drive.sh"
   chmod +x "$WORK/drive.sh"
@@ -34,6 +40,12 @@ start_game() {
   install=$(dirname "$log")/install
   rm -rf "$install"
   cp -r "$dist" "$install"
+  launch_game "$install" "$log"
+}
+
+# Starts the game of an installation folder made by start_game, as it is.
+launch_game() {
+  local install=$1 log=$2
   (cd "$install" && XDG_DATA_HOME="$install/home" ASAN_OPTIONS=detect_leaks=0 exec ./Trvl2) > "$log" 2>&1 &
   GAME_PID=$!
   for _ in $(seq 100); do

@@ -129,9 +129,8 @@ TfLevel::TfLevel(ui::Control* parent, shell::TfMenu& menu, const LevelTraits& t)
   opcje_ = &buttons_.add(opcje_d, opcje_a, opcje_c, Sounds::HoverAndClick, Background::KeepsPressed);
   buttons_.bindBackground(tlo);
   // The keyboard button's release also starts the slide.
-  Klawiatura_activ.onMouseUp = [this, release = Klawiatura_activ.onMouseUp](ui::MouseButton b, int x, int y) {
+  Klawiatura_activ.onMouseUp = [this](ui::MouseButton b, int, int) {
     if (b == ui::MouseButton::Left) KlawTimer.setEnabled(true);
-    release(b, x, y);
   };
   Klawiaturka.onMouseMove = [this](int, int) { KlawiaturkaMouseMove(); };
   for (ui::Label* l : letters_) bindLetter(*l);

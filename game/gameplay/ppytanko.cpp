@@ -38,8 +38,7 @@ TfPpytanko::TfPpytanko(ui::Control* parent, shell::TfMenu& menu, std::string nam
   for (auto* b : {&buttons_.add(tak_deactiv, tak_activ, tak_click), &buttons_.add(nie_deactiv, nie_activ, nie_click),
                   &buttons_.add(anuluj_deactiv, anuluj_activ, anuluj_click)}) {
     // Every answer's release also marks the question as answered.
-    b->hovered.onMouseUp = [this, release = b->hovered.onMouseUp](ui::MouseButton button, int x, int y) {
-      release(button, x, y);
+    b->hovered.onMouseUp = [this](ui::MouseButton button, int, int) {
       if (button == ui::MouseButton::Left) Answered = true;
     };
   }

@@ -1,6 +1,7 @@
 #include "game/shell/controls.h"
 
 #include "game/shell/resources.h"
+#include "game/shell/skinned_button.h"
 
 namespace shell {
 
@@ -11,7 +12,7 @@ gfx::Font makeFont(std::string name, int height, bool bold, gfx::Color color) {
 }
 
 ui::Image& skinPicture(ui::Control& parent, std::string name, ui::Rect r, ui::Anchors a, bool visible) {
-  auto& i = parent.add<ui::Image>(std::move(name));
+  auto& i = parent.add<SkinPicture>(std::move(name));
   i.setBounds(r);
   i.setAnchors(a);
   i.setAutoSize(true);

@@ -26,7 +26,7 @@ inline constexpr ui::Anchors BottomRight{false, false, true, true};
 gfx::Font makeFont(std::string name, int height, bool bold, gfx::Color color);
 
 // A picture of the skin: it takes the size of the picture it is given later and
-// leaves out its background colour.
+// leaves out its background colour. It is a SkinPicture, so it can be a button's look.
 ui::Image& skinPicture(ui::Control& parent, std::string name, ui::Rect r, ui::Anchors a = anchors::TopLeft,
                        bool visible = true);
 

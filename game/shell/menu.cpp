@@ -100,8 +100,8 @@ TfMenu::TfMenu(ui::Application& app)
 }
 
 void TfMenu::FormCreate() {
-  // A running game keeps the screen saver away.
-  application().backend().setScreenSaverEnabled(false);
+  // A game in front keeps the screen saver away.
+  application().holdOffScreenSaver(true);
   for (ui::Control* f : {static_cast<ui::Control*>(&fPoziom1), static_cast<ui::Control*>(&fLatwy1),
                          static_cast<ui::Control*>(&fSredni1), static_cast<ui::Control*>(&fTrudny1),
                          static_cast<ui::Control*>(&fOptions1), static_cast<ui::Control*>(&fWyniki1)})

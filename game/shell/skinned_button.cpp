@@ -1,5 +1,7 @@
 #include "game/shell/skinned_button.h"
 
+#include <stdexcept>
+
 namespace shell {
 
 void SkinnedButton::showIdle() {
@@ -20,26 +22,49 @@ ButtonGroup::ButtonGroup(ui::Timer& timer, PlayEffect playEffect, Options option
 
 SkinnedButton& ButtonGroup::add(ui::Image& idle, ui::Image& hovered, ui::Image& pressed, Sounds sounds,
                                 Background background) {
-  buttons_.push_back(std::make_unique<Entry>(Entry{SkinnedButton{idle, hovered, pressed}, background}));
+  buttons_.push_back(std::make_unique<Entry>(Entry{SkinnedButton{idle, hovered, pressed}, sounds, background}));
   SkinnedButton& b = buttons_.back()->button;
-  idle.onMouseMove = [this, &b, sounds](int, int) {
-    if (options_.hoverResetsOthers) backgroundMove();
-    b.idle.hide();
-    b.hovered.show();
-    // The look has changed before the sound: a sound that fails to play leaves it changed.
-    if (sounds != Sounds::None) playEffect_(kHoverSound);
-  };
-  hovered.onMouseDown = [&b](ui::MouseButton button, int, int) {
-    if (button != ui::MouseButton::Left) return;
-    b.pressed.show();
-    b.hovered.hide();
-  };
-  hovered.onMouseUp = [this, sounds](ui::MouseButton button, int, int) {
-    if (button != ui::MouseButton::Left) return;
-    timer_.setEnabled(true);
-    if (sounds == Sounds::HoverAndClick) playEffect_(kClickSound);
-  };
+  for (ui::Image* look : {&idle, &hovered, &pressed}) dynamic_cast<SkinPicture&>(*look).makeLook(*this, b);
   return b;
+}
+
+ButtonGroup::Entry& ButtonGroup::entry(SkinnedButton& b) {
+  for (auto& e : buttons_)
+    if (&e->button == &b) return *e;
+  throw std::logic_error("a button of another group");
+}
+
+void ButtonGroup::hovered(SkinnedButton& b) {
+  if (options_.hoverResetsOthers) backgroundMove();
+  b.idle.hide();
+  b.hovered.show();
+  // The look has changed before the sound: a sound that fails to play leaves it changed.
+  if (entry(b).sounds != Sounds::None) playEffect_(kHoverSound);
+}
+
+void ButtonGroup::pressed(SkinnedButton& b) {
+  b.pressed.show();
+  b.hovered.hide();
+}
+
+void ButtonGroup::released(SkinnedButton& b) {
+  timer_.setEnabled(true);
+  if (entry(b).sounds == Sounds::HoverAndClick) playEffect_(kClickSound);
+}
+
+void SkinPicture::mouseMove(int x, int y) {
+  if (button_ && this == &button_->idle) group_->hovered(*button_);
+  ui::Image::mouseMove(x, y);
+}
+
+void SkinPicture::mouseDown(ui::MouseButton b, int x, int y) {
+  if (button_ && this == &button_->hovered && b == ui::MouseButton::Left) group_->pressed(*button_);
+  ui::Image::mouseDown(b, x, y);
+}
+
+void SkinPicture::mouseUp(ui::MouseButton b, int x, int y) {
+  if (button_ && this == &button_->hovered && b == ui::MouseButton::Left) group_->released(*button_);
+  ui::Image::mouseUp(b, x, y);
 }
 
 void ButtonGroup::bindBackground(ui::Control& background) {

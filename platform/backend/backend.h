@@ -6,6 +6,7 @@
 
 #include "platform/gfx/bitmap.h"
 #include "platform/gfx/geometry.h"
+#include "platform/backend/keys.h"
 
 // The one interface the control library needs from a window system: top-level
 // windows, input, the cursor, waiting for the next event or deadline, the clock.
@@ -21,8 +22,11 @@ enum class EventType {
   MouseDown,    // button, clicks (2 for the second press of a double click)
   MouseUp,
   Text,         // text: one or more typed characters, UTF-8
-  KeyDown,      // key: virtual key code (Escape 27, Enter 13, Backspace 8, ...)
+  KeyDown,      // key: virtual key code (backend::key)
   KeyUp,
+  MouseLeave,   // the pointer left the window
+  FocusGained,  // the window took the keyboard focus
+  FocusLost,
   CloseRequest, // the window system asks to close the window
   Exposed,      // the window's pixels were lost and must be presented again
   Moved,        // x, y: new screen position of the window
@@ -36,13 +40,20 @@ struct Event {
   MouseButton button = MouseButton::Left;
   int clicks = 1;
   int key = 0;
+  Modifiers modifiers;
   std::string text;
+};
+
+enum class WindowStyle {
+  Borderless,  // no frame: the program draws its own caption (skinned forms)
+  Standard,    // the window system's frame and caption, minimise button only, fixed size
+  Popup,       // borderless, above its owner, never in the task bar nor taking the keyboard
 };
 
 struct WindowOptions {
   std::string titleUtf8;
   gfx::Rect bounds;  // screen coordinates
-  bool borderless = true;
+  WindowStyle style = WindowStyle::Borderless;
 };
 
 class Window {
@@ -61,6 +72,10 @@ class Window {
   // Lets the window system move the window with the pointer until the button is released.
   virtual void beginCaptionDrag() = 0;
   virtual void captureMouse(bool on) = 0;
+  // Keeps this window above `owner` (null: no owner), as a dialog stays above its program.
+  virtual void setOwner(Window* owner) = 0;
+  // Smallest and largest size the user may give a framed window; equal sizes fix it.
+  virtual void setSizeLimits(gfx::Size min, gfx::Size max) = 0;
 };
 
 class Backend {
@@ -76,7 +91,16 @@ class Backend {
   virtual gfx::Rect workArea() = 0;              // the screen less the panels and task bars
   virtual void setCursor(const gfx::Bitmap& image, gfx::Point hotSpot) = 0;
   virtual void setScreenSaverEnabled(bool enabled) = 0;
+  // The program's name for the task bar and the window system (its class name).
+  virtual void setApplicationTitle(const std::string& utf8) = 0;
   virtual void showMessage(const std::string& titleUtf8, const std::string& textUtf8) = 0;
+  // The clipboard's text (UTF-8); empty when it holds no text.
+  virtual std::string clipboardText() = 0;
+  virtual void setClipboardText(const std::string& utf8) = 0;
+  // A test backend answers a message box itself, noting its text, instead of
+  // letting the program wait for a person: the index of the button chosen.
+  // A real backend returns nothing and the box is shown.
+  virtual std::optional<int> answerMessageBox(const std::string&, const std::string&) { return std::nullopt; }
 };
 
 }  // namespace backend

@@ -5,6 +5,7 @@
 
 #include "platform/sys/cp1250.h"
 #include "platform/ui/form.h"
+#include "platform/ui/message_box.h"
 #include "platform/ui/timer.h"
 
 namespace ui {
@@ -27,13 +28,50 @@ void Application::guarded(F&& f) {
 }
 
 void Application::showException(const std::string& text) {
-  backend_->showMessage(sys::cp1250::toUtf8(title_), text);
+  // A fault while the box itself is up falls back to the window system's own box.
+  if (showingException_) return backend_->showMessage(sys::cp1250::toUtf8(title_), text);
+  showingException_ = true;
+  try {
+    MessageBox::show(*this, sys::cp1250::fromUtf8(text), title_, MessageButtons::Ok, MessageIcon::Error);
+  } catch (const std::exception&) {
+    backend_->showMessage(sys::cp1250::toUtf8(title_), text);
+  }
+  showingException_ = false;
+}
+
+void Application::setTitle(std::string cp1250) {
+  title_ = std::move(cp1250);
+  backend_->setApplicationTitle(sys::cp1250::toUtf8(title_));
 }
 
 void Application::registerTimer(Timer* t) { timers_.push_back(t); }
 void Application::unregisterTimer(Timer* t) { std::erase(timers_, t); }
 void Application::formCreated(Form* f) { liveForms_.push_back(f); }
-void Application::formDestroyed(Form* f) { std::erase(liveForms_, f); }
+
+void Application::formDestroyed(Form* f) {
+  std::erase(liveForms_, f);
+  std::erase(stacking_, f);
+  std::erase(modal_, f);
+  if (active_ == f) active_ = nullptr;
+}
+
+void Application::toTop(Form* f) {
+  std::erase(stacking_, f);
+  stacking_.push_back(f);
+}
+
+void Application::formShown(Form* f) {
+  toTop(f);
+  sceneChanged();
+}
+
+void Application::formHidden(Form* f) {
+  std::erase(stacking_, f);
+  // Its drop-downs go with it.
+  for (Form* other : liveForms_)
+    if (other != f && other->style() == FormStyle::Popup && other->visible() && f->owns(other)) other->close();
+  sceneChanged();
+}
 
 std::optional<backend::Millis> Application::nextDeadline() const {
   std::optional<backend::Millis> next;
@@ -57,6 +95,66 @@ void Application::fireDueTimers() {
   }
 }
 
+bool Application::isModal(const Form& form) const { return std::find(modal_.begin(), modal_.end(), &form) != modal_.end(); }
+
+bool Application::acceptsInput(const Form& form) const { return modal_.empty() || modal_.back()->owns(&form); }
+
+void Application::holdOffScreenSaver(bool on) {
+  holdOffScreenSaver_ = on;
+  updateScreenSaver();
+}
+
+void Application::updateScreenSaver() {
+  const bool hold = holdOffScreenSaver_ && active_ != nullptr;
+  if (screenSaverHeld_ == hold) return;
+  screenSaverHeld_ = hold;
+  backend_->setScreenSaverEnabled(!hold);
+}
+
+void Application::closePopupsOutside(const Form& f) {
+  for (Form* p : liveForms_)
+    if (p->style() == FormStyle::Popup && p->visible() && !p->owns(&f)) p->close();
+}
+
+// Decides whether an event reaches its form. A modal form blocks the input of
+// every window it does not own; a press there brings the modal form back up.
+bool Application::admit(Form& f, const backend::Event& e) {
+  using backend::EventType;
+  switch (e.type) {
+    case EventType::FocusGained:
+      active_ = &f;
+      updateScreenSaver();
+      if (!acceptsInput(f)) modal_.back()->window().raise();
+      return false;
+    case EventType::FocusLost:
+      if (active_ == &f) active_ = nullptr;
+      updateScreenSaver();
+      return false;
+    case EventType::MouseDown:
+      if (!acceptsInput(f)) {
+        modal_.back()->window().raise();
+        return false;
+      }
+      toTop(&f);
+      return true;
+    case EventType::MouseMove:
+    case EventType::MouseUp:
+    case EventType::Text:
+    case EventType::KeyDown:
+    case EventType::KeyUp:
+    case EventType::CloseRequest: return acceptsInput(f);
+    default: return true;
+  }
+}
+
+void Application::trackPointer(Form& f, const backend::Event& e) {
+  using backend::EventType;
+  if (e.type == EventType::MouseMove || e.type == EventType::MouseDown || e.type == EventType::MouseUp)
+    pointer_ = gfx::Point{f.left() + e.x, f.top() + e.y};
+  else if (e.type == EventType::MouseLeave && f.visible())
+    pointer_.reset();  // out of our windows; the next window entered reports a move
+}
+
 void Application::dispatch(const backend::Event& e) {
   if (e.type == backend::EventType::Quit) {
     terminate();
@@ -64,9 +162,34 @@ void Application::dispatch(const backend::Event& e) {
   }
   for (Form* f : liveForms_)
     if (f->windowId() == e.window) {
-      guarded([&] { f->handle(e); });
+      trackPointer(*f, e);
+      if (e.type == backend::EventType::MouseDown) {
+        // A press outside an open drop-down closes it and goes no further.
+        const auto before = stacking_.size();
+        closePopupsOutside(*f);
+        if (stacking_.size() != before) return;
+      }
+      if (admit(*f, e)) guarded([&] { f->handle(e); });
       return;
     }
+}
+
+Form* Application::formAtPointer() const {
+  if (!pointer_) return nullptr;
+  for (auto it = stacking_.rbegin(); it != stacking_.rend(); ++it)
+    if ((*it)->visible() && (*it)->bounds().contains(*pointer_)) return *it;
+  return nullptr;
+}
+
+void Application::settlePointer() {
+  // A handler may show or hide what lies under the pointer again; a few rounds settle it.
+  for (int round = 0; round < 4 && sceneChanged_; ++round) {
+    sceneChanged_ = false;
+    Form* f = formAtPointer();
+    if (!f || !acceptsInput(*f)) return;
+    guarded([&] { f->pointerRestsAt({pointer_->x - f->left(), pointer_->y - f->top()}); });
+  }
+  sceneChanged_ = false;
 }
 
 void Application::paintAll() {
@@ -81,6 +204,7 @@ bool Application::step(std::optional<backend::Millis> until) {
   auto event = backend_->waitEvent(deadline);
   if (event) dispatch(*event);
   if (!terminated_) fireDueTimers();
+  if (!terminated_) settlePointer();
   return event.has_value();
 }
 
@@ -97,9 +221,20 @@ void Application::runFor(backend::Millis ms) {
   paintAll();
 }
 
-void Application::showModal(Form& form) {
+ModalResult Application::showModal(Form& form) {
+  Form* owner = !modal_.empty() ? modal_.back() : active_ ? active_ : mainForm();
+  if (!form.owner() && owner != &form) form.setOwner(owner);
+  for (Form* f : liveForms_)
+    if (f != &form) f->releaseInput();
+  closePopupsOutside(form);
+  form.setModalResult(ModalResult::None);
+  modal_.push_back(&form);
   form.show();
+  form.window().raise();
   while (form.visible() && !terminated_) step(std::nullopt);
+  std::erase(modal_, &form);
+  sceneChanged();
+  return form.modalResult();
 }
 
 void Application::minimize() {

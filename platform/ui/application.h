@@ -12,6 +12,7 @@ namespace ui {
 
 class Form;
 class Timer;
+enum class ModalResult;
 
 // The loop that runs everything: events, timers, repaints, modal forms.
 class Application {
@@ -26,7 +27,8 @@ class Application {
   Screen& screen() { return screen_; }
   backend::Millis now() { return backend_->now(); }
 
-  void setTitle(std::string cp1250) { title_ = std::move(cp1250); }
+  // The program's name, shown in the task bar and in its message boxes.
+  void setTitle(std::string cp1250);
   const std::string& title() const { return title_; }
   void setHelpFile(std::string path) { helpFile_ = std::move(path); }
   const std::string& helpFile() const { return helpFile_; }
@@ -44,9 +46,17 @@ class Application {
   void run();
   void terminate() { terminated_ = true; }
   bool terminated() const { return terminated_; }
-  // Shows the form and runs a nested loop, in which every timer keeps ticking, until it is hidden.
-  void showModal(Form& form);
+  // Shows the form above the active one and runs a nested loop until it is hidden.
+  // Meanwhile every other window takes no input; every timer keeps ticking.
+  ModalResult showModal(Form& form);
+  bool isModal(const Form& form) const;
+  // Whether a form may take input now: no modal form runs, or it is (or owns) this one.
+  bool acceptsInput(const Form& form) const;
   void minimize();
+  // Holds the screen saver off while one of the program's windows has the keyboard focus.
+  void holdOffScreenSaver(bool on);
+  // The form whose window has the keyboard focus; null when another program has it.
+  Form* activeForm() const { return active_; }
 
   // One turn of the loop: waits for one event or the next timer (never past `until`),
   // handles it and serves every timer that is due. True when an event was handled.
@@ -62,11 +72,22 @@ class Application {
   void unregisterTimer(Timer* t);
   void formCreated(Form* f);
   void formDestroyed(Form* f);
+  void formShown(Form* f);
+  void formHidden(Form* f);
+  // What lies under the pointer may have changed (a control or window shown or hidden).
+  void sceneChanged() { sceneChanged_ = true; }
 
  private:
   std::optional<backend::Millis> nextDeadline() const;
   void fireDueTimers();
   void dispatch(const backend::Event& e);
+  bool admit(Form& f, const backend::Event& e);
+  void trackPointer(Form& f, const backend::Event& e);
+  void settlePointer();
+  void updateScreenSaver();
+  void closePopupsOutside(const Form& f);
+  Form* formAtPointer() const;
+  void toTop(Form* f);
   template <class F>
   void guarded(F&& f);
 
@@ -77,8 +98,17 @@ class Application {
   std::string helpFile_;
   std::vector<Timer*> timers_;
   std::vector<Form*> liveForms_;
+  std::vector<Form*> stacking_;  // shown forms, bottom first
+  std::vector<Form*> modal_;     // running modal forms, innermost last
+  Form* active_ = nullptr;
+  bool holdOffScreenSaver_ = false;
+  std::optional<bool> screenSaverHeld_;
+  // The pointer's last known place on the screen, while it is over one of our windows.
+  std::optional<gfx::Point> pointer_;
+  bool sceneChanged_ = false;
   std::vector<std::unique_ptr<Form>> forms_;
   bool terminated_ = false;
+  bool showingException_ = false;
 };
 
 }  // namespace ui

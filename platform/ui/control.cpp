@@ -13,7 +13,11 @@ Control::Control(Control* parent, std::string name) : parent_(parent), name_(std
   if (parent_) font_ = parent_->font_;
 }
 
-Control::~Control() = default;
+Control::~Control() {
+  // The form forgets a control that goes before it (its focus, hover or capture).
+  if (parent_)
+    if (Form* f = form()) f->forget(*this);
+}
 
 void Control::adopt(std::unique_ptr<Control> child) {
   child->anchorRect_ = child->bounds_;
@@ -149,8 +153,10 @@ void Control::setVisible(bool v) {
     parent_->invalidate();
     if (align_ != Align::None) parent_->realign();
   }
-  if (!v)
-    if (Form* f = form(); f && f != this) f->controlHidden(*this);
+  if (Form* f = form(); f && f != this) {
+    if (!v) f->controlHidden(*this);
+    f->app().sceneChanged();
+  }
 }
 
 bool Control::showing() const {
@@ -163,6 +169,25 @@ void Control::setEnabled(bool e) {
   if (e == enabled_) return;
   enabled_ = e;
   invalidate();
+  if (Form* f = form(); f && f != this) f->app().sceneChanged();
+}
+
+bool Control::canFocus() const {
+  if (!focusable() || !showing()) return false;
+  for (const Control* c = this; c; c = c->parent_)
+    if (!c->enabled_) return false;
+  return true;
+}
+
+bool Control::focused() const {
+  const Control* root = this;
+  while (root->parent_) root = root->parent_;
+  const Form* f = dynamic_cast<const Form*>(root);
+  return f && f->focused() == this;
+}
+
+void Control::setFocus() {
+  if (Form* f = form()) f->setFocus(this);
 }
 
 void Control::setAlign(Align a) {

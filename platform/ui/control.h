@@ -9,6 +9,7 @@
 #include "platform/gfx/canvas.h"
 #include "platform/gfx/font.h"
 #include "platform/gfx/geometry.h"
+#include "platform/ui/keys.h"
 
 namespace ui {
 
@@ -102,26 +103,59 @@ class Control {
   virtual void setFont(const gfx::Font& f);
 
   virtual bool windowed() const { return false; }
+  // Takes the keyboard focus when clicked or tabbed to.
   virtual bool focusable() const { return false; }
+  // Whether Tab and Shift+Tab stop at this control (when it is focusable).
+  bool tabStop() const { return tabStop_; }
+  void setTabStop(bool on) { tabStop_ = on; }
+  // Focusable, showing, and enabled together with every parent.
+  bool canFocus() const;
+  bool focused() const;
+  // Gives this control the keyboard focus of its form.
+  void setFocus();
 
   // Events, bound by the screens to their named handlers.
   std::function<void(int x, int y)> onMouseMove;
   std::function<void(MouseButton, int x, int y)> onMouseDown;
   std::function<void(MouseButton, int x, int y)> onMouseUp;
+  std::function<void()> onMouseEnter;
+  std::function<void()> onMouseLeave;
   std::function<void()> onClick;
   std::function<void()> onDblClick;
+  std::function<void(int& key, ShiftState)> onKeyDown;
   std::function<void(char& key)> onKeyPress;
   std::function<void(int& key)> onKeyUp;
+  std::function<void()> onEnter;  // took the keyboard focus
+  std::function<void()> onExit;   // lost it
 
   void invalidate();
   void paintTree(gfx::Canvas& canvas, const Rect& area);
   // The topmost visible, enabled control at `p` (own coordinates): a child or this.
   Control* controlAt(Point p);
 
-  // Default handling after the bound events (an edit types characters, for example).
-  virtual void keyPressed(char&) {}
-
  protected:
+  // The form delivers every event through these hooks. Each default calls the
+  // bound handler, so a control adds its own behaviour by overriding a hook and
+  // calling the base where the handler belongs. Positions are in the control's
+  // own coordinates. A key hook that handled its key sets it to 0.
+  virtual void mouseDown(MouseButton b, int x, int y) { if (onMouseDown) onMouseDown(b, x, y); }
+  virtual void mouseUp(MouseButton b, int x, int y) { if (onMouseUp) onMouseUp(b, x, y); }
+  virtual void mouseMove(int x, int y) { if (onMouseMove) onMouseMove(x, y); }
+  virtual void mouseEnter() { if (onMouseEnter) onMouseEnter(); }
+  virtual void mouseLeave() { if (onMouseLeave) onMouseLeave(); }
+  // A left press and release on this control.
+  virtual void click() { if (onClick) onClick(); }
+  virtual void dblClick() { if (onDblClick) onDblClick(); }
+  virtual void keyDown(int& key, ShiftState shift) { if (onKeyDown) onKeyDown(key, shift); }
+  virtual void keyPress(char& key) { if (onKeyPress) onKeyPress(key); }
+  virtual void keyUp(int& key, ShiftState) { if (onKeyUp) onKeyUp(key); }
+  virtual void focusChanged(bool gained) {
+    if (gained && onEnter) onEnter();
+    if (!gained && onExit) onExit();
+  }
+  // Enter with this as its form's default control, or Escape as its cancel control.
+  virtual void activate() { click(); }
+
   virtual void paint(gfx::Canvas&) {}
   // The size changed: lays out the children.
   virtual void resized(Size oldSize);
@@ -133,6 +167,7 @@ class Control {
  private:
   void adopt(std::unique_ptr<Control> child);
   void followAnchors(Size oldParent, Size newParent);
+  friend class Form;
 
   Control* parent_;
   std::string name_;
@@ -146,6 +181,7 @@ class Control {
   Constraints constraints_;
   gfx::Color color_ = gfx::colors::btnFace;
   bool parentColor_ = true;
+  bool tabStop_ = true;
   gfx::Font font_;
   std::vector<std::unique_ptr<Control>> children_;
   std::vector<std::unique_ptr<Timer>> timers_;

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/backend/backend.h"
 #include "platform/gfx/bitmap.h"
@@ -8,14 +9,33 @@
 
 namespace ui {
 
-// A top-level window. Its bounds are in screen coordinates.
+enum class FormStyle {
+  Skinned,   // borderless: the form draws its own title bar and border
+  Standard,  // the window system's frame and caption, minimise button only, fixed size or constraints
+  Popup,     // borderless, above its owner, never takes the keyboard (a drop-down list)
+};
+
+// What closed a modal form; showModal() returns it.
+enum class ModalResult { None, Ok, Cancel, Abort, Retry, Ignore, Yes, No };
+
+// A top-level window. Its bounds are in screen coordinates (the client area for
+// a standard form, whose frame the window system adds around it).
 class Form : public Control {
  public:
-  Form(Application& app, std::string name);
+  Form(Application& app, std::string name, FormStyle style = FormStyle::Skinned);
   ~Form() override;
 
   Application& app() { return app_; }
   bool windowed() const override { return true; }
+
+  FormStyle style() const { return style_; }
+  // Changes the window's kind; meant for a form that was not shown yet.
+  void setStyle(FormStyle style);
+  // The form this one stays above (a dialog's program window, a drop-down's form).
+  void setOwner(Form* owner);
+  Form* owner() const { return owner_; }
+  // True when `other` is this form or a form owned by it, directly or deeper.
+  bool owns(const Form* other) const;
 
   void setCaption(std::string cp1250);
   const std::string& caption() const { return caption_; }
@@ -38,30 +58,74 @@ class Form : public Control {
   std::function<void(int& newWidth, int& newHeight, bool& resize)> onCanResize;
   std::function<void()> onClose;
 
+  // Keyboard focus: the control that takes key downs, typed characters and key releases.
   Control* focused() const { return focused_; }
   void setFocus(Control* c);
+  // The first focusable control in creation order; null when there is none.
+  Control* firstFocusable() const;
+  // Moves the focus to the next (or previous) tab stop in creation order, wrapping around.
+  void focusNext(bool backwards);
+
+  // Enter activates the default control and Escape the cancel control, unless
+  // the focused control took the key itself.
+  void setDefaultControl(Control* c) { setRole(default_, c); }
+  void setCancelControl(Control* c) { setRole(cancel_, c); }
+  Control* defaultControl() const { return default_; }
+  Control* cancelControl() const { return cancel_; }
+
+  // Setting a result other than None closes a modal form with it.
+  void setModalResult(ModalResult r);
+  ModalResult modalResult() const { return modalResult_; }
+
+  // The control under the pointer, as the form last saw it.
+  Control* hovered() const { return hovered_; }
+  // Modifier keys held at the last input event.
+  ShiftState shiftState() const { return shift_; }
+  Control* captured() const { return captured_; }
 
   // Used by the application loop.
   backend::WindowId windowId() const { return window_->id(); }
+  backend::Window& window() { return *window_; }
   void handle(const backend::Event& e);
   void markDirty() { dirty_ = true; }
   bool dirty() const { return dirty_; }
   void repaint();
   void controlHidden(Control& c);
-  Control* captured() const { return captured_; }
+  void forget(Control& c);
+  // The pointer rests at `p` (form coordinates) while what lies under it may have
+  // changed: the control now under it receives one mouse move, as the desktop does.
+  void pointerRestsAt(Point p);
+  // Another window became modal: hover and capture end here.
+  void releaseInput();
 
  private:
   void mouse(const backend::Event& e);
-  void keyPress(char key);
+  void hover(Control* c);
+  void moveTo(Control& c, Point p);
+  void routeKeyDown(const backend::Event& e);
+  void routeKeyPress(char key);
+  Control& keyTarget();
+  bool dialogKey(int key, ShiftState shift);
+  void setRole(Control*& role, Control* c);
+  void createWindow();
+  void applySizeLimits();
+  std::vector<Control*> tabOrder() const;
 
   Application& app_;
+  FormStyle style_;
   std::unique_ptr<backend::Window> window_;
+  Form* owner_ = nullptr;
   std::string caption_;
   std::optional<gfx::Color> key_;
   gfx::Bitmap pixels_;
   bool dirty_ = true;
   Control* captured_ = nullptr;
   Control* focused_ = nullptr;
+  Control* hovered_ = nullptr;
+  Control* default_ = nullptr;
+  Control* cancel_ = nullptr;
+  ShiftState shift_;
+  ModalResult modalResult_ = ModalResult::None;
 };
 
 }  // namespace ui

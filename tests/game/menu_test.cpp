@@ -76,8 +76,24 @@ TEST_F(MainWindowTest, DraggingTheTitleLabelMovesTheWindowAsTheTitleBarDoes) {
   }
 }
 
-TEST_F(MainWindowTest, KeepsTheScreenSaverAwayAndShowsItsOwnCursor) {
+TEST_F(MainWindowTest, KeepsTheScreenSaverAwayOnlyWhileAGameWindowHasTheFocus) {
+  auto focus = [&](ui::Form& f, backend::EventType t) {
+    h.post(f, t, 0, 0);
+    h.settle();
+  };
+  EXPECT_TRUE(h.backend->screenSaverEnabled()) << "in the background";
+  focus(menu, backend::EventType::FocusGained);
+  EXPECT_FALSE(h.backend->screenSaverEnabled()) << "in front";
+  // Focus passes from the main window to another window of the game: still in front.
+  auto& dialog = h.app.createForm<ui::Form>("dialog");
+  focus(menu, backend::EventType::FocusLost);
+  focus(dialog, backend::EventType::FocusGained);
   EXPECT_FALSE(h.backend->screenSaverEnabled());
+  focus(dialog, backend::EventType::FocusLost);
+  EXPECT_TRUE(h.backend->screenSaverEnabled()) << "minimised or behind another program";
+}
+
+TEST_F(MainWindowTest, ShowsItsOwnCursor) {
   EXPECT_EQ(h.app.screen().cursor(), 5);
   EXPECT_EQ(h.backend->cursor().size(), (ui::Size{32, 32}));
   EXPECT_EQ(h.backend->cursorHotSpot(), (ui::Point{1, 1}));

@@ -182,7 +182,11 @@ TEST_F(ScreensTest, NameEntryAsksForANicknameAboveTheEasyLevel) {
   for (const auto& c : cases) EXPECT_EQ(c.entry->lImie.caption(), c.caption);
 
   auto& name = menu.fLatwy1.fWygrana1.eWpis;
-  for (char ch : std::string(21, 'x')) name.keyPressed(ch);
+  menu.fLatwy1.show();
+  menu.fLatwy1.fWygrana1.show();
+  name.setFocus();
+  h.type(menu, std::string(21, 'x'));
+  h.settle();
   EXPECT_EQ(name.text(), std::string(20, 'x'));
 }
 

@@ -5,14 +5,20 @@ namespace backend {
 class HeadlessBackend::HeadlessWindow : public Window {
  public:
   HeadlessWindow(HeadlessBackend& owner, WindowId id) : owner_(owner), id_(id) {}
-  ~HeadlessWindow() override { owner_.windows_.erase(id_); }
+  ~HeadlessWindow() override {
+    owner_.windows_.erase(id_);
+    std::erase(owner_.stack_, id_);
+  }
   WindowId id() const override { return id_; }
   void setBounds(const gfx::Rect& r) override { state().bounds = r; }
   gfx::Rect bounds() const override { return owner_.windows_.at(id_).bounds; }
-  void show() override { state().visible = true, state().minimized = false; }
+  void show() override {
+    state().visible = true, state().minimized = false;
+    owner_.toTop(id_);
+  }
   void hide() override { state().visible = false; }
   void minimize() override { state().minimized = true; }
-  void raise() override {}
+  void raise() override { owner_.toTop(id_); }
   void setTitle(const std::string& t) override { state().title = t; }
   void present(const gfx::Bitmap& pixels, std::optional<gfx::Color> key) override {
     state().pixels = pixels;
@@ -21,6 +27,8 @@ class HeadlessBackend::HeadlessWindow : public Window {
   }
   void beginCaptionDrag() override { state().captionDrag = true; }
   void captureMouse(bool on) override { state().mouseCaptured = on; }
+  void setOwner(Window* owner) override { state().owner = owner ? owner->id() : 0; }
+  void setSizeLimits(gfx::Size min, gfx::Size max) override { state().minSize = min, state().maxSize = max; }
 
  private:
   WindowState& state() { return owner_.windows_.at(id_); }
@@ -32,7 +40,10 @@ HeadlessBackend::HeadlessBackend(gfx::Size screen, gfx::Rect workArea) : screen_
 
 std::unique_ptr<Window> HeadlessBackend::createWindow(const WindowOptions& o) {
   WindowId id = nextId_++;
-  windows_[id] = WindowState{o.bounds, false, false, false, false, o.titleUtf8, {}, {}, 0};
+  WindowState w;
+  w.bounds = o.bounds, w.title = o.titleUtf8, w.style = o.style;
+  windows_[id] = std::move(w);
+  stack_.push_back(id);
   return std::make_unique<HeadlessWindow>(*this, id);
 }
 
@@ -47,6 +58,18 @@ std::optional<Event> HeadlessBackend::waitEvent(std::optional<Millis> deadline) 
   return std::nullopt;
 }
 
+void HeadlessBackend::toTop(WindowId id) {
+  std::erase(stack_, id);
+  stack_.push_back(id);
+}
+
+std::vector<WindowId> HeadlessBackend::stacking() const {
+  std::vector<WindowId> shown;
+  for (WindowId id : stack_)
+    if (windows_.at(id).visible) shown.push_back(id);
+  return shown;
+}
+
 void HeadlessBackend::setCursor(const gfx::Bitmap& image, gfx::Point hotSpot) {
   cursor_ = image;
   hotSpot_ = hotSpot;
@@ -54,5 +77,10 @@ void HeadlessBackend::setCursor(const gfx::Bitmap& image, gfx::Point hotSpot) {
 }
 
 void HeadlessBackend::showMessage(const std::string&, const std::string& text) { messages_.push_back(text); }
+
+std::optional<int> HeadlessBackend::answerMessageBox(const std::string&, const std::string& text) {
+  if (messageBoxAnswer) messages_.push_back(text);
+  return messageBoxAnswer;
+}
 
 }  // namespace backend

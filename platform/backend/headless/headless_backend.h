@@ -19,6 +19,9 @@ class HeadlessBackend : public Backend {
     bool captionDrag = false;
     bool mouseCaptured = false;
     std::string title;
+    WindowStyle style = WindowStyle::Borderless;
+    WindowId owner = 0;
+    gfx::Size minSize, maxSize;
     gfx::Bitmap pixels;
     std::optional<gfx::Color> keyColor;
     int presents = 0;
@@ -35,6 +38,13 @@ class HeadlessBackend : public Backend {
   void setCursor(const gfx::Bitmap& image, gfx::Point hotSpot) override;
   void setScreenSaverEnabled(bool enabled) override { screenSaverEnabled_ = enabled; }
   void showMessage(const std::string& title, const std::string& text) override;
+  void setApplicationTitle(const std::string& utf8) override { applicationTitle_ = utf8; }
+  std::string clipboardText() override { return clipboard_; }
+  void setClipboardText(const std::string& utf8) override { clipboard_ = utf8; }
+  // Notes the text among messages() and answers with messageBoxAnswer; with no
+  // answer set the box is shown, and a test drives it like any form.
+  std::optional<int> answerMessageBox(const std::string& title, const std::string& text) override;
+  std::optional<int> messageBoxAnswer = 0;
 
   // Test controls.
   void post(Event e) { queue_.push_back(std::move(e)); }
@@ -52,6 +62,9 @@ class HeadlessBackend : public Backend {
   const gfx::Bitmap& cursor() const { return cursor_; }
   gfx::Point cursorHotSpot() const { return hotSpot_; }
   bool screenSaverEnabled() const { return screenSaverEnabled_; }
+  const std::string& applicationTitle() const { return applicationTitle_; }
+  // Visible windows from the bottom to the top of the stack.
+  std::vector<WindowId> stacking() const;
 
  private:
   class HeadlessWindow;
@@ -63,10 +76,14 @@ class HeadlessBackend : public Backend {
   std::map<WindowId, WindowState> windows_;
   WindowId nextId_ = 1;
   std::vector<std::string> messages_;
+  std::string clipboard_;
   gfx::Bitmap cursor_;
   gfx::Point hotSpot_;
   int cursorChanges_ = 0;
   bool screenSaverEnabled_ = true;
+  std::string applicationTitle_;
+  std::vector<WindowId> stack_;  // every window, bottom first; shown and raised ones go on top
+  void toTop(WindowId id);
 };
 
 }  // namespace backend

@@ -3,10 +3,12 @@
 #include <SDL.h>
 #include <SDL_shape.h>
 #include <SDL_syswm.h>
+#include <X11/Xutil.h>
 #include <poll.h>
 
 #include <cstdio>
 #include <ctime>
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 #include <vector>
@@ -17,29 +19,37 @@ namespace {
 int virtualKey(SDL_Keycode k) {
   if (k >= SDLK_a && k <= SDLK_z) return 'A' + (k - SDLK_a);
   if (k >= SDLK_0 && k <= SDLK_9) return '0' + (k - SDLK_0);
-  if (k >= SDLK_F1 && k <= SDLK_F12) return 112 + (k - SDLK_F1);
+  if (k >= SDLK_F1 && k <= SDLK_F12) return key::F1 + (k - SDLK_F1);
   switch (k) {
-    case SDLK_ESCAPE: return 27;
+    case SDLK_ESCAPE: return key::Escape;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return 13;
-    case SDLK_BACKSPACE: return 8;
-    case SDLK_TAB: return 9;
-    case SDLK_SPACE: return 32;
-    case SDLK_LEFT: return 37;
-    case SDLK_UP: return 38;
-    case SDLK_RIGHT: return 39;
-    case SDLK_DOWN: return 40;
-    case SDLK_DELETE: return 46;
-    case SDLK_HOME: return 36;
-    case SDLK_END: return 35;
+    case SDLK_KP_ENTER: return key::Enter;
+    case SDLK_BACKSPACE: return key::Backspace;
+    case SDLK_TAB: return key::Tab;
+    case SDLK_SPACE: return key::Space;
+    case SDLK_LEFT: return key::Left;
+    case SDLK_UP: return key::Up;
+    case SDLK_RIGHT: return key::Right;
+    case SDLK_DOWN: return key::Down;
+    case SDLK_DELETE: return key::Delete;
+    case SDLK_INSERT: return key::Insert;
+    case SDLK_HOME: return key::Home;
+    case SDLK_END: return key::End;
+    case SDLK_PAGEUP: return key::PageUp;
+    case SDLK_PAGEDOWN: return key::PageDown;
+    case SDLK_PAUSE: return key::Pause;
     case SDLK_LSHIFT:
-    case SDLK_RSHIFT: return 16;
+    case SDLK_RSHIFT: return key::Shift;
     case SDLK_LCTRL:
-    case SDLK_RCTRL: return 17;
+    case SDLK_RCTRL: return key::Control;
     case SDLK_LALT:
-    case SDLK_RALT: return 18;
+    case SDLK_RALT: return key::Alt;
     default: return 0;
   }
+}
+
+Modifiers modifiers(Uint16 mod) {
+  return Modifiers{(mod & KMOD_SHIFT) != 0, (mod & KMOD_CTRL) != 0, (mod & KMOD_ALT) != 0};
 }
 
 struct SurfaceDeleter {
@@ -73,12 +83,21 @@ class SdlWindow : public Window {
   }
   void hide() override { SDL_HideWindow(window_); }
   void minimize() override { SDL_MinimizeWindow(window_); }
-  void raise() override { SDL_RaiseWindow(window_); }
+  void raise() override {
+    SDL_RaiseWindow(window_);
+    SDL_SetWindowInputFocus(window_);
+  }
   void setTitle(const std::string& t) override { SDL_SetWindowTitle(window_, t.c_str()); }
   void present(const gfx::Bitmap& pixels, std::optional<gfx::Color> key) override;
   void beginCaptionDrag() override;
   void captureMouse(bool on) override { SDL_CaptureMouse(on ? SDL_TRUE : SDL_FALSE); }
+  void setOwner(Window* owner) override;
+  void setSizeLimits(gfx::Size min, gfx::Size max) override {
+    SDL_SetWindowMinimumSize(window_, std::max(1, min.width), std::max(1, min.height));
+    SDL_SetWindowMaximumSize(window_, std::max(1, max.width), std::max(1, max.height));
+  }
 
+  SDL_Window* sdl() const { return window_; }
   void movedTo(int x, int y) { bounds_.left = x, bounds_.top = y; }
   void refresh() { SDL_UpdateWindowSurface(window_); }
 
@@ -94,7 +113,8 @@ class SdlWindow : public Window {
 class SdlBackend : public Backend {
  public:
   SdlBackend() {
-    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
+    // The screen saver runs unless the program holds it off (while a window of it has the focus).
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     // The windows show pixels painted in memory: the window system's own framebuffer
     // serves that without loading a GPU driver (which would cost about 100 MiB).
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -156,42 +176,79 @@ class SdlBackend : public Backend {
     cursor_ = c;
   }
   void setScreenSaverEnabled(bool on) override { on ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver(); }
+  void setApplicationTitle(const std::string& utf8) override {
+    applicationTitle_ = utf8;
+    for (auto& [id, w] : windows_) classify(w->sdl());
+  }
+  // Names the window's class after the program, which task bars group and label windows by.
+  void classify(SDL_Window* w) {
+    if (applicationTitle_.empty()) return;
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(w, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    std::string name = applicationTitle_;
+    XClassHint hint{name.data(), name.data()};
+    XSetClassHint(info.info.x11.display, info.info.x11.window, &hint);
+  }
+  std::string clipboardText() override {
+    char* text = SDL_GetClipboardText();
+    std::string out = text ? text : "";
+    SDL_free(text);
+    return out;
+  }
+  void setClipboardText(const std::string& utf8) override { SDL_SetClipboardText(utf8.c_str()); }
+
   void showMessage(const std::string& title, const std::string& text) override {
     std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
   }
 
-  void startDrag(SdlWindow* w, SDL_Window* sdl) {
-    int mx, my, wx, wy;
-    SDL_GetGlobalMouseState(&mx, &my);
-    SDL_GetWindowPosition(sdl, &wx, &wy);
-    drag_ = Drag{w, sdl, mx, my, wx, wy};
+  // The pointer's offset in the window comes from the press that starts the drag;
+  // every motion of the window's own then puts the window under the pointer again.
+  void startDrag(SdlWindow* w) {
+    drag_ = Drag{w, lastPress_.x, lastPress_.y};
+    // The X server reports each motion's place on the screen; SDL keeps only the window's.
+    if (display_) SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     SDL_CaptureMouse(SDL_TRUE);
   }
 
  private:
   struct Drag {
     SdlWindow* window;
-    SDL_Window* sdl;
-    int mouseX, mouseY, winX, winY;
+    int grabX, grabY;  // the pointer's place in the window at the press
   };
 
+  Event dragTo(int x, int y) {
+    SdlWindow& w = *drag_->window;
+    SDL_SetWindowPosition(w.sdl(), x, y);
+    w.movedTo(x, y);
+    Event moved;
+    moved.type = EventType::Moved, moved.window = w.id(), moved.x = x, moved.y = y;
+    return moved;
+  }
+
+  void endDrag() {
+    SDL_CaptureMouse(SDL_FALSE);
+    SDL_EventState(SDL_SYSWMEVENT, SDL_DISABLE);
+    drag_.reset();
+  }
+
   std::optional<Event> translate(const SDL_Event& e) {
+    if (e.type == SDL_MOUSEBUTTONDOWN) lastPress_ = {e.button.x, e.button.y};
     if (drag_) {
+      if (e.type == SDL_SYSWMEVENT && e.syswm.msg->subsystem == SDL_SYSWM_X11) {
+        const XEvent& x = e.syswm.msg->msg.x11.event;
+        if (x.type != MotionNotify) return std::nullopt;
+        return dragTo(x.xmotion.x_root - drag_->grabX, x.xmotion.y_root - drag_->grabY);
+      }
       if (e.type == SDL_MOUSEMOTION) {
-        int mx, my;
-        SDL_GetGlobalMouseState(&mx, &my);
-        int x = drag_->winX + mx - drag_->mouseX, y = drag_->winY + my - drag_->mouseY;
-        SDL_SetWindowPosition(drag_->sdl, x, y);
-        drag_->window->movedTo(x, y);
-        Event moved;
-        moved.type = EventType::Moved, moved.window = SDL_GetWindowID(drag_->sdl), moved.x = x, moved.y = y;
-        return moved;
+        if (display_) return std::nullopt;  // followed from the X events above
+        // Elsewhere: the motion's place in the window, relative to where the window is now.
+        const gfx::Rect b = drag_->window->bounds();
+        return dragTo(b.left + e.motion.x - drag_->grabX, b.top + e.motion.y - drag_->grabY);
       }
       if (e.type == SDL_MOUSEBUTTONUP) {
-        // The move ends with the release; the window system's own move loop swallows it too.
-        SDL_CaptureMouse(SDL_FALSE);
-        drag_.reset();
+        endDrag();
         return std::nullopt;
       }
     }
@@ -200,6 +257,7 @@ class SdlBackend : public Backend {
       case SDL_QUIT: ev.type = EventType::Quit; return ev;
       case SDL_MOUSEMOTION:
         ev.type = EventType::MouseMove, ev.window = e.motion.windowID, ev.x = e.motion.x, ev.y = e.motion.y;
+        ev.modifiers = modifiers(static_cast<Uint16>(SDL_GetModState()));
         return ev;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
@@ -208,6 +266,7 @@ class SdlBackend : public Backend {
         ev.button = e.button.button == SDL_BUTTON_RIGHT    ? MouseButton::Right
                     : e.button.button == SDL_BUTTON_MIDDLE ? MouseButton::Middle
                                                            : MouseButton::Left;
+        ev.modifiers = modifiers(static_cast<Uint16>(SDL_GetModState()));
         return ev;
       case SDL_TEXTINPUT:
         ev.type = EventType::Text, ev.window = e.text.windowID, ev.text = e.text.text;
@@ -216,6 +275,7 @@ class SdlBackend : public Backend {
       case SDL_KEYUP:
         ev.type = e.type == SDL_KEYDOWN ? EventType::KeyDown : EventType::KeyUp;
         ev.window = e.key.windowID, ev.key = virtualKey(e.key.keysym.sym);
+        ev.modifiers = modifiers(e.key.keysym.mod);
         if (ev.key == 0) return std::nullopt;
         return ev;
       case SDL_WINDOWEVENT: {
@@ -223,6 +283,9 @@ class SdlBackend : public Backend {
         auto it = windows_.find(ev.window);
         switch (e.window.event) {
           case SDL_WINDOWEVENT_CLOSE: ev.type = EventType::CloseRequest; return ev;
+          case SDL_WINDOWEVENT_LEAVE: ev.type = EventType::MouseLeave; return ev;
+          case SDL_WINDOWEVENT_FOCUS_GAINED: ev.type = EventType::FocusGained; return ev;
+          case SDL_WINDOWEVENT_FOCUS_LOST: ev.type = EventType::FocusLost; return ev;
           case SDL_WINDOWEVENT_EXPOSED:
             if (it != windows_.end()) it->second->refresh();
             return std::nullopt;
@@ -268,6 +331,7 @@ class SdlBackend : public Backend {
 
  public:
   void windowCreated(SDL_Window* w) {
+    classify(w);
     if (display_) return;
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
@@ -279,21 +343,40 @@ class SdlBackend : public Backend {
   bool readable_ = true;
   std::map<WindowId, SdlWindow*> windows_;
   std::optional<Drag> drag_;
+  gfx::Point lastPress_;
+  std::string applicationTitle_;
   SDL_Cursor* cursor_ = nullptr;
 };
 
 SdlWindow::SdlWindow(SdlBackend& owner, const WindowOptions& o) : owner_(owner), bounds_(o.bounds) {
-  const Uint32 flags = SDL_WINDOW_HIDDEN | (o.borderless ? SDL_WINDOW_BORDERLESS : 0);
-  // A shaped window lets the key colour punch holes; fall back to a plain one where unsupported.
-  window_ = SDL_CreateShapedWindow(o.titleUtf8.c_str(), o.bounds.left, o.bounds.top, o.bounds.width,
-                                   o.bounds.height, flags);
-  shaped_ = window_ != nullptr;
-  if (!window_)
-    window_ = SDL_CreateWindow(o.titleUtf8.c_str(), o.bounds.left, o.bounds.top, o.bounds.width, o.bounds.height,
-                               flags);
+  const gfx::Rect& b = o.bounds;
+  switch (o.style) {
+    case WindowStyle::Borderless:
+      // A shaped window lets the key colour punch holes; fall back to a plain one where unsupported.
+      window_ = SDL_CreateShapedWindow(o.titleUtf8.c_str(), b.left, b.top, b.width, b.height,
+                                       SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);
+      shaped_ = window_ != nullptr;
+      if (!window_)
+        window_ = SDL_CreateWindow(o.titleUtf8.c_str(), b.left, b.top, b.width, b.height,
+                                   SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);
+      break;
+    case WindowStyle::Standard:
+      // Not resizable: the window system then offers minimise and close only.
+      window_ = SDL_CreateWindow(o.titleUtf8.c_str(), b.left, b.top, b.width, b.height, SDL_WINDOW_HIDDEN);
+      break;
+    case WindowStyle::Popup:
+      window_ = SDL_CreateWindow(o.titleUtf8.c_str(), b.left, b.top, b.width, b.height,
+                                 SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_POPUP_MENU |
+                                     SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_ALWAYS_ON_TOP);
+      break;
+  }
   if (!window_) throw std::runtime_error(std::string("Cannot create a window: ") + SDL_GetError());
-  SDL_SetWindowPosition(window_, o.bounds.left, o.bounds.top);
+  SDL_SetWindowPosition(window_, b.left, b.top);
   owner_.windowCreated(window_);
+}
+
+void SdlWindow::setOwner(Window* owner) {
+  if (auto* o = dynamic_cast<SdlWindow*>(owner)) SDL_SetWindowModalFor(window_, o->window_);
 }
 
 SdlWindow::~SdlWindow() {
@@ -336,7 +419,7 @@ void SdlWindow::present(const gfx::Bitmap& pixels, std::optional<gfx::Color> key
   SDL_UpdateWindowSurface(window_);
 }
 
-void SdlWindow::beginCaptionDrag() { owner_.startDrag(this, window_); }
+void SdlWindow::beginCaptionDrag() { owner_.startDrag(this); }
 
 }  // namespace
 

@@ -1,0 +1,21 @@
+// ui_gallery: one of each standard control on a standard form.
+#include <cstdio>
+#include <exception>
+
+#include "platform/backend/sdl/sdl_backend.h"
+#include "platform/gallery/gallery_form.h"
+#include "platform/ui/application.h"
+
+int main() {
+  try {
+    ui::Application app(backend::createSdlBackend());
+    app.setTitle("ui_gallery");
+    auto& form = app.createForm<gallery::GalleryForm>();
+    form.show();
+    app.run();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "ui_gallery: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}

@@ -11,7 +11,7 @@ namespace {
 constexpr gfx::Color kRed{255, 0, 0};
 
 template <class T>
-T& place(ui::Control& parent, const char* name, ui::Rect r) {
+T& make(ui::Control& parent, const char* name, ui::Rect r) {
   T& c = parent.add<T>(name);
   c.setBounds(r);
   return c;
@@ -35,27 +35,30 @@ TForm1::TForm1(ui::Application& app, SettingsFile file)
 
   Label3 = &label(*this, "Label3", {19, 16, 121, 13}, "Muzyka");
   Label3->setAlignment(ui::TextAlign::Center);
-  BoxMuzyka = &place<ui::ComboBox>(*this, "BoxMuzyka", {19, 32, 121, 21});
+  BoxMuzyka = &make<ui::ComboBox>(*this, "BoxMuzyka", {19, 32, 121, 21});
   BoxMuzyka->setItems({kNoMusic, kRandom, kSingleTrack});
   BoxMuzyka->setText(kSingleTrack);
   Label2 = &label(*this, "Label2", {155, 16, 81, 13}, "Efekty");
   Label2->setAlignment(ui::TextAlign::Center);
-  BoxEfekty = &place<ui::ComboBox>(*this, "BoxEfekty", {155, 32, 81, 21});
+  BoxEfekty = &make<ui::ComboBox>(*this, "BoxEfekty", {155, 32, 81, 21});
   BoxEfekty->setItems({kEffectsOn, kEffectsOff});
   BoxEfekty->setText(kEffectsOff);
-  OsEdit = &place<ui::SpinEdit>(*this, "OsEdit", {19, 64, 217, 22});
+  OsEdit = &make<ui::SpinEdit>(*this, "OsEdit", {19, 64, 217, 22});
   OsEdit->setMinValue(kFirstTrack);
   OsEdit->setMaxValue(kLastTrack);
   OsEdit->setValue(kFirstTrack);
   OsEdit->setEnabled(false);
-  Label1 = &label(*this, "Label1", {16, 96, 226, 13}, "UWAGA!: Po zastosowaniu zmian zrestartuj grę!"_cp);
+  // As wide as its text, which the dialog font's stand-in draws a little wider than 226.
+  Label1 = &add<ui::Label>("Label1");
+  Label1->setCaption("UWAGA!: Po zastosowaniu zmian zrestartuj grę!"_cp);
   gfx::Font note = font();
   note.color = kRed;
   Label1->setFont(note);
-  Button1 = &place<ui::Button>(*this, "Button1", {24, 120, 75, 25});
+  Label1->setBounds(16, 96, Label1->width(), Label1->height());
+  Button1 = &make<ui::Button>(*this, "Button1", {24, 120, 75, 25});
   Button1->setCaption("Zapisz");
   Button1->setDefault(true);
-  Button2 = &place<ui::Button>(*this, "Button2", {152, 120, 75, 25});
+  Button2 = &make<ui::Button>(*this, "Button2", {152, 120, 75, 25});
   Button2->setCaption("Anuluj");
   Button2->setCancel(true);
 

@@ -15,12 +15,15 @@ namespace settings {
 
 class TForm1 : public ui::Form {
  public:
-  // The window is 259 pixels wide and takes any height from 160 to 195;
-  // it opens at its design height.
+  // The window's inside is 259 pixels wide and takes any height from 160 to
+  // 195. It opens at the inside height a 195-pixel window of the classic
+  // desktop has under its caption and frame: 23 pixels below the buttons.
   static constexpr int kWidth = 259;
   static constexpr int kMinHeight = 160;
   static constexpr int kMaxHeight = 195;
-  static constexpr int kDesignHeight = kMaxHeight;
+  static constexpr int kDesignHeight = 168;
+  // The program's name in the task bar and on its error messages.
+  static constexpr const char* kApplicationTitle = "Tramvel 2 - Settings";
 
   // Reads `file` into the controls as it opens (FormCreate).
   TForm1(ui::Application& app, SettingsFile file = {});

@@ -10,7 +10,7 @@
 int main() {
   try {
     ui::Application app(backend::createSdlBackend());
-    app.setTitle("Tramvel 2 - Settings");
+    app.setTitle(settings::TForm1::kApplicationTitle);
     try {
       app.createForm<settings::TForm1>().show();
       app.run();

@@ -67,6 +67,9 @@ TForm1::TForm1(ui::Application& app, SettingsFile file)
   centerOnScreen();
 
   BoxMuzyka->onChange = [this] { BoxMuzykaChange(); };
+  // "Odtwarzane osobno" is a pixel or two wider than its box in the dialog
+  // font's stand-in: a box the focus left shows the start of its text.
+  for (ui::ComboBox* box : {BoxMuzyka, BoxEfekty}) box->onExit = [box] { box->setSelection(0, 0); };
   Button1->onClick = [this] { Button1Click(); };
   Button2->onClick = [this] { Button2Click(); };
   FormCreate();

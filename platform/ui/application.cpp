@@ -233,6 +233,9 @@ ModalResult Application::showModal(Form& form) {
   form.window().raise();
   while (form.visible() && !terminated_) step(std::nullopt);
   std::erase(modal_, &form);
+  // As on the desktop, the keyboard goes back to the window the dialog belonged
+  // to; without a window manager nothing else would give it back.
+  if (Form* back = form.owner(); back && back != &form && back->visible() && !terminated_) back->window().raise();
   sceneChanged();
   return form.modalResult();
 }

@@ -240,6 +240,15 @@ TEST_F(SettingsWindow, EscapeEndsTheProgramWritingNothing) {
   EXPECT_TRUE(messages.empty());
 }
 
+TEST_F(SettingsWindow, TheCloseBoxEndsTheProgramWritingNothing) {
+  TForm1& f = open("0\r\n1\r\n0\r\n0\r\n1\r\n");
+  key(Down);
+  h.post(f, backend::EventType::CloseRequest, 0, 0);
+  h.settle();
+  EXPECT_TRUE(h.app.terminated());
+  EXPECT_EQ(files().at("Config.cfg"), "0\r\n1\r\n0\r\n0\r\n1\r\n");
+}
+
 TEST_F(SettingsWindow, SavingWithoutTheFileSaysSoAndCreatesNothing) {
   TForm1& f = open(std::nullopt);
   f.Button1->setFocus();

@@ -21,6 +21,7 @@ STEPS=(type:Zażółć key:Tab type:Losowo key:Tab key:Up key:Up key:Up key:Tab 
 cat > "$WORK/drive.sh" <<DRIVE
 #!/usr/bin/env bash
 set -euo pipefail
+source "$(dirname "$0")/lib.bash"
 "$DIST/ui_gallery" > "$WORK/gallery.log" 2>&1 &
 PID=\$!
 for _ in \$(seq 100); do
@@ -28,13 +29,7 @@ for _ in \$(seq 100); do
   sleep 0.2
 done
 sleep 0.5
-for step in ${STEPS[*]@Q}; do
-  case \$step in
-    type:*) xdotool type --delay 60 "\${step#type:}" ;;
-    key:*) xdotool key "\${step#key:}" ;;
-  esac
-  sleep 0.15
-done
+play_steps ${STEPS[*]@Q}
 sleep 0.5
 eval "\$(xdotool getwindowgeometry --shell "\$WID")"
 echo "\$X \$Y \$WIDTH \$HEIGHT" > "$WORK/geometry"

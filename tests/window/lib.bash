@@ -55,6 +55,19 @@ launch_game() {
   sleep 0.5
 }
 
+# Plays steps on the window that has the keyboard, as the headless twins of
+# the window tests play them: key:Name (xdotool's key names) or type:text.
+play_steps() {
+  local step
+  for step in "$@"; do
+    case $step in
+      type:*) xdotool type --delay 60 "${step#type:}" ;;
+      key:*) xdotool key "${step#key:}" ;;
+    esac
+    sleep 0.15
+  done
+}
+
 # Moves over a point of the main window (window coordinates), then clicks it,
 # as a player does: the hover shows the button's hovered look first.
 click_window() {

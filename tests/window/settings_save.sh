@@ -28,11 +28,24 @@ settings_window() {
   echo "${WIDTH}x${HEIGHT}+${X}+${Y}"
 }
 
-# The game's options screen, opened from the menu, as a screenshot $1.
+# The game's options screen, opened from the menu, as a screenshot $1 taken
+# once two in a row agree (a busy machine may still be drawing).
 shoot_options() {
   launch_game "$WORK/install" "$WORK/game.log"
+  for _ in $(seq 200); do
+    xdotool search --onlyvisible --name "^Tramvel 2.0$" > /dev/null 2>&1 && break
+    sleep 0.2
+  done
   click_window 500 125 0.8     # Opcje
-  import -window root -crop 564x443+$WIN_X+$WIN_Y +repage "$1"
+  local previous=$WORK/previous.png
+  import -window root -crop 564x443+$WIN_X+$WIN_Y +repage "$previous"
+  for _ in $(seq 20); do
+    sleep 0.3
+    import -window root -crop 564x443+$WIN_X+$WIN_Y +repage "$1"
+    [ "$(compare -metric AE "$previous" "$1" null: 2>&1 || true)" = "0" ] && break
+    cp "$1" "$previous"
+  done
+  rm -f "$previous"
   kill $GAME_PID
   wait $GAME_PID 2>/dev/null || true
 }
@@ -41,18 +54,13 @@ printf "$START_CONFIG" > "$config"
 (cd "$data" && XDG_DATA_HOME="$WORK/install/home" ASAN_OPTIONS=detect_leaks=0 exec ../TrvlSettings) \
   > "$WORK/settings.log" 2>&1 &
 SETTINGS_PID=$!
-for _ in $(seq 100); do settings_window > /dev/null && break; sleep 0.2; done
+for _ in $(seq 200); do settings_window > /dev/null && break; sleep 0.2; done
 sleep 0.5
 settings_window > "$WORK/geometry"
 import -window root -crop "$(cat "$WORK/geometry")" +repage "$WORK/settings-1-open.png"
 
-for step in $CHOICES; do
-  case $step in
-    type:*) xdotool type --delay 60 "${step#type:}" ;;
-    key:*) xdotool key "${step#key:}" ;;
-  esac
-  sleep 0.15
-done
+# shellcheck disable=SC2086
+play_steps $CHOICES
 sleep 0.3
 import -window root -crop "$(cat "$WORK/geometry")" +repage "$WORK/settings-2-chosen.png"
 xdotool key Return             # Zapisz, the default button

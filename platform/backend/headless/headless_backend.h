@@ -54,6 +54,7 @@ class HeadlessBackend : public Backend {
   // Called when the loop would wait with nothing queued; lets a test act inside a nested loop.
   std::function<void()> onIdle;
 
+  bool hasWindow(WindowId id) const { return windows_.count(id) > 0; }
   const WindowState& window(WindowId id) const { return windows_.at(id); }
   WindowState& window(WindowId id) { return windows_.at(id); }
   const std::vector<std::string>& messages() const { return messages_; }

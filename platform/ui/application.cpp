@@ -53,6 +53,7 @@ void Application::formDestroyed(Form* f) {
   std::erase(stacking_, f);
   std::erase(modal_, f);
   if (active_ == f) active_ = nullptr;
+  if (pointerForm_ == f) pointerForm_ = nullptr;
 }
 
 void Application::toTop(Form* f) {
@@ -149,10 +150,20 @@ bool Application::admit(Form& f, const backend::Event& e) {
 
 void Application::trackPointer(Form& f, const backend::Event& e) {
   using backend::EventType;
-  if (e.type == EventType::MouseMove || e.type == EventType::MouseDown || e.type == EventType::MouseUp)
+  if (e.type == EventType::MouseMove || e.type == EventType::MouseDown || e.type == EventType::MouseUp) {
     pointer_ = gfx::Point{f.left() + e.x, f.top() + e.y};
-  else if (e.type == EventType::MouseLeave && f.visible())
-    pointer_.reset();  // out of our windows; the next window entered reports a move
+    pointerOver(&f);
+  } else if (e.type == EventType::MouseLeave && f.visible() && pointerForm_ == &f) {
+    // Out of our windows; the next window entered reports a move.
+    pointer_.reset();
+    pointerForm_ = nullptr;
+  }
+}
+
+void Application::pointerOver(Form* f) {
+  if (f == pointerForm_) return;
+  if (pointerForm_) pointerForm_->pointerLeft();
+  pointerForm_ = f;
 }
 
 void Application::dispatch(const backend::Event& e) {
@@ -186,6 +197,8 @@ void Application::settlePointer() {
   for (int round = 0; round < 4 && sceneChanged_; ++round) {
     sceneChanged_ = false;
     Form* f = formAtPointer();
+    // The window now under the pointer may be another one: the old one loses its hover.
+    pointerOver(f);
     if (!f || !acceptsInput(*f)) return;
     guarded([&] { f->pointerRestsAt({pointer_->x - f->left(), pointer_->y - f->top()}); });
   }

@@ -84,6 +84,7 @@ class Application {
   bool admit(Form& f, const backend::Event& e);
   void trackPointer(Form& f, const backend::Event& e);
   void settlePointer();
+  void pointerOver(Form* f);
   void updateScreenSaver();
   void closePopupsOutside(const Form& f);
   Form* formAtPointer() const;
@@ -105,6 +106,7 @@ class Application {
   std::optional<bool> screenSaverHeld_;
   // The pointer's last known place on the screen, while it is over one of our windows.
   std::optional<gfx::Point> pointer_;
+  Form* pointerForm_ = nullptr;  // the window the pointer is over
   bool sceneChanged_ = false;
   std::vector<std::unique_ptr<Form>> forms_;
   bool terminated_ = false;

@@ -112,6 +112,7 @@ void Control::followAnchors(Size, Size p) {
   } else if (!anchors_.top && op.height > 0) {
     r.top = static_cast<int>(std::lround((o.top + o.height / 2.0) * p.height / op.height - r.height / 2.0));
   }
+  if (autoSized()) r.width = bounds_.width, r.height = bounds_.height;
   place(r);
 }
 

@@ -103,6 +103,8 @@ class Control {
   virtual void setFont(const gfx::Font& f);
 
   virtual bool windowed() const { return false; }
+  // Sized by its picture or text: it keeps that size whatever its anchors say.
+  virtual bool autoSized() const { return false; }
   // Takes the keyboard focus when clicked or tabbed to.
   virtual bool focusable() const { return false; }
   // Whether Tab and Shift+Tab stop at this control (when it is focusable).

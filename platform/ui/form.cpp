@@ -71,6 +71,7 @@ void Form::setBounds(int l, int t, int w, int h) {
   Control::setBounds(l, t, w, h);
   window_->setBounds(bounds());
   applySizeLimits();
+  app_.sceneChanged();
 }
 
 void Form::applySizeLimits() {
@@ -212,6 +213,10 @@ void Form::releaseInput() {
   hover(nullptr);
 }
 
+void Form::pointerLeft() {
+  if (!captured_) hover(nullptr);
+}
+
 void Form::repaint() {
   if (!visible()) return;
   dirty_ = false;
@@ -321,14 +326,18 @@ void Form::mouse(const backend::Event& e) {
     case EventType::MouseUp: {
       captured_ = nullptr;
       window_->captureMouse(false);
+      const Point onScreen{left() + p.x, top() + p.y};
       target->mouseUp(e.button, x, y);
       Control* under = controlAt(p);
       if (under == target && target->showing() && e.button == MouseButton::Left) target->click();
       // The control now under the pointer learns where the pointer is; the
-      // handlers above may have moved or hidden controls, so look again.
-      under = controlAt(p);
+      // handlers above may have moved or hidden controls, or the window itself
+      // (filling the screen), so look again where the pointer now is.
+      if (!visible()) break;
+      const Point now{onScreen.x - left(), onScreen.y - top()};
+      under = controlAt(now);
       hover(under);
-      moveTo(*under, p);
+      moveTo(*under, now);
       break;
     }
     default: break;

@@ -97,6 +97,8 @@ class Form : public Control {
   void pointerRestsAt(Point p);
   // Another window became modal: hover and capture end here.
   void releaseInput();
+  // The pointer went over another window: nothing here is hovered (a capture stays).
+  void pointerLeft();
 
  private:
   void mouse(const backend::Event& e);

@@ -24,6 +24,7 @@ class Image : public Control {
   void loadFromFile(std::string_view windowsPath);
 
   bool autoSize() const { return autoSize_; }
+  bool autoSized() const override { return autoSize_ && hasPicture(); }
   void setAutoSize(bool on);
   void setStretch(bool on) { stretch_ = on, invalidate(); }
   void setCenter(bool on) { center_ = on, invalidate(); }

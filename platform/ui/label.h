@@ -16,6 +16,7 @@ class Label : public Control {
   void setCaption(std::string cp1250);
   void setFont(const gfx::Font& f) override;
   bool autoSize() const { return autoSize_; }
+  bool autoSized() const override { return autoSize_; }
   void setAutoSize(bool on);
   void setTransparent(bool on) { transparent_ = on, invalidate(); }
   bool transparent() const { return transparent_; }

@@ -60,6 +60,20 @@ TEST_F(LoadingTest, ANormalStartLoadsEveryPictureAndDisguisesTheFilesAgain) {
   EXPECT_TRUE(loading().Shape11.brush().clear);
 }
 
+TEST_F(LoadingTest, TheMenusBottomAnchoredButtonsKeepTheirPictureSizeInAFilledWindow) {
+  startGame();
+  menu().maxClick();
+  ASSERT_GT(menu().height(), 443);
+  const shell::SkinnedButton& options = menu().opcje;
+  for (const ui::Image* look : {&options.idle, &options.hovered, &options.pressed}) {
+    SCOPED_TRACE(look->name());
+    ASSERT_TRUE(look->hasPicture());
+    EXPECT_EQ(look->bounds().size(), look->picture()->size());
+    // Anchored to the top as well, it stays under the buttons above it.
+    EXPECT_EQ(look->top(), 108);
+  }
+}
+
 TEST_F(LoadingTest, AnInterruptedStartStillLoadsAndDisguisesTheFilesAgain) {
   ASSERT_EQ(assetlib::djeToBmp(sys::Folder()), 0);  // a start that never got to its end
   startGame();

@@ -207,6 +207,31 @@ TEST_F(ExitTest, YesInTheMenusModalQuestionEndsTheProgram) {
   EXPECT_TRUE(h.app.terminated());
 }
 
+TEST_F(ExitTest, WhileTheQuestionIsOpenTheMenuTakesNoInput) {
+  const ui::Point newGame = centre(menu.nowa_gra.idle);
+  int step = 0;
+  h.backend->onIdle = [&] {
+    if (!exit.visible()) return;
+    switch (step++) {
+      case 0:
+        h.move(menu, newGame.x, newGame.y);
+        h.click(menu, newGame.x, newGame.y);
+        break;
+      case 1:
+        // The menu's own tick still runs (the timer is armed while the question is open).
+        h.app.runFor(200);
+        break;
+      default: exit.hide(); break;
+    }
+  };
+  menu.wyjscie.pressed.show();
+  menu.Timer1Timer();
+  h.backend->onIdle = nullptr;
+  EXPECT_FALSE(menu.fPoziom1.visible()) << "the level selection opened behind the question";
+  EXPECT_FALSE(menu.nowa_gra.hovered.visible());
+  EXPECT_FALSE(menu.nowa_gra.pressed.visible());
+}
+
 TEST_F(ExitTest, HoveringOneAnswerLeavesTheOtherHovered) {
   exit.show();
   at(EventType::MouseMove, exit.tak.idle);

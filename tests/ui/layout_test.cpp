@@ -37,6 +37,30 @@ TEST_F(LayoutTest, AnchorsFollowTheParentsNewSize) {
   }
 }
 
+TEST_F(LayoutTest, AnAutoSizedControlKeepsItsPictureSizeWhateverItsAnchors) {
+  struct Case {
+    ui::Anchors anchors;
+    ui::Rect expected;
+  };
+  // A 37 x 20 picture at 40, 20 in a 100 x 100 parent that grows to 200 x 300.
+  const Case cases[] = {
+      {{false, true, true, true}, {140, 20, 37, 20}},    // top, right, bottom: stays at the top, keeps the right distance
+      {{true, true, true, true}, {40, 20, 37, 20}},      // all four: stays where the left and top say
+      {{true, false, false, true}, {40, 220, 37, 20}},   // left, bottom: keeps the bottom distance
+  };
+  for (const auto& c : cases) {
+    auto& parent = form.add<ui::Panel>("parent");
+    parent.setBounds(0, 0, 100, 100);
+    auto& child = parent.add<ui::Image>("child");
+    child.setBounds(40, 20, 10, 10);
+    child.setAnchors(c.anchors);
+    child.setAutoSize(true);
+    child.setPicture(gfx::Bitmap(37, 20));
+    parent.setBounds(0, 0, 200, 300);
+    EXPECT_EQ(child.bounds(), c.expected);
+  }
+}
+
 TEST_F(LayoutTest, ChildrenPlacedBeforeTheParentHasASizeKeepTheirDesignPlaces) {
   auto& parent = form.add<ui::Panel>("parent");
   auto& child = parent.add<ui::Image>("child");

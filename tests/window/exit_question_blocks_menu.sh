@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# While the exit question is open, the menu takes no input: a hover and a click
+# on "Nowa Gra" (left uncovered by the question) change no pixel on the screen.
+# After "Nie" the same click opens the level selection, so the click was aimed right.
+set -euo pipefail
+source "$(dirname "$0")/lib.bash"
+
+status=0
+drive_game "$1" <<'STEPS' || status=$?
+click_window 501 229         # Wyjście: the exit question
+sleep 0.5
+screenshot "$WORK/block-1-question.png"
+click_window 488 45 1        # Nowa Gra, beside the question
+screenshot "$WORK/block-2-after-click.png"
+echo "changed while blocked: $(changed_pixels "$WORK/block-1-question.png" "$WORK/block-2-after-click.png" 1024x768+0+0)"
+click_screen 587 384 0.5     # Nie: the question itself still takes clicks
+screenshot "$WORK/block-3-menu.png"
+echo "menu after the question: $(changed_pixels "$WORK/block-1-question.png" "$WORK/block-3-menu.png" 1024x768+0+0)"
+click_window 488 45 1        # Nowa Gra again, now the menu takes it
+screenshot "$WORK/block-4-levels.png"
+echo "changed by the free click: $(changed_pixels "$WORK/block-3-menu.png" "$WORK/block-4-levels.png" 564x443+230+162)"
+kill $GAME_PID
+STEPS
+
+cat "$WORK/drive.log"
+blocked=$(sed -n 's/^changed while blocked: //p' "$WORK/drive.log")
+closed=$(sed -n 's/^menu after the question: //p' "$WORK/drive.log")
+free=$(sed -n 's/^changed by the free click: //p' "$WORK/drive.log")
+failed=0
+[ "$blocked" = "0" ] || { echo "FAIL: the click beside the question changed $blocked pixels"; failed=1; }
+[ "${closed:-0}" -gt 0 ] || { echo "FAIL: Nie did not close the question"; failed=1; }
+[ "${free:-0}" -gt 1000 ] || { echo "FAIL: the same click without the question changed only ${free:-0} pixels"; failed=1; }
+if [ "$status" -ne 0 ] || [ "$failed" -ne 0 ]; then
+  cat "$WORK/game.log"
+  echo "0 passed, 1 failed"
+  exit 1
+fi
+echo "1 passed, 0 failed"

@@ -23,16 +23,11 @@ kill $GAME_PID
 STEPS
 
 cat "$WORK/drive.log"
-blocked=$(sed -n 's/^changed while blocked: //p' "$WORK/drive.log")
-closed=$(sed -n 's/^menu after the question: //p' "$WORK/drive.log")
-free=$(sed -n 's/^changed by the free click: //p' "$WORK/drive.log")
+blocked=$(reported "changed while blocked")
+closed=$(reported "menu after the question")
+free=$(reported "changed by the free click")
 failed=0
 [ "$blocked" = "0" ] || { echo "FAIL: the click beside the question changed $blocked pixels"; failed=1; }
 [ "${closed:-0}" -gt 0 ] || { echo "FAIL: Nie did not close the question"; failed=1; }
 [ "${free:-0}" -gt 1000 ] || { echo "FAIL: the same click without the question changed only ${free:-0} pixels"; failed=1; }
-if [ "$status" -ne 0 ] || [ "$failed" -ne 0 ]; then
-  cat "$WORK/game.log"
-  echo "0 passed, 1 failed"
-  exit 1
-fi
-echo "1 passed, 0 failed"
+finish_test "$status" "$failed"

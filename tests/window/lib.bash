@@ -104,3 +104,18 @@ changed_pixels() {
 
 # The letter boxes of the easy level, in screen coordinates.
 BOXES_CROP="240x70+400+195"
+
+# A value the drive steps printed as "NAME: value" in their log.
+reported() { sed -n "s/^$1: //p" "$WORK/drive.log"; }
+
+# Ends a test that drove the game: the game's log when the steps or the checks
+# ($2: 0 when they passed) failed, then the summary line and the status.
+finish_test() {
+  local status=$1 failed=$2
+  if [ "$status" -ne 0 ] || [ "$failed" -ne 0 ]; then
+    cat "$WORK/game.log"
+    echo "0 passed, 1 failed"
+    exit 1
+  fi
+  echo "1 passed, 0 failed"
+}

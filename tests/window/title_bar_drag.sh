@@ -33,17 +33,12 @@ kill $GAME_PID
 STEPS
 
 cat "$WORK/drive.log"
-before=$(sed -n 's/^before: //p' "$WORK/drive.log")
-after=$(sed -n 's/^after: //p' "$WORK/drive.log")
-unlike=$(sed -n 's/^pixels unlike the window before: //p' "$WORK/drive.log")
+before=$(reported "before")
+after=$(reported "after")
+unlike=$(reported "pixels unlike the window before")
 failed=0
 [ "$before" = "$WIN_X $WIN_Y" ] || { echo "FAIL: the window started at '$before'"; failed=1; }
 [ "$after" = "$((WIN_X + 100)) $((WIN_Y + 60))" ] || { echo "FAIL: after the drag the window is at '$after'"; failed=1; }
 # The title bar's buttons may show a hovered look; the rest is the same picture.
 [ "${unlike:-999999}" -lt 2000 ] || { echo "FAIL: $unlike pixels differ at the new place"; failed=1; }
-if [ "$status" -ne 0 ] || [ "$failed" -ne 0 ]; then
-  cat "$WORK/game.log"
-  echo "0 passed, 1 failed"
-  exit 1
-fi
-echo "1 passed, 0 failed"
+finish_test "$status" "$failed"

@@ -50,6 +50,8 @@ class Application {
   // Meanwhile every other window takes no input; every timer keeps ticking.
   ModalResult showModal(Form& form);
   bool isModal(const Form& form) const;
+  // The innermost modal form running; null when none is.
+  Form* modalForm() const { return modal_.empty() ? nullptr : modal_.back(); }
   // Whether a form may take input now: no modal form runs, or it is (or owns) this one.
   bool acceptsInput(const Form& form) const;
   void minimize();

@@ -43,6 +43,13 @@ void ComboBox::setDroppedDown(bool open) {
   if (!popup_) {
     popup_ = std::make_unique<ListPopup>(application(), name() + "List");
     popup_->onClose = [this] { invalidate(); };
+    popup_->onForeignKeyDown = [this](int& key, ShiftState shift) {
+      keyDown(key, shift);
+      // Tab leaves the box as it would have from the box itself.
+      if (key == key::Tab)
+        if (Form* f = form()) f->focusNext(shift.shift);
+    };
+    popup_->onForeignKeyPress = [this](char& key) { keyPress(key); };
     popup_->onPick = [this](int index) {
       choose(index);
       invalidate();

@@ -45,6 +45,12 @@ void ListPopup::dropDown(const Rect& anchor, const gfx::Font& f) {
   show();
 }
 
+void ListPopup::setVisible(bool v) {
+  const bool closing = visible() && !v;
+  Form::setVisible(v);
+  if (closing && owner() && owner()->visible()) owner()->window().raise();
+}
+
 int ListPopup::rowAt(int y) const {
   const int row = top_ + (y - 1) / rowHeight_;
   if (y < 1 || row >= static_cast<int>(items_.size()) || row >= top_ + kMaxRows) return -1;
@@ -67,6 +73,17 @@ void ListPopup::mouseUp(MouseButton b, int x, int y) {
   if (b != MouseButton::Left || row < 0) return;
   hide();
   if (onPick) onPick(row);
+}
+
+void ListPopup::keyDown(int& key, ShiftState shift) {
+  if (onForeignKeyDown) onForeignKeyDown(key, shift);
+  // Tab is not the list's to move a focus it never has.
+  key = 0;
+}
+
+void ListPopup::keyPress(char& key) {
+  if (onForeignKeyPress) onForeignKeyPress(key);
+  key = 0;
 }
 
 void ListPopup::paint(gfx::Canvas& canvas) {

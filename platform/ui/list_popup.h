@@ -24,14 +24,23 @@ class ListPopup : public Form {
   // The line at a point of the screen; -1 outside the list.
   int rowAtScreen(Point p) const;
   int rowHeight() const { return rowHeight_; }
+  // Closing hands the keyboard back to the owner's window, in case the window
+  // system gave it to the list when it opened.
+  void setVisible(bool v) override;
 
   // A line was picked with the pointer; the list has closed already.
   std::function<void(int index)> onPick;
+  // Keys that reach the list's own window (a window system may give an opened
+  // popup the keyboard) belong to its combo box.
+  std::function<void(int& key, ShiftState shift)> onForeignKeyDown;
+  std::function<void(char& key)> onForeignKeyPress;
 
  protected:
   void paint(gfx::Canvas& canvas) override;
   void mouseMove(int x, int y) override;
   void mouseUp(MouseButton b, int x, int y) override;
+  void keyDown(int& key, ShiftState shift) override;
+  void keyPress(char& key) override;
 
  private:
   int rowAt(int y) const;

@@ -108,4 +108,20 @@ TEST_F(QuestionAndNameTest, EscapeOrAnEmptyNameLeavesWithoutEnteringAnything) {
   }
 }
 
+TEST_F(QuestionAndNameTest, TheNameFieldEditsLikeADesktopField) {
+  openQuestion();
+  clickOn(question.tak_deactiv, question.tak_activ);
+  ASSERT_TRUE(entry.visible());
+  const ui::Point o = entry.eWpis.formOrigin();
+  h.click(menu, o.x + 5, o.y + 5);
+  type("Żanetta");
+  for (int k : {ui::key::Left, ui::key::Left, ui::key::Backspace, ui::key::Home, ui::key::Delete})
+    h.key(menu, backend::EventType::KeyDown, k);
+  h.settle();
+  EXPECT_EQ(entry.eWpis.text(), "aneta"_cp.str());
+  type("Ż");
+  EXPECT_EQ(entry.eWpis.text(), "Żaneta"_cp.str());
+  EXPECT_TRUE(entry.visible()) << "editing keys do not confirm";
+}
+
 }  // namespace

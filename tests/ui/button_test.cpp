@@ -132,13 +132,13 @@ TEST_F(ButtonTest, ModalResultClosesAModalForm) {
   auto& yes = dialog.add<ui::Button>("Yes");
   yes.setBounds(10, 10, 75, 25);
   yes.setModalResult(ui::ModalResult::Yes);
-  h.backend->onIdle = [&] {
-    h.backend->onIdle = nullptr;
+  h.backend->onIdle = [this, &dialog] {
     backend::Event e;
     e.type = backend::EventType::KeyDown, e.window = dialog.windowId(), e.key = Enter;
     h.backend->post(e);
   };
   EXPECT_EQ(h.app.showModal(dialog), ui::ModalResult::Yes) << "the focused first button took Enter";
+  h.backend->onIdle = nullptr;
   EXPECT_FALSE(dialog.visible());
 }
 

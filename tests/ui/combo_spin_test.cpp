@@ -227,3 +227,22 @@ TEST_F(SpinTest, ADisabledSpinEditNeitherStepsNorTakesTheFocus) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ComboTest, KeysThatReachTheListsOwnWindowWorkTheBox) {
+  key(ui::key::F4);
+  const backend::WindowId list = listWindow();
+  ASSERT_NE(list, 0u);
+  backend::Event e;
+  e.type = backend::EventType::KeyDown, e.window = list, e.key = ui::key::Up;
+  h.backend->post(e);
+  e.key = ui::key::Enter;
+  h.backend->post(e);
+  h.settle();
+  EXPECT_EQ(combo.text(), "Losowo");
+  EXPECT_FALSE(combo.droppedDown());
+  EXPECT_EQ(okClicks, 0);
+}
+
+}  // namespace

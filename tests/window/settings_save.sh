@@ -68,8 +68,7 @@ sleep 0.8
 screenshot "$WORK/settings-3-message.png"
 xdotool key Return             # OK
 sleep 0.3
-od -An -c "$config" | tr -s ' ' > "$WORK/written.txt"
-echo "written:$(cat "$WORK/written.txt")"
+echo "written: $(od -An -c "$config" | tr -s ' ')"
 xdotool key Escape             # Anuluj ends the tool
 for _ in $(seq 50); do kill -0 $SETTINGS_PID 2>/dev/null || break; sleep 0.1; done
 if kill -0 $SETTINGS_PID 2>/dev/null; then
@@ -91,8 +90,8 @@ cp "$WORK/tool.cfg" "$config"
 STEPS
 
 cat "$WORK/drive.log"
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+failed=0
+fail() { echo "FAIL: $*"; failed=1; }
 
 # The headless twin in a DATA folder of its own that starts the same way.
 twin=$WORK/twin
@@ -102,23 +101,16 @@ printf "$START_CONFIG" > "$twin/Config.cfg"
 (cd "$twin" && "$BUILD/tests/settings_render" "$WORK/open.bmp" &&
   "$BUILD/tests/settings_render" "$WORK/chosen.bmp" $CHOICES)
 for state in open chosen; do
+  shot=$(ls "$WORK"/settings-?-$state.png 2>/dev/null) || { fail "no screenshot of the window when $state"; continue; }
   convert "$WORK/$state.bmp" "$WORK/settings-$state-headless.png"
-done
-for pair in "1-open open" "2-chosen chosen"; do
-  set -- $pair
-  if [ ! -f "$WORK/settings-$1.png" ]; then
-    fail "no screenshot of the window in state $2"
-    continue
-  fi
-  differ=$(compare -metric AE "$WORK/settings-$1.png" "$WORK/settings-$2-headless.png" "$WORK/settings-$2-diff.png" 2>&1 || true)
-  echo "settings window, $2: $differ pixels differ from the headless render"
-  [ "$differ" = "0" ] || fail "the window differs from its headless render when $2"
+  differ=$(compare -metric AE "$shot" "$WORK/settings-$state-headless.png" "$WORK/settings-$state-diff.png" 2>&1 || true)
+  echo "settings window, $state: $differ pixels differ from the headless render"
+  [ "$differ" = "0" ] || fail "the window differs from its headless render when $state"
 done
 
-[ "$status" -eq 0 ] || fail "the drive ended with status $status"
 expected=$(printf '0\r\n0\r\n1\r\n12\r\n1' | od -An -c | tr -s ' ')
-grep -qxF "written:$expected" "$WORK/drive.log" || fail "Config.cfg does not hold 0 0 1 12 1 without a final line end"
-grep -q "tool exit status: 0" "$WORK/drive.log" || fail "Anuluj did not end the tool with status 0"
+[ "$(reported written)" = "$expected" ] || fail "Config.cfg does not hold 0 0 1 12 1 without a final line end"
+[ "$(reported "tool exit status")" = "0" ] || fail "Anuluj did not end the tool with status 0"
 
 same=$(compare -metric AE "$WORK/options-tool.png" "$WORK/options-game.png" null: 2>&1 || true)
 other=$(compare -metric AE "$WORK/options-tool.png" "$WORK/options-random.png" null: 2>&1 || true)
@@ -126,9 +118,5 @@ echo "options pixels differing from the game's own file: $same, from random musi
 [ "$same" = "0" ] || fail "the game shows the tool's file differently from its own"
 [[ "$other" =~ ^[0-9]+$ ]] && [ "$other" -gt 500 ] || fail "the options screen does not show the chosen track"
 
-if [ "$failures" -ne 0 ]; then
-  cat "$WORK/settings.log" "$WORK/game.log" 2>/dev/null || true
-  echo "0 passed, 1 failed"
-  exit 1
-fi
-echo "1 passed, 0 failed"
+[ "$failed" -eq 0 ] || cat "$WORK/settings.log" 2>/dev/null || true
+finish_test "$status" "$failed"

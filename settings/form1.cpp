@@ -67,8 +67,9 @@ TForm1::TForm1(ui::Application& app, SettingsFile file)
   centerOnScreen();
 
   BoxMuzyka->onChange = [this] { BoxMuzykaChange(); };
-  // "Odtwarzane osobno" is a pixel or two wider than its box in the dialog
-  // font's stand-in: a box the focus left shows the start of its text.
+  // "Odtwarzane osobno" fills its box to the last pixel in the dialog font's
+  // stand-in, so the caret after it scrolls the text: a box the focus left
+  // shows its text from the start again.
   for (ui::ComboBox* box : {BoxMuzyka, BoxEfekty}) box->onExit = [box] { box->setSelection(0, 0); };
   Button1->onClick = [this] { Button1Click(); };
   Button2->onClick = [this] { Button2Click(); };

@@ -1,25 +1,45 @@
-// Tramvel 2.0: the program entry.
+// Tramvel 2.0: the program entry. The status is 0 when the game ends as the
+// player (or the session, by SIGTERM or SIGINT) asks, and 1 when it cannot run.
 #include <cstdio>
 #include <exception>
+#include <memory>
 
 #include "game/shell/forms.h"
 #include "platform/backend/sdl/sdl_backend.h"
+#include "platform/sys/instance_lock.h"
+#include "platform/sys/path.h"
 #include "platform/ui/application.h"
 
 int main() {
+  // The display first: without one nothing else is touched, no picture is
+  // renamed and no registry written.
+  std::unique_ptr<backend::Backend> display;
   try {
-    ui::Application app(backend::createSdlBackend());
+    display = backend::createSdlBackend();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "Tramvel 2.0: %s\n", e.what());
+    return 1;
+  }
+  try {
+    ui::Application app(std::move(display));
     app.setTitle("Tramvel 2.0");
     app.setHelpFile("DATA\\Pomoc\\index.html");
+    const sys::InstanceLock running(sys::resolve("DATA\\Trvl2.lock"));
+    if (running.heldElsewhere()) {
+      app.showException("Gra jest już uruchomiona");
+      return 1;
+    }
     try {
       shell::createForms(app);
       // The main window's first tick hands over to the loading window, which shows it when the skin is in.
       app.run();
     } catch (const std::exception& e) {
       app.showException(e.what());
+      return 1;
     }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "Tramvel 2.0: %s\n", e.what());
+    return 1;
   }
   return 0;
 }

@@ -132,20 +132,14 @@ void ink_sketch(cairo_t* cr, Point base, double height, double alpha) {
   cairo_restore(cr);
 }
 
-// Where the game's points and round captions stand on the level screens (window at
-// normal size): "Punkty" with its number below, then "Poziom" with its number.
-constexpr Rect kScoreBoard{418, 8, 86, 114};
-constexpr Rect kPointsSlot{440, 36, 52, 24};
-constexpr Rect kRoundSlot{440, 92, 52, 24};
+// The board the game's points and round captions stand on (window at normal
+// size: "Punkty" at y 16 with its number below, "Poziom" with its number down
+// to y 112). The captions keep their distance to the top and right edges of a
+// filled window, so the board is nailed into that corner, past both edges: a
+// larger window makes it larger and it still lies under them.
+constexpr Rect kScoreBoard{412, -10, 160, 136};
 
-void score_board(cairo_t* cr, BoardFinish finish, bool slots) {
-  hanging_ropes(cr, kScoreBoard, 0);
-  board(cr, kScoreBoard, 6, finish, 601);
-  if (slots) {
-    slot(cr, kPointsSlot);
-    slot(cr, kRoundSlot);
-  }
-}
+void score_board(cairo_t* cr, BoardFinish finish) { board(cr, kScoreBoard, 6, finish, 601); }
 
 }  // namespace
 
@@ -275,31 +269,9 @@ Image level_select_background(int width, int height) {
   cairo_t* cr = scene.cr();
   const Rect a = scene.area();
   parchment_ground(cr, a, 21);
-  // The button column (centred near x 205) sits in a sunk panel with each level's sign beside it.
-  const Rect panel{112, 58, 190, 140};
-  rounded_rect(cr, panel, 10);
-  set_source(cr, palette::parchment_dark, 0.55);
-  cairo_fill(cr);
-  cairo_save(cr);
-  rounded_rect(cr, panel, 10);
-  cairo_clip(cr);
-  soft_shadow(
-      cr,
-      [&](cairo_t* k) {
-        cairo_rectangle(k, panel.x - 40, panel.y - 40, panel.w + 80, panel.h + 80);
-        rounded_rect(k, panel, 10);
-        cairo_set_fill_rule(k, CAIRO_FILL_RULE_EVEN_ODD);
-        cairo_fill(k);
-      },
-      5, {1, 2}, palette::wood_dark, 0.5);
-  cairo_restore(cr);
-  rounded_rect(cr, panel.inset(-3), 12);
-  set_source(cr, palette::gold, 0.8);
-  cairo_set_line_width(cr, 1.2);
-  cairo_stroke(cr);
-  draw_level_emblem(cr, Level::easy, {283, 85}, 24);
-  draw_level_emblem(cr, Level::medium, {283, 126}, 22);
-  draw_level_emblem(cr, Level::hard, {283, 173}, 22);
+  // The level buttons stay in one centred column at their distance from the
+  // top whatever the window's size, so no panel is painted behind them: the
+  // parchment itself is their ground.
   ink_sketch(cr, {392, 292}, 190, 0.28);
   wooden_frame(cr, a, 12, 22);
   vignette(cr, a.inset(12), palette::rope_dark, 0.35);
@@ -392,7 +364,7 @@ Image level_background(Level level, int width, int height) {
                    0.9);
         cairo_fill(cr);
       }
-      score_board(cr, BoardFinish::honey, true);
+      score_board(cr, BoardFinish::honey);
       vignette(cr, a, Rgb{0x20, 0x40, 0x30}, 0.35, 0.55);
       break;
     }
@@ -432,7 +404,7 @@ Image level_background(Level level, int width, int height) {
         set_source(cr, mix(palette::accent_red, palette::gold, rng.next()), 0.9);
         cairo_fill(cr);
       }
-      score_board(cr, BoardFinish::parchment, false);
+      score_board(cr, BoardFinish::parchment);
       vignette(cr, a, Rgb{0x40, 0x18, 0x20}, 0.45, 0.5);
       break;
     }
@@ -487,7 +459,7 @@ Image level_background(Level level, int width, int height) {
            Rgb{0x2A, 0x30, 0x3A}, Rgb{0x12, 0x14, 0x1C});
       grass(cr, {0, 318, a.w, 73}, Rgb{0x0E, 0x12, 0x18}, Rgb{0x4A, 0x58, 0x6A}, 800, 68);
       rain(cr, a, 260, 0.35, 69);
-      score_board(cr, BoardFinish::stained, false);
+      score_board(cr, BoardFinish::stained);
       vignette(cr, a, palette::black, 0.5, 0.5);
       break;
     }
@@ -500,12 +472,12 @@ Image scores_background(int width, int height) {
   cairo_t* cr = scene.cr();
   const Rect a = scene.area();
   dark_wall(cr, a, 0.45, 81);
-  // The level's title and its arrows hang on a board above the chalkboard.
-  const Rect sign{124, 30, 186, 52};
-  hanging_ropes(cr, sign, 0);
-  board(cr, sign, 6, BoardFinish::honey, 82);
-  // The chalkboard holds the table: headings at y 128, rows 160 … 296.
-  const Rect frame{-2, 104, 558, 226};
+  // The chalkboard holds the whole screen: the level's title and arrows at the
+  // top, the table (headings at y 128, rows 160 … 296) and the buttons at the
+  // bottom. The controls keep their distances to the top or the bottom in a
+  // filled window, so only a board reaching from near the top to near the
+  // bottom lies under them at every size.
+  const Rect frame{-2, 4, 558, 370};
   soft_shadow(
       cr,
       [&](cairo_t* k) {
@@ -600,7 +572,8 @@ Image question_background(int width, int height) {
   dark_wall(cr, a, 0.55, 101);
   set_source(cr, mix(palette::accent_teal, palette::ink, 0.7), 0.45);
   cairo_paint(cr);
-  // The question card: title at 57..397 × 112..176, answers at y 192..220.
+  // The question card: title at 57..397 × 112..176, answers at y 192..220;
+  // in a filled window they keep their places on the card as it grows.
   pinned_sheet(cr, {30, 88, 394, 156}, 102);
   // A noose hangs at the right, lit from the left.
   const double x = 488;

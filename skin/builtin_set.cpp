@@ -10,10 +10,11 @@
 namespace skin {
 namespace {
 
-// Widths of the title bars of the main window and of the two small dialogs.
+// Widths of the title bars of the main window and of the three small dialogs.
 constexpr int kMainTitleWidth = 556;
 constexpr int kAuthorsTitleWidth = 287;
 constexpr int kExitTitleWidth = 344;
+constexpr int kResetTitleWidth = 326;
 
 Asset bmp(const std::string& name, const Image& image) { return {name + ".bmp", encode_bmp(image)}; }
 
@@ -27,6 +28,7 @@ std::vector<Asset> builtin_assets() {
   out.push_back(bmp("PasekTytulu", title_bar(kMainTitleWidth, Corners::square)));
   out.push_back(bmp("PasekAutorzy", title_bar(kAuthorsTitleWidth, Corners::rounded)));
   out.push_back(bmp("PasekWyjscie", title_bar(kExitTitleWidth, Corners::rounded)));
+  out.push_back(bmp("PasekUsunwynik", title_bar(kResetTitleWidth, Corners::rounded)));
   out.push_back(bmp("max", maximise_glyph()));
   out.push_back(bmp("min", minimise_glyph()));
   out.push_back(bmp("LoadIMG", loading_text()));

@@ -42,6 +42,8 @@ void add_button(std::vector<Picture>& out, const Names& names, std::string label
 
 // The menu's boards differ in size; one letter size keeps them a set.
 constexpr double kMenuFont = 16;
+// Likewise the three levels' boards: "Średni" is two pixels taller than the others.
+constexpr double kLevelFont = 14;
 
 // The arrows keep their size in all three looks.
 void add_arrow(std::vector<Picture>& out, std::string_view base, Direction direction, Size size) {
@@ -63,9 +65,9 @@ std::vector<Picture> skin_pictures() {
   add_button(out, spaced_caps("autorzy"), "Autorzy", {105, 34}, {111, 35}, Finish::honey, kMenuFont);
   add_button(out, spaced_caps("wyjscie"), "Wyjście", {98, 39}, {105, 38}, Finish::honey, kMenuFont);
   // Level selection; the back button serves the level and score screens as well.
-  add_button(out, bare("Latwy", "_"), "Łatwy", {78, 25}, {83, 25});
-  add_button(out, bare("Sredni"), "Średni", {81, 27}, {87, 27});
-  add_button(out, bare("Trudny"), "Trudny", {88, 25}, {94, 25});
+  add_button(out, bare("Latwy", "_"), "Łatwy", {78, 25}, {83, 25}, Finish::honey, kLevelFont);
+  add_button(out, bare("Sredni"), "Średni", {81, 27}, {87, 27}, Finish::honey, kLevelFont);
+  add_button(out, bare("Trudny"), "Trudny", {88, 25}, {94, 25}, Finish::honey, kLevelFont);
   add_button(out, bare("powrót"), "Powrót", {93, 25}, {99, 25});
   // Authors, name entry, options and the reset dialog.
   add_button(out, spaced_caps("ok"), "OK", {53, 24}, {55, 24});

@@ -12,9 +12,11 @@
 #include "platform/ui/shape.h"
 #include "platform/ui/timer.h"
 
+#include "game/shell/picture_loader.h"
+#include "game/shell/screen_host.h"
+
 namespace shell {
 class TfAutorzy;
-class TfMenu;
 }
 
 namespace assets {
@@ -22,9 +24,12 @@ namespace assets {
 // The small window shown while the skin loads: ten steps, one per tick, a dot
 // coloured after each. Around the loading the skin pictures get their working
 // names and afterwards their disguised names again.
-class TfLoading : public ui::Form {
+class TfLoading : public ui::Form, private shell::PictureLoader {
  public:
-  TfLoading(ui::Application& app, shell::TfMenu& menu, shell::TfAutorzy& authors);
+  TfLoading(ui::Application& app, shell::ScreenHost& host, shell::TfAutorzy& authors);
+  // A game ended during loading (SIGTERM, a closed session) leaves every
+  // picture under its stored name, as a finished loading does.
+  ~TfLoading() override;
 
   void Timer1Timer();
   void Start();  // the main window's first tick hands over here
@@ -40,24 +45,14 @@ class TfLoading : public ui::Form {
 
  private:
   void runStep(int step);
-  void loadMenu();
-  void loadLevelSelection();
-  void loadAuthors();
-  void loadLevel(int step);
-  void loadScores();
-  void loadNameEntries();
-  void loadQuestions();
-  void loadOptions();
-  void loadLooks(ui::Image& idle, ui::Image& hovered, ui::Image& pressed, const std::string& base,
-                 const char* idleSuffix, const char* hoveredSuffix, const char* pressedSuffix);
   void finish();
   // Loads a picture of DATA\images into a control; a file that cannot be read is
   // remembered for one message at the end of the step and loading goes on.
-  void load(ui::Image& target, const std::string& file);
+  void load(ui::Image& target, const std::string& file) override;
   std::shared_ptr<const gfx::Bitmap> picture(const std::string& file);
   void reportFailures();
 
-  shell::TfMenu& menu_;
+  shell::ScreenHost& host_;
   shell::TfAutorzy& authors_;
   std::map<std::string, std::shared_ptr<const gfx::Bitmap>> loaded_;
   std::vector<std::string> failures_;

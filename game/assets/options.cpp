@@ -28,38 +28,57 @@ ui::Label& label(ui::Control& parent, const char* name, ui::Point at, std::strin
 
 // Sizes are those of the pictures; the music controls start as "Brak Muzyki"
 // shows them, the effects on.
-TfOptions::TfOptions(ui::Control* parent, std::string name)
-    : ui::Frame(parent, std::move(name)),
-      tlo(add<ui::Image>("tlo")),
-      Label5(label(*this, "Label5", {56, 8}, "Muzyka", kHeading)),
-      Label6(label(*this, "Label6", {368, 8}, "Efekty", kHeading, anchors::TopRight)),
-      Label1(label(*this, "Label1", {48, 56}, "Brak Muzyki")),
-      Label2(label(*this, "Label2", {48, 112}, "Losowo")),
-      Label3(label(*this, "Label3", {48, 170}, "Odtwarzane osobno")),
-      Yeach(skinPicture(*this, "Yeach", {16, kMusicRowTops[0], 24, 24}, anchors::TopLeft)),
-      Label8(label(*this, "Label8", {360, 56}, "Włączone"_cp, kCaption, anchors::TopRight)),
-      Label7(label(*this, "Label7", {360, 112}, "Wyłączone"_cp, kCaption, anchors::TopRight)),
-      Yeach2(skinPicture(*this, "Yeach2", {328, kEffectsRowTops[0], 24, 24}, anchors::TopRight)),
-      Left_deactiv(skinPicture(*this, "Left_deactiv", {48, 208, 21, 31}, anchors::TopLeft, false)),
-      Left_activ(skinPicture(*this, "Left_activ", {48, 208, 21, 31}, anchors::TopLeft, false)),
-      Left_click(skinPicture(*this, "Left_click", {48, 208, 21, 31}, anchors::TopLeft, false)),
-      Label4(label(*this, "Label4", {80, 208}, "Utwór"_cp, kTrack, anchors::TopLeft, false)),
-      Label9(label(*this, "Label9", {176, 208}, "1", kTrack, anchors::TopLeft, false)),
-      Right_deactiv(skinPicture(*this, "Right_deactiv", {208, 208, 21, 31}, anchors::TopLeft, false)),
-      Right_activ(skinPicture(*this, "Right_activ", {208, 208, 21, 31}, anchors::TopLeft, false)),
-      Right_click(skinPicture(*this, "Right_click", {208, 208, 21, 31}, anchors::TopLeft, false)),
-      Label10(label(*this, "Label10", {80, 248}, "Odtwórz"_cp, kCaption, anchors::TopLeft, false)),
-      ok_deactiv(skinPicture(*this, "ok_deactiv", {48, 346, 53, 24}, anchors::BottomLeft)),
-      ok_activ(skinPicture(*this, "ok_activ", {48, 346, 55, 24}, anchors::BottomLeft, false)),
-      ok_click(skinPicture(*this, "ok_click", {48, 346, 55, 24}, anchors::BottomLeft, false)),
-      anuluj_deactiv(skinPicture(*this, "anuluj_deactiv", {334, 330, 80, 28}, anchors::BottomRight)),
-      anuluj_activ(skinPicture(*this, "anuluj_activ", {334, 330, 86, 28}, anchors::BottomRight, false)),
-      anuluj_click(skinPicture(*this, "anuluj_click", {334, 330, 86, 28}, anchors::BottomRight, false)),
-      Timer1(addTimer("Timer1", 50, false)) {
+TfOptions::TfOptions(ui::Control* parent, shell::ScreenHost& host, std::string name)
+    : SkinnedScreen(host, {}, parent, std::move(name)) {
   setBounds(0, 0, 477, 376);
-  tlo.setAlign(ui::Align::Client);
-  tlo.setStretch(true);
-  shell::installGameCursor(application().screen());
+  addBackground();
+  Label5 = &label(*this, "Label5", {56, 8}, "Muzyka", kHeading);
+  Label6 = &label(*this, "Label6", {368, 8}, "Efekty", kHeading, anchors::TopRight);
+  Label1 = &label(*this, "Label1", {48, 56}, "Brak Muzyki");
+  Label2 = &label(*this, "Label2", {48, 112}, "Losowo");
+  Label3 = &label(*this, "Label3", {48, 170}, "Odtwarzane osobno");
+  Yeach = &skinPicture(*this, "Yeach", {16, kMusicRowTops[0], 24, 24}, anchors::TopLeft);
+  Label8 = &label(*this, "Label8", {360, 56}, "Włączone"_cp, kCaption, anchors::TopRight);
+  Label7 = &label(*this, "Label7", {360, 112}, "Wyłączone"_cp, kCaption, anchors::TopRight);
+  Yeach2 = &skinPicture(*this, "Yeach2", {328, kEffectsRowTops[0], 24, 24}, anchors::TopRight);
+  using Sounds = shell::ButtonGroup::Sounds;
+  // The arrows make no sound.
+  Left = &addButton(shell::ButtonNames::suffixed("Left"),
+                    shell::ButtonPlace::of({48, 208, 21, 31}, {48, 208, 21, 31}, anchors::TopLeft), Sounds::None);
+  Left->idle().hide();
+  Label4 = &label(*this, "Label4", {80, 208}, "Utwór"_cp, kTrack, anchors::TopLeft, false);
+  Label9 = &label(*this, "Label9", {176, 208}, "1", kTrack, anchors::TopLeft, false);
+  Right = &addButton(shell::ButtonNames::suffixed("Right"),
+                     shell::ButtonPlace::of({208, 208, 21, 31}, {208, 208, 21, 31}, anchors::TopLeft), Sounds::None);
+  Right->idle().hide();
+  Label10 = &label(*this, "Label10", {80, 248}, "Odtwórz"_cp, kCaption, anchors::TopLeft, false);
+  ok = &addButton(shell::ButtonNames::suffixed("ok"),
+                  shell::ButtonPlace::of({48, 346, 53, 24}, {48, 346, 55, 24}, anchors::BottomLeft));
+  anuluj = &addButton(shell::ButtonNames::suffixed("anuluj"),
+                      shell::ButtonPlace::of({334, 330, 80, 28}, {334, 330, 86, 28}, anchors::BottomRight));
+}
+
+void TfOptions::Timer1Timer() {
+  for (shell::SkinnedButton* b : {ok, anuluj, Left, Right}) b->takePress();
+  // The arrows keep their visibility: takePress shows an idle look only where a press was.
+  Timer1.setEnabled(false);
+}
+
+void TfOptions::tloMouseMove() {
+  buttons_.backgroundMove();
+  const bool singleTrack = Yeach->top() == kMusicRowTops[kSingleTrackRow - 1];
+  Left->idle().setVisible(singleTrack);
+  Right->idle().setVisible(singleTrack);
+}
+
+void TfOptions::LoadPictures(shell::PictureLoader& loader) {
+  loader.load(*tlo, "Opcje.jpg");
+  loader.loadLooks(*ok, "ok", shell::kCapitalLooks);
+  loader.loadLooks(*anuluj, "anuluj", {" deactiv.bmp", " activ.bmp", " click.bmp"});
+  loader.loadLooks(*Right, "Right", shell::kSmallLooks);
+  loader.loadLooks(*Left, "Left", shell::kSmallLooks);
+  loader.load(*Yeach, "Yeach.bmp");
+  loader.load(*Yeach2, "Yeach.bmp");
 }
 
 void TfOptions::UseMainWindowLayout() {
@@ -72,20 +91,20 @@ void TfOptions::UseMainWindowLayout() {
     int left, top;
   };
   const Move moves[] = {
-      {ok_deactiv, kKeep, 259},  {ok_activ, 47, 259},     {ok_click, 47, 259},
-      {anuluj_deactiv, 274, 251}, {anuluj_activ, 271, 251}, {anuluj_click, 271, 251},
-      {Left_deactiv, 148, kKeep}, {Left_activ, 148, kKeep}, {Left_click, 148, kKeep},
-      {Right_deactiv, 320, kKeep}, {Right_activ, 320, kKeep}, {Right_click, 320, kKeep},
-      {Yeach, 92, kKeep},         {Yeach2, 181, kKeep},     {Label1, 127, kKeep},
-      {Label2, 127, kKeep},       {Label3, 127, 160},       {Label4, 177, kKeep},
-      {Label5, 134, kKeep},       {Label6, 219, kKeep},     {Label7, 216, kKeep},
-      {Label8, 216, kKeep},       {Label9, 264, kKeep},     {Label10, 128, kKeep},
+      {ok->idle(), kKeep, 259},      {ok->hovered(), 47, 259},      {ok->pressed(), 47, 259},
+      {anuluj->idle(), 274, 251},    {anuluj->hovered(), 271, 251}, {anuluj->pressed(), 271, 251},
+      {Left->idle(), 148, kKeep},    {Left->hovered(), 148, kKeep}, {Left->pressed(), 148, kKeep},
+      {Right->idle(), 320, kKeep},   {Right->hovered(), 320, kKeep}, {Right->pressed(), 320, kKeep},
+      {*Yeach, 92, kKeep},           {*Yeach2, 181, kKeep},         {*Label1, 127, kKeep},
+      {*Label2, 127, kKeep},         {*Label3, 127, 160},           {*Label4, 177, kKeep},
+      {*Label5, 134, kKeep},         {*Label6, 219, kKeep},         {*Label7, 216, kKeep},
+      {*Label8, 216, kKeep},         {*Label9, 264, kKeep},         {*Label10, 128, kKeep},
   };
   for (const Move& m : moves)
     m.control.setBounds(m.left == kKeep ? m.control.left() : m.left, m.top == kKeep ? m.control.top() : m.top,
                         m.control.width(), m.control.height());
-  Label1.setAlignment(ui::TextAlign::Center);
-  Label5.setAlignment(ui::TextAlign::Center);
+  Label1->setAlignment(ui::TextAlign::Center);
+  Label5->setAlignment(ui::TextAlign::Center);
 }
 
 }  // namespace assets

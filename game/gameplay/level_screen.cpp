@@ -4,9 +4,9 @@
 
 #include "game/gameplay/alphabet.h"
 #include "game/shell/controls.h"
-#include "game/shell/menu.h"
 #include "game/shell/resources.h"
 #include "game/shell/working_name.h"
+#include "platform/sys/cp1250.h"
 #include "platform/ui/application.h"
 
 namespace gameplay {
@@ -32,51 +32,76 @@ ui::Label& sideCaption(ui::Control& parent, const char* name, ui::Point at, gfx:
 
 }  // namespace
 
-TfLevel::TfLevel(ui::Control* parent, shell::TfMenu& menu, const LevelTraits& t)
-    : ui::Frame(parent, t.frameName),
-      tlo(add<ui::Image>("tlo")),
-      Panel2(add<ui::Panel>("Panel2")),
-      Shape1(Panel2.add<ui::Shape>("Shape1")),
-      wisielec(skinPicture(*this, "wisielec", {t.gallows.x, t.gallows.y, 179, 261}, anchors::None)),
-      lPunkty(sideCaption(*this, "lPunkty", {403, 16}, t.captionColor, "Punkty")),
-      lLPunkt(sideCaption(*this, "lLPunkt", {424, 40}, t.numberColor, "0")),
-      lPoziom(sideCaption(*this, "lPoziom", {401, 72}, t.captionColor, "Poziom")),
-      lLPoziom(sideCaption(*this, "lLPoziom", {424, 96}, t.numberColor, "1")),
-      Lbonus(add<shell::TBlinkLabel>("Lbonus")),
-      Klawiatura(skinPicture(*this, "Klawiatura", {17, 111, 136, 26})),
-      Klawiatura_activ(skinPicture(*this, "Klawiatura_activ", {12, 111, 148, 26}, anchors::TopLeft, false)),
-      Klawiatura_click(skinPicture(*this, "Klawiatura_click", {11, 111, 148, 26}, anchors::TopLeft, false)),
-      Panel1(add<ui::Panel>("Panel1")),
-      Klawiaturka(Panel1.add<ui::Image>("Klawiaturka")),
-      powrot(skinPicture(*this, "powrot", {229, 381, 93, 25}, anchors::Bottom)),
-      powrot_activ(skinPicture(*this, "powrot_activ", {226, 381, 99, 25}, anchors::Bottom, false)),
-      powrot_click(skinPicture(*this, "powrot_click", {226, 381, 99, 25}, anchors::Bottom, false)),
-      opcje_d(skinPicture(*this, "opcje_d", {40, 368, 64, 37}, anchors::BottomLeft)),
-      opcje_a(skinPicture(*this, "opcje_a", {38, 368, 69, 37}, anchors::BottomLeft, false)),
-      opcje_c(skinPicture(*this, "opcje_c", {37, 368, 69, 37}, anchors::BottomLeft, false)),
-      LoadIMG(add<ui::Image>("LoadIMG")),
-      fPpytanko(add<TfPpytanko>(menu, t.questionName)),
-      fWygrana1(add<scores::TfWygrana>(menu, t.level)),
-      Timer1(addTimer("Timer1", 50, false)),
+TfLevel::TfLevel(ui::Control* parent, shell::ScreenHost& host, const LevelTraits& t)
+    : SkinnedScreen(host, {}, parent, t.frameName),
       Timer2(addTimer("Timer2", 2000, false)),
       KlawTimer(addTimer("KlawTimer", 1, false)),
-      menu_(menu),
       traits_(t),
-      buttons_(Timer1, [&menu](const std::string& path) { menu.PlayEffect(path); }),
       engine_(t.words(), [&app = application()] { return app.backend().calendarSeconds(); }) {
   setBounds(0, 0, 526, 416);
   hide();
 
-  tlo.setAlign(ui::Align::Client);
-  tlo.setStretch(true);
+  addBackground();
+  addBoxes();
 
-  Panel2.setBounds(t.boxPanelLeft, 24, t.boxPanelWidth, 45);
-  Panel2.setAnchors(anchors::Top);
-  Panel2.setColor(gfx::colors::white);
-  Shape1.setBounds(0, 0, t.boxPanelWidth, 45);
-  Shape1.setPen({kBoxFrame, 5, false});
+  wisielec = &skinPicture(*this, "wisielec", {t.gallows.x, t.gallows.y, 179, 261}, anchors::None);
+  wisielec->setCenter(true);
+  showGallows(0);
+
+  lPunkty = &sideCaption(*this, "lPunkty", {403, 16}, t.captionColor, "Punkty");
+  lLPunkt = &sideCaption(*this, "lLPunkt", {424, 40}, t.numberColor, "0");
+  lPoziom = &sideCaption(*this, "lPoziom", {401, 72}, t.captionColor, "Poziom");
+  lLPoziom = &sideCaption(*this, "lLPoziom", {424, 96}, t.numberColor, "1");
+
+  Lbonus = &add<shell::TBlinkLabel>("Lbonus");
+  Lbonus->setBounds(228, 148, 92, 20);
+  Lbonus->setAnchors(anchors::TopRight);
+  Lbonus->setFont(makeFont("MS Sans Serif", -16, true, t.bonusColor));
+  Lbonus->setCaption("BONUS +5");
+  Lbonus->SetInterval(200);
+  Lbonus->hide();
+
+  using Background = shell::ButtonGroup::Background;
+  using Sounds = shell::ButtonGroup::Sounds;
+  // The background leaves the pressed looks of the keyboard and options buttons alone.
+  Klawiatura = &addButton(shell::ButtonNames::bare("Klawiatura"),
+                          {{17, 111, 136, 26}, {12, 111, 148, 26}, {11, 111, 148, 26}, anchors::TopLeft},
+                          Sounds::HoverAndClick, Background::KeepsPressed);
+  addKeyboard();
+  powrot = &addButton(shell::ButtonNames::bare("powrot"),
+                      shell::ButtonPlace::of({229, 381, 93, 25}, {226, 381, 99, 25}, anchors::Bottom));
+  opcje = &addButton({"opcje_d", "opcje_a", "opcje_c"},
+                     {{40, 368, 64, 37}, {38, 368, 69, 37}, {37, 368, 69, 37}, anchors::BottomLeft},
+                     Sounds::HoverAndClick, Background::KeepsPressed);
+
+  LoadIMG = &add<ui::Image>("LoadIMG");
+  LoadIMG->setAutoSize(true);
+  LoadIMG->setPicture(shell::loadBitmapResource("LoadIMG"));
+
+  fPpytanko = &add<TfPpytanko>(host, t.questionName);
+  fPpytanko->hide();
+  fWygrana1 = &add<scores::TfWygrana>(host, t.level);
+  fWygrana1->hide();
+
+  // The keyboard button's release also starts the slide.
+  Klawiatura->hovered().onMouseUp = [this](ui::MouseButton b, int, int) {
+    if (b == ui::MouseButton::Left) KlawTimer.setEnabled(true);
+  };
+  Timer2.onTimer = [this] { Timer2Timer(); };
+  KlawTimer.onTimer = [this] { KlawTimerTimer(); };
+}
+
+void TfLevel::addBoxes() {
+  const LevelTraits& t = traits_;
+  Panel2 = &add<ui::Panel>("Panel2");
+  Panel2->setBounds(t.boxPanelLeft, 24, t.boxPanelWidth, 45);
+  Panel2->setAnchors(anchors::Top);
+  Panel2->setColor(gfx::colors::white);
+  Shape1 = &Panel2->add<ui::Shape>("Shape1");
+  Shape1->setBounds(0, 0, t.boxPanelWidth, 45);
+  Shape1->setPen({kBoxFrame, 5, false});
   for (int i = 0; i < t.wordLength; ++i) {
-    auto& box = Panel2.add<ui::Edit>("Lit" + std::to_string(t.firstBox + i));
+    auto& box = Panel2->add<ui::Edit>("Lit" + std::to_string(t.firstBox + i));
     box.setBounds(t.boxLefts[i], 6, 22, 33);
     box.setFont(makeFont("Arial", -24, true, gfx::colors::grayText));
     box.setBorder(false);
@@ -86,23 +111,18 @@ TfLevel::TfLevel(ui::Control* parent, shell::TfMenu& menu, const LevelTraits& t)
     box.setText("_");
     boxes_.push_back(&box);
   }
+}
 
-  wisielec.setCenter(true);
-  showGallows(0);
-
-  Lbonus.setBounds(228, 148, 92, 20);
-  Lbonus.setAnchors(anchors::TopRight);
-  Lbonus.setFont(makeFont("MS Sans Serif", -16, true, t.bonusColor));
-  Lbonus.setCaption("BONUS +5");
-  Lbonus.SetInterval(200);
-  Lbonus.hide();
-
-  Panel1.setBounds(11, 144, 153, 0);
-  Panel1.setColor(kKeyboardBlack);
-  Klawiaturka.setBounds(0, 0, 153, 201);
-  Klawiaturka.setStretch(true);
+void TfLevel::addKeyboard() {
+  Panel1 = &add<ui::Panel>("Panel1");
+  Panel1->setBounds(11, 144, 153, 0);
+  Panel1->setColor(kKeyboardBlack);
+  Klawiaturka = &Panel1->add<ui::Image>("Klawiaturka");
+  Klawiaturka->setBounds(0, 0, 153, 201);
+  Klawiaturka->setStretch(true);
+  Klawiaturka->onMouseMove = [this](int, int) { KlawiaturkaMouseMove(); };
   for (std::size_t i = 0; i < kAlphabet.size(); ++i) {
-    auto& l = Panel1.add<ui::Label>(kAlphabet[i].label);
+    auto& l = Panel1->add<ui::Label>(kAlphabet[i].label);
     // Every key is as wide as a cell of the keyboard picture, so a narrow
     // letter such as I is as easy to click as W.
     l.setAutoSize(false);
@@ -112,33 +132,21 @@ TfLevel::TfLevel(ui::Control* parent, shell::TfMenu& menu, const LevelTraits& t)
     l.setFont(makeFont("Arial", 19, false, gfx::colors::white));
     l.setCaption(std::string(1, static_cast<char>(kAlphabet[i].upper)));
     letters_[i] = &l;
+    bindLetter(l);
   }
+}
 
-  LoadIMG.setAutoSize(true);
-  LoadIMG.setPicture(shell::loadBitmapResource("LoadIMG"));
-
-  fPpytanko.hide();
-  fWygrana1.hide();
-
-  using Background = shell::ButtonGroup::Background;
-  using Sounds = shell::ButtonGroup::Sounds;
-  // The background leaves the pressed looks of the keyboard and options buttons alone.
-  klawiatura_ = &buttons_.add(Klawiatura, Klawiatura_activ, Klawiatura_click, Sounds::HoverAndClick,
-                              Background::KeepsPressed);
-  powrot_ = &buttons_.add(powrot, powrot_activ, powrot_click);
-  opcje_ = &buttons_.add(opcje_d, opcje_a, opcje_c, Sounds::HoverAndClick, Background::KeepsPressed);
-  buttons_.bindBackground(tlo);
-  // The keyboard button's release also starts the slide.
-  Klawiatura_activ.onMouseUp = [this](ui::MouseButton b, int, int) {
-    if (b == ui::MouseButton::Left) KlawTimer.setEnabled(true);
-  };
-  Klawiaturka.onMouseMove = [this](int, int) { KlawiaturkaMouseMove(); };
-  for (ui::Label* l : letters_) bindLetter(*l);
-
-  Timer1.onTimer = [this] { Timer1Timer(); };
-  Timer2.onTimer = [this] { Timer2Timer(); };
-  KlawTimer.onTimer = [this] { KlawTimerTimer(); };
-  shell::installGameCursor(application().screen());
+void TfLevel::LoadPictures(shell::PictureLoader& loader) {
+  const auto& t = traits_;
+  auto file = [](const char* path) { return std::string(path).substr(std::string("DATA\\images\\").size()); };
+  loader.load(*tlo, file(t.background));
+  showGallows(0);
+  loader.loadLooks(*Klawiatura, "Klawiatura", shell::kSmallLooks);
+  loader.load(*Klawiaturka, "okno.bmp");
+  loader.loadLooks(*powrot, "powrót"_cp, shell::kSmallLooks);
+  loader.load(opcje->hovered(), file(t.options[1]));
+  loader.load(opcje->idle(), file(t.options[0]));
+  loader.load(opcje->pressed(), file(t.options[2]));
 }
 
 ui::Label& TfLevel::letterLabel(unsigned char upper) {
@@ -151,7 +159,7 @@ void TfLevel::showGallows(unsigned stage) {
   auto& picture = gallows_.at(stage);
   if (!picture)
     picture = std::make_shared<const gfx::Bitmap>(shell::loadBitmapResource(std::to_string(stage) + "BIT"));
-  wisielec.setPicture(picture);
+  wisielec->setPicture(picture);
 }
 
 void TfLevel::showWord() {
@@ -159,28 +167,28 @@ void TfLevel::showWord() {
   for (std::size_t i = 0; i < boxes_.size() && i < shown.size(); ++i) boxes_[i]->setText(std::string(1, shown[i]));
 }
 
-void TfLevel::showPoints() { lLPunkt.setCaption(std::to_string(engine_.points())); }
+void TfLevel::showPoints() { lLPunkt->setCaption(std::to_string(engine_.points())); }
 
 void TfLevel::ShowAllLetters() {
   for (ui::Label* l : letters_) l->show();
 }
 
 void TfLevel::StartGame() {
-  menu_.CurrentLevel = traits_.level;
-  LoadIMG.show();
-  menu_.CenterOnMenu(LoadIMG);
+  host_.CurrentLevel = traits_.level;
+  LoadIMG->show();
+  host_.CenterOnMenu(*LoadIMG);
   // A new game also cancels a next word still pending from the last one.
   Timer2.setEnabled(false);
-  Lbonus.SetBlink(false);
-  Lbonus.hide();
-  fPpytanko.hide();
-  fWygrana1.hide();
+  Lbonus->SetBlink(false);
+  Lbonus->hide();
+  fPpytanko->hide();
+  fWygrana1->hide();
   setAlign(ui::Align::Client);
   show();
-  menu_.fPoziom1.hide();
+  host_.hideScreen(shell::ScreenHost::Screen::LevelSelection);
   engine_.startGame();
-  lLPunkt.setCaption("0");
-  lLPoziom.setCaption("1");
+  lLPunkt->setCaption("0");
+  lLPoziom->setCaption("1");
   ShowAllLetters();
   showGallows(0);
   showWord();
@@ -196,8 +204,8 @@ void TfLevel::GuessLetter(unsigned char letter) {
     case RoundEngine::Outcome::Solved:
       showWord();
       if (engine_.bonusEarned()) {
-        Lbonus.show();
-        Lbonus.SetBlink(true);
+        Lbonus->show();
+        Lbonus->SetBlink(true);
       }
       showPoints();
       Timer2.setEnabled(true);
@@ -208,11 +216,11 @@ void TfLevel::GuessLetter(unsigned char letter) {
 }
 
 void TfLevel::Timer2Timer() {
-  Lbonus.SetBlink(false);
-  Lbonus.hide();
+  Lbonus->SetBlink(false);
+  Lbonus->hide();
   const bool won = engine_.nextWord() == RoundEngine::Next::Won;
   // After the tenth word an eleventh is drawn all the same and stays behind the overlay.
-  lLPoziom.setCaption(std::to_string(engine_.round()));
+  lLPoziom->setCaption(std::to_string(engine_.round()));
   showWord();
   showGallows(0);
   ShowAllLetters();
@@ -222,23 +230,27 @@ void TfLevel::Timer2Timer() {
 
 void TfLevel::EndGame(const std::string& titlePicture) {
   engine_.end();
+  // A game lost in the pause after a bonus word: the bonus goes, and nothing
+  // blinks on under the overlay.
+  Lbonus->SetBlink(false);
+  Lbonus->hide();
   // An ended game gets no next word: a loss during the pause after a solved
   // word must not turn into a win two seconds later.
   Timer2.setEnabled(false);
-  fWygrana1.setAlign(ui::Align::Client);
-  fWygrana1.show();
+  fWygrana1->setAlign(ui::Align::Client);
+  fWygrana1->show();
   std::exception_ptr failure;
   {
     // Stored as ".dje", read as ".bmp".
     const shell::WorkingName working(titlePicture.substr(0, titlePicture.size() - 4) + ".dje", titlePicture);
     try {
-      fWygrana1.Gratulacje.loadFromFile(titlePicture);
+      fWygrana1->Gratulacje->loadFromFile(titlePicture);
     } catch (...) {
       failure = std::current_exception();
     }
   }
   // The points are shown and the file disguised again even when the picture failed.
-  fWygrana1.lpunktos.setCaption(lLPunkt.caption());
+  fWygrana1->lpunktos->setCaption(lLPunkt->caption());
   if (failure) std::rethrow_exception(failure);
 }
 
@@ -266,20 +278,17 @@ void TfLevel::KlawiaturkaMouseMove() {
 }
 
 void TfLevel::Timer1Timer() {
-  LoadIMG.hide();
-  if (Klawiatura_click.visible()) {
-    Klawiatura_activ.show();
-    Klawiatura_click.hide();
+  LoadIMG->hide();
+  if (Klawiatura->pressed().visible()) {
+    Klawiatura->hovered().show();
+    Klawiatura->pressed().hide();
     Timer1.setEnabled(false);
   }
-  if (powrot_->takePress()) {
-    fPpytanko.setAlign(ui::Align::Client);
-    fPpytanko.show();
+  if (powrot->takePress()) {
+    fPpytanko->setAlign(ui::Align::Client);
+    fPpytanko->show();
   }
-  if (opcje_->takePress()) {
-    menu_.fOptions1.setAlign(ui::Align::Client);
-    menu_.fOptions1.show();
-  }
+  if (opcje->takePress()) host_.showScreen(shell::ScreenHost::Screen::Options);
   for (std::size_t i = 0; i < kAlphabet.size(); ++i) {
     ui::Label& l = *letters_[i];
     if (l.font().color != kPending) continue;
@@ -295,17 +304,17 @@ void TfLevel::Timer1Timer() {
 
 void TfLevel::KlawTimerTimer() {
   if (keyboardState_ == 1) {
-    Klawiaturka.setHeight(kKeyboardPicture);
-    Panel1.setHeight(Panel1.height() + kKeyboardStep);
-    if (Panel1.height() >= kKeyboardOpen + 1) {
+    Klawiaturka->setHeight(kKeyboardPicture);
+    Panel1->setHeight(Panel1->height() + kKeyboardStep);
+    if (Panel1->height() >= kKeyboardOpen + 1) {
       keyboardState_ = 2;
       KlawTimer.setEnabled(false);
     }
   }
   if (keyboardState_ == 2) {
-    Klawiaturka.setHeight(kKeyboardPicture);
-    Panel1.setHeight(Panel1.height() - kKeyboardStep);
-    if (Panel1.height() <= 0) {
+    Klawiaturka->setHeight(kKeyboardPicture);
+    Panel1->setHeight(Panel1->height() - kKeyboardStep);
+    if (Panel1->height() <= 0) {
       keyboardState_ = 1;
       KlawTimer.setEnabled(false);
     }
@@ -313,7 +322,7 @@ void TfLevel::KlawTimerTimer() {
 }
 
 void TfLevel::TypedCharacter(unsigned char key) {
-  if (key != '|' && LoadIMG.visible()) LoadIMG.hide();
+  if (key != '|' && LoadIMG->visible()) LoadIMG->hide();
   const Letter* letter = findLetter(key);
   if (!letter || engine_.ended()) return;
   ui::Label& l = letterLabel(letter->upper);

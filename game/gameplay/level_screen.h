@@ -9,7 +9,8 @@
 #include "game/gameplay/round_engine.h"
 #include "game/scores/wygrana.h"
 #include "game/shell/blinklbl.h"
-#include "game/shell/skinned_button.h"
+#include "game/shell/screen_host.h"
+#include "game/shell/skinned_screen.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -17,18 +18,14 @@
 #include "platform/ui/shape.h"
 #include "platform/ui/timer.h"
 
-namespace shell {
-class TfMenu;
-}
-
 namespace gameplay {
 
 // A level screen: the letter boxes of the current word, the gallows, points and
 // round, the keyboard panel and the buttons. The three levels are this one
 // design, told apart by their LevelTraits.
-class TfLevel : public ui::Frame {
+class TfLevel : public shell::SkinnedScreen<ui::Frame> {
  public:
-  TfLevel(ui::Control* parent, shell::TfMenu& menu, const LevelTraits& traits);
+  TfLevel(ui::Control* parent, shell::ScreenHost& host, const LevelTraits& traits);
 
   const LevelTraits& traits() const { return traits_; }
   const RoundEngine& engine() const { return engine_; }
@@ -45,10 +42,10 @@ class TfLevel : public ui::Frame {
   // A typed character (CP1250) while this screen is shown.
   void TypedCharacter(unsigned char key);
 
-  void Timer1Timer();
+  void Timer1Timer() override;
   void KlawTimerTimer();
-  void tloMouseMove() { buttons_.backgroundMove(); }
   void KlawiaturkaMouseMove();
+  void LoadPictures(shell::PictureLoader& loader) override;
   // 1: the next slide opens the keyboard panel; 2: it shuts it.
   int KeyboardState() const { return keyboardState_; }
 
@@ -57,45 +54,36 @@ class TfLevel : public ui::Frame {
   ui::Edit& box(int position) { return *boxes_.at(position - 1); }
   int boxCount() const { return static_cast<int>(boxes_.size()); }
 
-  ui::Image& tlo;
-  ui::Panel& Panel2;
-  ui::Shape& Shape1;
-  ui::Image& wisielec;
-  ui::Label& lPunkty;
-  ui::Label& lLPunkt;
-  ui::Label& lPoziom;
-  ui::Label& lLPoziom;
-  shell::TBlinkLabel& Lbonus;
-  ui::Image& Klawiatura;
-  ui::Image& Klawiatura_activ;
-  ui::Image& Klawiatura_click;
-  ui::Panel& Panel1;
-  ui::Image& Klawiaturka;
-  ui::Image& powrot;
-  ui::Image& powrot_activ;
-  ui::Image& powrot_click;
-  ui::Image& opcje_d;
-  ui::Image& opcje_a;
-  ui::Image& opcje_c;
-  ui::Image& LoadIMG;
-  TfPpytanko& fPpytanko;
-  scores::TfWygrana& fWygrana1;
-  ui::Timer& Timer1;
+  // In creation order.
+  ui::Panel* Panel2 = nullptr;
+  ui::Shape* Shape1 = nullptr;
+  ui::Image* wisielec = nullptr;
+  ui::Label* lPunkty = nullptr;
+  ui::Label* lLPunkt = nullptr;
+  ui::Label* lPoziom = nullptr;
+  ui::Label* lLPoziom = nullptr;
+  shell::TBlinkLabel* Lbonus = nullptr;
+  shell::SkinnedButton* Klawiatura = nullptr;
+  ui::Panel* Panel1 = nullptr;
+  ui::Image* Klawiaturka = nullptr;
+  shell::SkinnedButton* powrot = nullptr;
+  // "opcje_d", "opcje_a", "opcje_c".
+  shell::SkinnedButton* opcje = nullptr;
+  ui::Image* LoadIMG = nullptr;
+  TfPpytanko* fPpytanko = nullptr;
+  scores::TfWygrana* fWygrana1 = nullptr;
   ui::Timer& Timer2;
   ui::Timer& KlawTimer;
 
  private:
+  void addBoxes();
+  void addKeyboard();
   void showWord();
   void showPoints();
 
   void bindLetter(ui::Label& letter);
 
-  shell::TfMenu& menu_;
   const LevelTraits& traits_;
-  shell::ButtonGroup buttons_;
-  shell::SkinnedButton* klawiatura_ = nullptr;
-  shell::SkinnedButton* powrot_ = nullptr;
-  shell::SkinnedButton* opcje_ = nullptr;
   int keyboardState_ = 1;
   RoundEngine engine_;
   std::vector<ui::Edit*> boxes_;

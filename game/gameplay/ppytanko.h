@@ -1,46 +1,35 @@
 #pragma once
 #include <string>
 
+#include "game/shell/screen_host.h"
+#include "game/shell/skinned_screen.h"
 #include "platform/ui/image.h"
 #include "platform/ui/panel.h"
-#include "game/shell/skinned_button.h"
-#include "platform/ui/timer.h"
-
-namespace shell {
-class TfMenu;
-}
 
 namespace gameplay {
 
 // The leave-game question a level screen shows over itself: "tak", "nie", "anuluj".
-class TfPpytanko : public ui::Frame {
+class TfPpytanko : public shell::SkinnedScreen<ui::Frame> {
  public:
-  TfPpytanko(ui::Control* parent, shell::TfMenu& menu, std::string name);
+  // A level screen's size in the main window at its normal size (564 x 443
+  // less the title bar and the border lines).
+  static constexpr int kNormalWidth = 562;
+  static constexpr int kNormalHeight = 418;
 
-  void Timer1Timer();
-  void tloMouseMove() { buttons_.backgroundMove(); }
+  TfPpytanko(ui::Control* parent, shell::ScreenHost& host, std::string name);
 
-  // Members in creation order: later controls lie above earlier ones.
-  ui::Image& tlo;
-  ui::Image& tytul;
-  ui::Image& tak_deactiv;
-  ui::Image& tak_activ;
-  ui::Image& tak_click;
-  ui::Image& nie_deactiv;
-  ui::Image& nie_activ;
-  ui::Image& nie_click;
-  ui::Image& anuluj_deactiv;
-  ui::Image& anuluj_activ;
-  ui::Image& anuluj_click;
-  ui::Timer& Timer1;
+  void Timer1Timer() override;
+  void LoadPictures(shell::PictureLoader& loader) override;
+
+  // In creation order.
+  ui::Image* tytul = nullptr;
+  shell::SkinnedButton* tak = nullptr;
+  shell::SkinnedButton* nie = nullptr;
+  shell::SkinnedButton* anuluj = nullptr;
 
   // Set by the release of an answer until the answer has been carried out; the
   // timer keeps running, and this keeps it from acting on the answer twice.
   bool Answered = false;
-
- private:
-  shell::TfMenu& menu_;
-  shell::ButtonGroup buttons_;
 };
 
 }  // namespace gameplay

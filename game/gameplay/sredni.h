@@ -5,7 +5,7 @@ namespace gameplay {
 
 class TfSredni : public TfLevel {
  public:
-  TfSredni(ui::Control* parent, shell::TfMenu& menu) : TfLevel(parent, menu, kMedium) {}
+  TfSredni(ui::Control* parent, shell::ScreenHost& host) : TfLevel(parent, host, kMedium) {}
 };
 
 }  // namespace gameplay

@@ -109,25 +109,46 @@ void ScoreStore::InsertScore(std::string_view keyPath, std::string_view name,
     }
     if (place == 0) return;
 
-    ScoreTable table;
-    for (int j = 1; j <= 6; ++j)
-      table[j - 1] = j < place    ? old[j - 1]
-                     : j == place ? ScoreEntry{std::string(name), std::string(pointsText)}
-                                  : old[j - 2];
-    writeTable(key, table);
+    // Entries that stay or move down are copied exactly as stored (a name
+    // with characters CP1250 has not keeps them); only the new entry is text
+    // of the game's.
+    std::array<std::optional<sys::RegFile::Data>, 5> names, texts;
+    for (int p = 1; p <= 5; ++p) {
+      names[p - 1] = key.readData(nameValue(p));
+      texts[p - 1] = key.readData(pointsValue(p));
+    }
+    auto copy = [&](const std::string& value, const std::optional<sys::RegFile::Data>& stored) {
+      if (stored)
+        key.writeData(value, *stored);
+      else
+        key.writeString(value, "");  // a missing value reads, and so moves, as empty text
+    };
+    for (int j = 1; j <= 6; ++j) {
+      if (j == place) {
+        key.writeString(nameValue(j), name);
+        key.writeString(pointsValue(j), pointsText);
+      } else {
+        const int from = j < place ? j : j - 1;
+        copy(nameValue(j), names[from - 1]);
+        copy(pointsValue(j), texts[from - 1]);
+      }
+    }
   });
 }
 
 ScoreTable ScoreStore::ReadTable(std::string_view keyPath) {
-  return guarded(registry_, [&](sys::RegistryHive& hive) {
-    ScoreTable table;
-    if (auto key = hive.openKey(keyPath, false)) {
-      for (int place = 1; place <= 6; ++place) {
-        table[place - 1].name = key->readString(nameValue(place));
-        table[place - 1].points = key->readString(pointsValue(place));
-      }
+  ScoreTable table;
+  ReadTableInto(keyPath, table);
+  return table;
+}
+
+void ScoreStore::ReadTableInto(std::string_view keyPath, ScoreTable& table) {
+  guarded(registry_, [&](sys::RegistryHive& hive) {
+    auto key = hive.openKey(keyPath, false);
+    for (int place = 1; place <= 6; ++place) {
+      table[place - 1].name = key ? key->readString(nameValue(place)) : std::string();
+      table[place - 1].points = key ? key->readString(pointsValue(place)) : std::string();
     }
-    return table;
   });
 }
 

@@ -76,6 +76,10 @@ class ScoreStore {
 
   // The twelve texts for display, as stored; a missing key or value is empty.
   ScoreTable ReadTable(std::string_view keyPath);
+  // The same, value by value in the order "1a", "1b", ... "6b" into `table`:
+  // when a value cannot be read, the ones before it are in `table` already,
+  // the later entries are untouched, and the error is thrown.
+  void ReadTableInto(std::string_view keyPath, ScoreTable& table);
 
   // Damage the registry found in its file (for a message to the player).
   std::optional<sys::RegistryDamage> takeRegistryDamage() { return registry_.takeDamage(); }

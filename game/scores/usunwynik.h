@@ -1,12 +1,47 @@
 #pragma once
+#include <string_view>
+
 #include "game/shell/dialog_form.h"
+#include "game/shell/skinned_screen.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
 
 namespace scores {
 
-// The dialog that resets one level's score table.
-class TDelWynik : public shell::DialogForm {
+// The reset dialog "Skasuj wyniki": asks "Jesteś pewny, że chcesz skasować
+// wyniki?"; yes restores the table of the level the score screen shows at
+// that moment to its defaults and turns the dialog into a notice with OK; no
+// and OK close it. It is modeless: the main window stays usable meanwhile.
+// Like the exit question it loads its own pictures when it is created.
+class TDelWynik : public shell::SkinnedScreen<shell::DialogForm> {
  public:
-  explicit TDelWynik(ui::Application& app) : DialogForm(app, "DelWynik", "Skasuj wyniki", 300, 150) {}
+  static constexpr int kWidth = 334;
+  static constexpr int kHeight = 151;
+
+  // A picture that cannot be read is reported in a message box; the dialog is still made.
+  TDelWynik(ui::Application& app, shell::ScreenHost& host);
+
+  // Loads the ten pictures, each file under its working name only while it
+  // is read. Throws gfx::PictureError for the first that cannot be read;
+  // every file is back under its stored name either way.
+  void FormCreate();
+  // The score screen's opening: the question with yes and no, shown without
+  // making it modal.
+  void Open();
+  // Restores one level's table to its defaults and shows them on the score
+  // screen at once, without reading them back.
+  void ResetTable(std::string_view keyPath);
+  void tloMouseMove() override;
+  void Timer1Timer() override;
+
+  // True after a reset in the current opening: the background then restores OK.
+  bool ResetDone = false;
+
+  // In creation order, before the chrome.
+  ui::Label* Label1 = nullptr;
+  shell::SkinnedButton* tak = nullptr;
+  shell::SkinnedButton* Nie = nullptr;
+  shell::SkinnedButton* ok = nullptr;
 };
 
 }  // namespace scores

@@ -1,52 +1,37 @@
 #pragma once
 #include <string>
 
+#include "game/shell/screen_host.h"
+#include "game/shell/skinned_screen.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/panel.h"
-#include "platform/ui/timer.h"
-#include "game/shell/skinned_button.h"
-
-namespace shell {
-class TfMenu;
-}
 
 namespace scores {
 
 // The name-entry overlay a level screen shows when its game ends: the level's
 // won or lost title, the points and the player's name.
-class TfWygrana : public ui::Frame {
+class TfWygrana : public shell::SkinnedScreen<ui::Frame> {
  public:
   static constexpr int kMaxNameLength = 20;
 
   // `level` 1 is the easy level, whose overlay asks only for a first name.
-  TfWygrana(ui::Control* parent, shell::TfMenu& menu, int level);
+  TfWygrana(ui::Control* parent, shell::ScreenHost& host, int level);
 
   // Enters the result when a name was typed and goes back to the menu.
   void Confirm();
-  void Timer1Timer();
+  void Timer1Timer() override;
   void eWpisKeyUp(int& key);
-  void tloMouseMove() { buttons_.backgroundMove(); }
+  void LoadPictures(shell::PictureLoader& loader) override;
 
-  // Members in creation order: later controls lie above earlier ones.
-  ui::Image& tlo;
-  ui::Image& Gratulacje;
-  ui::Label& lPunkty;
-  ui::Label& lpunktos;
-  ui::Label& lImie;
-  ui::Edit& eWpis;
-  ui::Image& ok_deactiv;
-  ui::Image& ok_activ;
-  ui::Image& ok_click;
-  ui::Timer& Timer1;
-
- private:
-  // The level screen this overlay ends, by the main window's current level; null for none.
-  ui::Control* levelScreen();
-  shell::TfMenu& menu_;
-  shell::ButtonGroup buttons_;
-  shell::SkinnedButton* ok_ = nullptr;
+  // In creation order.
+  ui::Image* Gratulacje = nullptr;
+  ui::Label* lPunkty = nullptr;
+  ui::Label* lpunktos = nullptr;
+  ui::Label* lImie = nullptr;
+  ui::Edit* eWpis = nullptr;
+  shell::SkinnedButton* ok = nullptr;
 };
 
 }  // namespace scores

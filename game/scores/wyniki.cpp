@@ -1,16 +1,16 @@
 #include "game/scores/wyniki.h"
 
 #include "game/scores/score_store.h"
-#include "game/shell/menu.h"
-
+#include "game/scores/usunwynik.h"
 #include "game/shell/controls.h"
-#include "game/shell/resources.h"
-#include "platform/ui/application.h"
+#include "platform/sys/cp1250.h"
 
 namespace scores {
 namespace {
 
 namespace anchors = shell::anchors;
+using shell::ButtonNames;
+using shell::ButtonPlace;
 using shell::makeFont;
 using shell::skinPicture;
 
@@ -29,39 +29,6 @@ constexpr Column kRanks{"Label", 40, 40, 13, anchors::TopLeft, gfx::colors::red,
 constexpr Column kNames{"lKsywa_", 129, 129, 161, anchors::Top, gfx::colors::white, false};
 constexpr Column kPoints{"lPunkt_", 337, 336, 65, anchors::TopRight, gfx::colors::white, false};
 
-using Cells = std::array<ui::Label*, TfWyniki::kRows>;
-
-// Creates the rows [from, to) of a column into `into`.
-Cells cells(ui::Control& parent, const Column& c, int from, int to, Cells into = {}) {
-  for (int row = from; row < to; ++row) {
-    const std::string place = std::to_string(row + 1);
-    auto& l = parent.add<ui::Label>(c.prefix + place);
-    l.setAutoSize(false);
-    l.setBounds(row < 3 ? c.left : c.laterLeft, 160 + 24 * row, c.width, 16);
-    l.setAnchors(c.anchors);
-    l.setTransparent(true);
-    l.setFont(makeFont("MS Sans Serif", -13, true, c.color));
-    if (c.rankCaption)
-      l.setCaption(place + ".");
-    else
-      l.setAlignment(ui::TextAlign::Center);
-    into[row] = &l;
-  }
-  return into;
-}
-
-ui::Label& resetText(ui::Control& parent) {
-  auto& l = parent.add<ui::Label>("Del_Scr");
-  l.setAutoSize(false);
-  l.setBounds(40, 217, 111, 24);
-  l.setAnchors(anchors::Left);
-  l.setTransparent(true);
-  l.setFont(makeFont("MS Sans Serif", -19, false, gfx::colors::white));
-  l.setAlignment(ui::TextAlign::Center);
-  l.setCaption("Skasuj wyniki");
-  return l;
-}
-
 void setTextColor(ui::Label& label, gfx::Color c) {
   gfx::Font f = label.font();
   f.color = c;
@@ -70,100 +37,146 @@ void setTextColor(ui::Label& label, gfx::Color c) {
 
 }  // namespace
 
-TfWyniki::TfWyniki(ui::Control* parent, shell::TfMenu& menu)
-    : ui::Frame(parent, "fWyniki1"),
-      tlo(add<ui::Image>("tlo")),
-      pLatwy(skinPicture(*this, "pLatwy", {161, 48, 82, 23}, anchors::Top)),
-      pSredni(skinPicture(*this, "pSredni", {155, 42, 95, 24}, anchors::Top, false)),
-      pTrudny(skinPicture(*this, "pTrudny", {153, 47, 98, 24}, anchors::Top, false)),
-      sLeft(skinPicture(*this, "sLeft", {132, 40, 21, 33}, anchors::Top)),
-      sRight(skinPicture(*this, "sRight", {255, 40, 21, 31}, anchors::Top)),
-      sLeft_activ(skinPicture(*this, "sLeft_activ", {132, 40, 21, 33}, anchors::Top, false)),
-      sLeft_click(skinPicture(*this, "sLeft_click", {132, 40, 21, 33}, anchors::Top, false)),
-      sRight_activ(skinPicture(*this, "sRight_activ", {255, 40, 21, 31}, anchors::Top, false)),
-      sRight_click(skinPicture(*this, "sRight_click", {255, 40, 21, 31}, anchors::Top, false)),
-      // The headings' sizes are those of their pictures.
-      Miejsce(skinPicture(*this, "Miejsce", {8, 128, 84, 26}, anchors::TopLeft)),
-      Ksywa(skinPicture(*this, "Ksywa", {121, 128, 150, 26}, anchors::Top)),
-      Punkty(skinPicture(*this, "Punkty", {337, 128, 74, 26}, anchors::TopRight)),
-      lMiejsce(cells(*this, kRanks, 0, 3)),
-      lKsywa(cells(*this, kNames, 0, 3)),
-      lPunkt(cells(*this, kPoints, 0, 3)),
-      powrot(skinPicture(*this, "powrot", {159, 262, 93, 25}, anchors::Bottom)),
-      powrot_activ(skinPicture(*this, "powrot_activ", {156, 262, 99, 25}, anchors::Bottom, false)),
-      powrot_click(skinPicture(*this, "powrot_click", {156, 262, 99, 25}, anchors::Bottom, false)),
-      Del_Scr(resetText(*this)),
-      Timer1(addTimer("Timer1", 50, false)),
-      menu_(menu),
-      back_(Timer1, [&menu](const std::string& path) { menu.PlayEffect(path); }),
-      arrows_(Timer1, [](const std::string&) {}) {
-  lMiejsce = cells(*this, kRanks, 3, kRows, lMiejsce);
-  lKsywa = cells(*this, kNames, 3, kRows, lKsywa);
-  lPunkt = cells(*this, kPoints, 3, kRows, lPunkt);
+void TfWyniki::addRows(int from, int to) {
+  for (const auto& [column, cells] : {std::pair{&kRanks, &lMiejsce}, {&kNames, &lKsywa}, {&kPoints, &lPunkt}}) {
+    const Column& c = *column;
+    for (int row = from; row < to; ++row) {
+      const std::string place = std::to_string(row + 1);
+      auto& l = add<ui::Label>(c.prefix + place);
+      l.setAutoSize(false);
+      l.setBounds(row < 3 ? c.left : c.laterLeft, 160 + 24 * row, c.width, 16);
+      l.setAnchors(c.anchors);
+      l.setTransparent(true);
+      l.setFont(makeFont("MS Sans Serif", -13, true, c.color));
+      if (c.rankCaption)
+        l.setCaption(place + ".");
+      else
+        l.setAlignment(ui::TextAlign::Center);
+      (*cells)[row] = &l;
+    }
+  }
+}
+
+TfWyniki::TfWyniki(ui::Control* parent, shell::ScreenHost& host) : SkinnedScreen(host, {}, parent, "fWyniki1") {
   setBounds(0, 0, 533, 373);
-  tlo.setAlign(ui::Align::Client);
-  tlo.setStretch(true);
-  back_.add(powrot, powrot_activ, powrot_click);
+  addBackground();
+  pLatwy = &skinPicture(*this, "pLatwy", {161, 48, 82, 23}, anchors::Top);
+  pSredni = &skinPicture(*this, "pSredni", {155, 42, 95, 24}, anchors::Top, false);
+  pTrudny = &skinPicture(*this, "pTrudny", {153, 47, 98, 24}, anchors::Top, false);
   // The arrows make no sound.
-  arrows_.add(sLeft, sLeft_activ, sLeft_click, shell::ButtonGroup::Sounds::None);
-  arrows_.add(sRight, sRight_activ, sRight_click, shell::ButtonGroup::Sounds::None);
+  using Sounds = shell::ButtonGroup::Sounds;
+  sLeft = &addButton(ButtonNames::bare("sLeft"), ButtonPlace::of({132, 40, 21, 33}, {132, 40, 21, 33}, anchors::Top),
+                     Sounds::None);
+  sRight = &addButton(ButtonNames::bare("sRight"),
+                      ButtonPlace::of({255, 40, 21, 31}, {255, 40, 21, 31}, anchors::Top), Sounds::None);
+  // The headings' sizes are those of their pictures.
+  Miejsce = &skinPicture(*this, "Miejsce", {8, 128, 84, 26}, anchors::TopLeft);
+  Ksywa = &skinPicture(*this, "Ksywa", {121, 128, 150, 26}, anchors::Top);
+  Punkty = &skinPicture(*this, "Punkty", {337, 128, 74, 26}, anchors::TopRight);
+  addRows(0, 3);
+  powrot = &addButton(ButtonNames::bare("powrot"),
+                      ButtonPlace::of({159, 262, 93, 25}, {156, 262, 99, 25}, anchors::Bottom));
+
   // The reset text is a button shown by its colour: yellow hovered, red pressed.
-  Del_Scr.onMouseMove = [this](int, int) { setTextColor(Del_Scr, gfx::colors::yellow); };
-  Del_Scr.onMouseDown = [this](ui::MouseButton, int, int) { setTextColor(Del_Scr, gfx::colors::red); };
-  Del_Scr.onMouseUp = [this](ui::MouseButton, int, int) { Timer1.setEnabled(true); };
-  tlo.onMouseMove = [this](int, int) { tloMouseMove(); };
-  Timer1.onTimer = [this] { Timer1Timer(); };
-  shell::installGameCursor(application().screen());
+  // It stands in the back button's row, right of it, where it covers no place
+  // of the table at any size of the window.
+  Del_Scr = &add<ui::Label>("Del_Scr");
+  Del_Scr->setAutoSize(false);
+  Del_Scr->setBounds(300, 262, 111, 24);
+  Del_Scr->setAnchors(anchors::Bottom);
+  Del_Scr->setTransparent(true);
+  Del_Scr->setFont(makeFont("MS Sans Serif", -19, false, gfx::colors::white));
+  Del_Scr->setAlignment(ui::TextAlign::Center);
+  Del_Scr->setCaption("Skasuj wyniki");
+  Del_Scr->onMouseMove = [this](int, int) { setTextColor(*Del_Scr, gfx::colors::yellow); };
+  Del_Scr->onMouseDown = [this](ui::MouseButton, int, int) { setTextColor(*Del_Scr, gfx::colors::red); };
+  Del_Scr->onMouseUp = [this](ui::MouseButton, int, int) { Timer1.setEnabled(true); };
+
+  addRows(3, kRows);
+}
+
+void TfWyniki::LoadPictures(shell::PictureLoader& loader) {
+  loader.load(*Miejsce, "Miejsce.bmp");
+  loader.load(*Ksywa, "Imie.bmp");
+  loader.load(*Punkty, "punkty.bmp");
+  loader.loadLooks(*sLeft, "Left", shell::kSmallLooks);
+  loader.loadLooks(*sRight, "Right", shell::kSmallLooks);
+  loader.load(*pLatwy, "Latwy_w.bmp");
+  loader.load(*pSredni, "Sredni_w.bmp");
+  loader.load(*pTrudny, "Trudny_w.bmp");
+  loader.loadLooks(*powrot, "powrót"_cp, shell::kSmallLooks);
+  loader.load(*tlo, "wyniki.jpg");
+}
+
+void TfWyniki::Open() {
+  for (int i = 0; i < kRows; ++i) lMiejsce[i]->setCaption(std::to_string(i + 1) + ".");
+  Del_Scr->setCaption("Skasuj wyniki");
+  pLatwy->show(), pSredni->hide(), pTrudny->hide();
+  sLeft->pressed().hide();
+  LeftArrowOn = false, RightArrowOn = true;
+  sLeft->idle().hide(), sRight->idle().show();
+  host_.showScreen(shell::ScreenHost::Screen::Scores);
+  LoadTable(kLevelKeys[0]);
 }
 
 void TfWyniki::LoadTable(std::string_view keyPath) {
-  const ScoreTable table = ScoreStore().ReadTable(keyPath);
-  for (int i = 0; i < kRows; ++i) {
-    lKsywa[i]->setCaption(table[i].name);
-    lPunkt[i]->setCaption(table[i].points);
-  }
+  ScoreTable table;
+  for (int i = 0; i < kRows; ++i) table[i] = {lKsywa[i]->caption(), lPunkt[i]->caption()};
+  // The labels show what was read, also when a value fails.
+  struct Show {
+    TfWyniki& screen;
+    const ScoreTable& table;
+    ~Show() {
+      for (int i = 0; i < kRows; ++i) {
+        screen.lKsywa[i]->setCaption(table[i].name);
+        screen.lPunkt[i]->setCaption(table[i].points);
+      }
+    }
+  } show{*this, table};
+  ScoreStore().ReadTableInto(keyPath, table);
 }
 
 void TfWyniki::tloMouseMove() {
-  back_.backgroundMove();
-  setTextColor(Del_Scr, gfx::colors::white);
-  arrows_.backgroundMove();
-  sLeft.setVisible(LeftArrowOn);
-  sRight.setVisible(RightArrowOn);
+  buttons_.backgroundMove();
+  setTextColor(*Del_Scr, gfx::colors::white);
+  sLeft->idle().setVisible(LeftArrowOn);
+  sRight->idle().setVisible(RightArrowOn);
 }
 
 void TfWyniki::Timer1Timer() {
-  if (sLeft_click.visible()) {
-    if (pSredni.visible()) {
-      LoadTable(kLevelKeys[0]);
-      pSredni.hide(), pLatwy.show(), sLeft_click.hide();
+  // Off first and the looks changed before the table is read: a table that
+  // cannot be read is reported once, over the level it belongs to.
+  Timer1.setEnabled(false);
+  std::string_view table;
+  if (sLeft->pressed().visible()) {
+    if (pSredni->visible()) {
+      table = kLevelKeys[0];
+      pSredni->hide(), pLatwy->show(), sLeft->pressed().hide();
       LeftArrowOn = false;
     }
-    if (pTrudny.visible()) {
-      LoadTable(kLevelKeys[1]);
-      pTrudny.hide(), pSredni.show(), sRight.show();
+    if (pTrudny->visible()) {
+      table = kLevelKeys[1];
+      pTrudny->hide(), pSredni->show(), sRight->idle().show();
       RightArrowOn = true;
-      sLeft_click.hide(), sLeft_activ.show();
+      sLeft->pressed().hide(), sLeft->hovered().show();
     }
   }
-  if (sRight_click.visible()) {
-    if (pSredni.visible()) {
-      LoadTable(kLevelKeys[2]);
-      pTrudny.show(), pSredni.hide(), sRight_click.hide();
+  if (sRight->pressed().visible()) {
+    if (pSredni->visible()) {
+      table = kLevelKeys[2];
+      pTrudny->show(), pSredni->hide(), sRight->pressed().hide();
       RightArrowOn = false;
     }
-    if (pLatwy.visible()) {
-      LoadTable(kLevelKeys[1]);
-      pSredni.show(), pLatwy.hide(), sLeft.show();
+    if (pLatwy->visible()) {
+      table = kLevelKeys[1];
+      pSredni->show(), pLatwy->hide(), sLeft->idle().show();
       LeftArrowOn = true;
-      sRight_click.hide(), sRight_activ.show();
+      sRight->pressed().hide(), sRight->hovered().show();
     }
   }
-  if (powrot_click.visible()) {
-    powrot.show(), powrot_click.hide();
-    hide();
-  }
-  Timer1.setEnabled(false);
+  if (powrot->takePress()) hide();
+  if (Del_Scr->font().color == gfx::colors::yellow && DelWynik) DelWynik->Open();
+  if (!table.empty()) LoadTable(table);
 }
 
 }  // namespace scores

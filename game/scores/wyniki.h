@@ -1,69 +1,66 @@
 #pragma once
 #include <array>
 #include <string>
+#include <string_view>
 
+#include "game/shell/screen_host.h"
+#include "game/shell/skinned_screen.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/panel.h"
-#include "platform/ui/timer.h"
-#include "game/shell/skinned_button.h"
-
-#include <string_view>
-
-namespace shell {
-class TfMenu;
-}
 
 namespace scores {
+
+class TDelWynik;
 
 // The high-score screen: one level's six best results, arrows between the
 // levels, the back button and the "Skasuj wyniki" text. The level shown is
 // whichever of the title pictures pLatwy, pSredni, pTrudny is visible.
-class TfWyniki : public ui::Frame {
+class TfWyniki : public shell::SkinnedScreen<ui::Frame> {
  public:
   static constexpr int kRows = 6;
 
-  TfWyniki(ui::Control* parent, shell::TfMenu& menu);
+  TfWyniki(ui::Control* parent, shell::ScreenHost& host);
 
+  // The menu's opening: the easy table, the left arrow gone, the right one
+  // offered. The screen opens also when the table cannot be read, showing
+  // what could be read, so the player can still see and reset it; the
+  // failure is reported after.
+  void Open();
   // Fills the twelve row labels from one level's table, each text as stored.
+  // A value that cannot be read is thrown after the labels read before it
+  // have their new texts; the later ones keep theirs.
   void LoadTable(std::string_view keyPath);
-  void tloMouseMove();
-  void Timer1Timer();
+  void tloMouseMove() override;
+  void Timer1Timer() override;
+  void LoadPictures(shell::PictureLoader& loader) override;
 
-  // Members in creation order: later controls lie above earlier ones.
-  ui::Image& tlo;
-  ui::Image& pLatwy;
-  ui::Image& pSredni;
-  ui::Image& pTrudny;
-  ui::Image& sLeft;
-  ui::Image& sRight;
-  ui::Image& sLeft_activ;
-  ui::Image& sLeft_click;
-  ui::Image& sRight_activ;
-  ui::Image& sRight_click;
-  ui::Image& Miejsce;
-  ui::Image& Ksywa;
-  ui::Image& Punkty;
+  // The reset dialog "Skasuj wyniki" opens, made after the main window.
+  TDelWynik* DelWynik = nullptr;
+
+  // In creation order.
+  ui::Image* pLatwy = nullptr;
+  ui::Image* pSredni = nullptr;
+  ui::Image* pTrudny = nullptr;
+  shell::SkinnedButton* sLeft = nullptr;
+  shell::SkinnedButton* sRight = nullptr;
+  ui::Image* Miejsce = nullptr;
+  ui::Image* Ksywa = nullptr;
+  ui::Image* Punkty = nullptr;
   // Index k is place k + 1: the controls "Label1"…"Label6" (the "1." … "6."),
-  // "lKsywa_1"…"lKsywa_6" and "lPunkt_1"…"lPunkt_6". Places 1–3 are created
-  // here, places 4–6 after Del_Scr.
+  // "lKsywa_1"…"lKsywa_6" and "lPunkt_1"…"lPunkt_6".
   std::array<ui::Label*, kRows> lMiejsce{};
   std::array<ui::Label*, kRows> lKsywa{};
   std::array<ui::Label*, kRows> lPunkt{};
-  ui::Image& powrot;
-  ui::Image& powrot_activ;
-  ui::Image& powrot_click;
-  ui::Label& Del_Scr;
-  ui::Timer& Timer1;
+  shell::SkinnedButton* powrot = nullptr;
+  ui::Label* Del_Scr = nullptr;
 
   // Which arrows are offered; the screen starts at the easy level.
   bool LeftArrowOn = false;
   bool RightArrowOn = true;
 
  private:
-  shell::TfMenu& menu_;
-  shell::ButtonGroup back_;
-  shell::ButtonGroup arrows_;
+  void addRows(int from, int to);
 };
 
 }  // namespace scores

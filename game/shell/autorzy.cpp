@@ -3,7 +3,6 @@
 #include <string>
 
 #include "game/shell/controls.h"
-#include "game/shell/menu.h"
 #include "game/shell/resources.h"
 #include "platform/sys/cp1250.h"
 #include "platform/ui/application.h"
@@ -39,22 +38,11 @@ std::array<CreditLine, TfAutorzy::kCreditLines> credits() {
 
 }  // namespace
 
-SkinnedButton& TfAutorzy::okButton() {
-  auto& deactiv = skinPicture(*this, "ok_deactiv", {119, 429, 53, 24}, anchors::Bottom);
-  // The hovered and pressed looks cover the idle one, one pixel wider each side
-  // as on every other button: a look beside it would flicker between hover and
-  // background under a still pointer, repeating the hover sound.
-  auto& activ = skinPicture(*this, "ok_activ", {118, 429, 55, 24}, anchors::Bottom, false);
-  auto& click = skinPicture(*this, "ok_click", {118, 429, 55, 24}, anchors::Bottom, false);
-  return buttons_.add(deactiv, activ, click);
-}
-
-std::array<ui::Label*, TfAutorzy::kCreditLines> TfAutorzy::creditLines() {
+void TfAutorzy::addCreditLines() {
   gfx::Font heading, name;
   heading.name = name.name = "Arial";
   heading.height = -16, heading.bold = true;
   name.height = -15;
-  std::array<ui::Label*, kCreditLines> labels{};
   int n = 0;
   for (const CreditLine& line : credits()) {
     auto& l = add<ui::Label>("Label" + std::to_string(n + 1));
@@ -65,49 +53,41 @@ std::array<ui::Label*, TfAutorzy::kCreditLines> TfAutorzy::creditLines() {
     l.setAnchors(anchors::Left);
     l.setCaption(line.text);
     l.setBounds(0, line.top, 289, line.heading ? 19 : 17);
-    labels[n++] = &l;
+    Labels[n++] = &l;
   }
-  return labels;
 }
 
-TfAutorzy::TfAutorzy(ui::Application& app, TfMenu& menu)
-    : DialogForm(app, "fAutorzy", "Autorzy", 287, 465),
-      menu_(menu),
-      buttons_(addTimer("Timer1", 50, false), [this](const std::string& path) { menu_.PlayEffect(path); }),
-      tlo(add<ui::Image>("tlo")),
-      tytul(add<ui::Image>("tytul")),
-      ok(okButton()),
-      Labels(creditLines()),
-      chrome_(addChrome("PasekAutorzy", "Autorzy")),
-      pasek_tytulu(chrome_.titleBar),
-      Shape1(chrome_.leftLine),
-      Shape3(chrome_.rightLine),
-      Shape2(chrome_.bottomLine),
-      NazwaProgramu(chrome_.title),
-      Timer1(*timer("Timer1")),
-      Timer2(chrome_.cursorKeeper) {
-  tlo.setBounds(1, 24, 285, 440);
-  tlo.setAlign(ui::Align::Client);
-  tlo.setStretch(true);
-
-  tytul.setBounds(6, 32, 274, 66);
-  tytul.setAnchors(anchors::TopBottom);
-  tytul.setTransparent(true);
+TfAutorzy::TfAutorzy(ui::Application& app, ScreenHost& host)
+    : SkinnedScreen(host, {}, app, "fAutorzy", "Autorzy", 287, 465) {
+  addBackground({1, 24, 285, 440});
+  tytul = &add<ui::Image>("tytul");
+  tytul->setBounds(6, 32, 274, 66);
+  tytul->setAnchors(anchors::TopBottom);
+  tytul->setTransparent(true);
+  // The hovered and pressed looks cover the idle one, one pixel wider each side
+  // as on every other button: a look beside it would flicker between hover and
+  // background under a still pointer, repeating the hover sound.
+  ok = &addButton(ButtonNames::suffixed("ok"),
+                  ButtonPlace::of({119, 429, 53, 24}, {118, 429, 55, 24}, anchors::Bottom));
+  addCreditLines();
+  addChrome("PasekAutorzy", "Autorzy", CursorKeeper::EveryMillisecond);
 
   // The design is 287 wide; the minimum size widens the window to 290.
   setConstraints({kMinWidth, kMinHeight, 0, 0});
   centerOnScreen();
 
-  buttons_.bindBackground(tlo);
   onKeyUp = [this](int& key) { FormKeyUp(key); };
   onCanResize = [this](int& w, int& h, bool& resize) { FormCanResize(w, h, resize); };
-  Timer1.onTimer = [this] { Timer1Timer(); };
+}
 
-  installGameCursor(application().screen());
+void TfAutorzy::LoadPictures(PictureLoader& loader) {
+  loader.load(*tytul, "tytuł.bmp"_cp);
+  loader.loadLooks(*ok, "ok", kCapitalLooks);
+  loader.load(*tlo, "Autorzy.jpg");
 }
 
 void TfAutorzy::Timer1Timer() {
-  if (ok.takePress()) close();
+  if (ok->takePress()) close();
   Timer1.setEnabled(false);
 }
 

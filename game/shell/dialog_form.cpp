@@ -1,5 +1,7 @@
 #include "game/shell/dialog_form.h"
 
+#include <exception>
+
 #include "game/shell/controls.h"
 #include "game/shell/resources.h"
 #include "platform/ui/application.h"
@@ -16,24 +18,35 @@ DialogForm::DialogForm(ui::Application& app, std::string name, std::string capti
 
 void DialogForm::Timer2Timer() { installGameCursor(application().screen()); }
 
-DialogForm::Chrome DialogForm::addChrome(std::string_view titlePicture, std::string title) {
+void DialogForm::addChrome(std::string_view titlePicture, std::string title, CursorKeeper keeper) {
   const int w = width(), h = height();
-  auto& bar = titleBar(*this, "pasek_tytulu", titlePicture, w);
-  const int top = bar.height(), sides = h - top - 1;
-  Chrome c{
-      bar,
-      borderLine(*this, "Shape1", {0, top, 1, sides}, ui::Align::Left),
-      borderLine(*this, "Shape2", {0, h - 1, w, 1}, ui::Align::Bottom),
-      borderLine(*this, "Shape3", {w - 1, top, 1, sides}, ui::Align::Right),
-      titleCaption(*this, std::move(title)),
-      addTimer("Timer2", 1, true),
-  };
-  for (ui::Control* part : {static_cast<ui::Control*>(&c.titleBar), static_cast<ui::Control*>(&c.title)})
+  pasek_tytulu = &titleBar(*this, "pasek_tytulu", titlePicture, w);
+  const int top = pasek_tytulu->height(), sides = h - top - 1;
+  Shape1 = &borderLine(*this, "Shape1", {0, top, 1, sides}, ui::Align::Left);
+  Shape2 = &borderLine(*this, "Shape2", {0, h - 1, w, 1}, ui::Align::Bottom);
+  Shape3 = &borderLine(*this, "Shape3", {w - 1, top, 1, sides}, ui::Align::Right);
+  NazwaProgramu = &titleCaption(*this, std::move(title));
+  for (ui::Control* part : {static_cast<ui::Control*>(pasek_tytulu), static_cast<ui::Control*>(NazwaProgramu)})
     part->onMouseDown = [this](ui::MouseButton b, int, int) {
       if (b == ui::MouseButton::Left) pasek_tytuluMouseDown();
     };
-  c.cursorKeeper.onTimer = [this] { Timer2Timer(); };
-  return c;
+  if (keeper == CursorKeeper::EveryMillisecond) {
+    Timer2 = &addTimer("Timer2", 1, true);
+    Timer2->onTimer = [this] { Timer2Timer(); };
+  }
+}
+
+void DialogForm::keepOneSize(int width, int height) {
+  setConstraints({width, height, width, height});
+  centerOnScreen();
+}
+
+void DialogForm::loadPicturesReportingFailure(const std::function<void()>& formCreate) {
+  try {
+    formCreate();
+  } catch (const std::exception& e) {
+    application().showException(e.what());
+  }
 }
 
 }  // namespace shell

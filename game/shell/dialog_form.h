@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -20,24 +21,28 @@ class DialogForm : public ui::Form {
   void pasek_tytuluMouseDown() { beginCaptionDrag(); }
   void Timer2Timer();
 
- protected:
-  // What a skinned window draws instead of the system's frame: a title bar
-  // that drags the window, lines along the other three edges, and a timer that
-  // puts the game cursor back whenever something else took it.
-  struct Chrome {
-    ui::Image& titleBar;      // "pasek_tytulu", docked at the top
-    ui::Shape& leftLine;      // "Shape1"
-    ui::Shape& bottomLine;    // "Shape2"
-    ui::Shape& rightLine;     // "Shape3"
-    ui::Label& title;         // "NazwaProgramu", over the title bar
-    ui::Timer& cursorKeeper;  // "Timer2", every millisecond
-  };
+  // What a skinned window draws instead of the system's frame, made by addChrome.
+  ui::Image* pasek_tytulu = nullptr;  // the title bar, docked at the top; drags the window
+  ui::Shape* Shape1 = nullptr;        // the line on the left
+  ui::Shape* Shape2 = nullptr;        // the line at the bottom
+  ui::Shape* Shape3 = nullptr;        // the line on the right
+  ui::Label* NazwaProgramu = nullptr; // the window's name over the title bar; drags it too
+  ui::Timer* Timer2 = nullptr;        // puts the game cursor back every millisecond; null without
 
-  // Makes the chrome, in the order above, fitted to the window's present size:
-  // call it while the window still has its design size, at the point of the
-  // creation order where these controls belong (later children are drawn over
-  // earlier ones). `titlePicture` names a built-in picture.
-  Chrome addChrome(std::string_view titlePicture, std::string title);
+ protected:
+  enum class CursorKeeper { None, EveryMillisecond };
+
+  // Makes the chrome in the order of the members above, fitted to the window's
+  // present size: call it while the window still has its design size, at the
+  // point of the creation order where these controls belong (later children
+  // are drawn over earlier ones). `titlePicture` names a built-in picture.
+  void addChrome(std::string_view titlePicture, std::string title, CursorKeeper keeper);
+  // The window keeps this one size, whatever its design size, centred on the screen.
+  void keepOneSize(int width, int height);
+  // Runs the creation step that loads the window's own pictures: a picture
+  // that cannot be read is reported in a message box, and the program's start
+  // goes on with the window made.
+  void loadPicturesReportingFailure(const std::function<void()>& formCreate);
 };
 
 }  // namespace shell

@@ -1,11 +1,21 @@
 #pragma once
-#include "game/assets/loading.h"
-#include "game/scores/usunwynik.h"
-#include "game/shell/autorzy.h"
-#include "game/shell/menu.h"
-#include "game/shell/wyjscie.h"
+// The program entry's windows: what step 4 of the start makes.
+
+namespace ui {
+class Application;
+}
+namespace assets {
+class TfLoading;
+}
+namespace scores {
+class TDelWynik;
+}
 
 namespace shell {
+
+class TfAutorzy;
+class TfMenu;
+class TWyjsciok;
 
 // The game's five windows, created once at start in this order and living until the end.
 struct Forms {

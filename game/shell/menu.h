@@ -2,14 +2,10 @@
 #include <array>
 #include <string>
 
-#include "game/assets/options.h"
-#include "game/gameplay/latwy.h"
-#include "game/gameplay/sredni.h"
-#include "game/gameplay/trudny.h"
-#include "game/scores/wyniki.h"
-#include "game/shell/poziom.h"
-#include "game/shell/skinned_button.h"
+#include "game/shell/screen_host.h"
+#include "game/shell/skinned_screen.h"
 #include "platform/media/player.h"
+#include "platform/media/report_once.h"
 #include "platform/ui/form.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -20,15 +16,20 @@
 namespace assets {
 class TfLoading;
 }
+namespace gameplay {
+class TfLatwy;
+class TfSredni;
+class TfTrudny;
+}
 
 namespace shell {
 
 // The main window: the menu itself, its own title bar, and the host of every
 // other screen as an embedded frame.
-class TfMenu : public ui::Form {
-  // Declared first: the sound device outlives the players and the buttons' group is ready for them.
+class TfMenu : public ScreenHost, public SkinnedScreen<ui::Form> {
+  // The sound device outlives the players.
   media::AudioDevice audio_;
-  ButtonGroup buttons_;
+  media::ReportOnce brokenEffects_;
 
  public:
   static constexpr int kMinWidth = 564;
@@ -36,19 +37,19 @@ class TfMenu : public ui::Form {
 
   explicit TfMenu(ui::Application& app);
 
-  // Plays one interface sound while effects are on; each sound cuts off the previous one.
-  void PlayEffect(const std::string& path);
+  void PlayEffect(const std::string& path) override;
   void ResetMenuButtons() { buttons_.backgroundMove(); }
-  void Timer1Timer();
-  void tloMouseMove() { ResetMenuButtons(); }
-  // Reads DATA\Config.cfg again and sets the options screen's controls from it.
-  void ReadConfigIntoOptions();
-
-  // The three level screens: easy, medium, hard.
-  std::array<gameplay::TfLevel*, 3> levels() { return {&fLatwy1, &fSredni1, &fTrudny1}; }
-
-  // Places a control in the middle of the main window's current size.
-  void CenterOnMenu(ui::Control& control);
+  void Timer1Timer() override;
+  void ReadConfigIntoOptions() override;
+  void CenterOnMenu(ui::Control& control) override;
+  void showScreen(Screen screen) override;
+  void hideScreen(Screen screen) override;
+  std::array<gameplay::TfLevel*, 3> levels() override;
+  TfPoziom& levelSelection() override { return *fPoziom1; }
+  scores::TfWyniki& scoreScreen() override { return *fWyniki1; }
+  assets::TfOptions& options() override { return *fOptions1; }
+  ui::Control& mainWindow() override { return *this; }
+  void LoadPictures(PictureLoader& loader) override;
 
   void FormCreate();
   void FormCanResize(int& newWidth, int& newHeight, bool& resize);
@@ -65,41 +66,38 @@ class TfMenu : public ui::Form {
   ui::Form* Wyjsciok = nullptr;
   assets::TfLoading* fLoading = nullptr;
 
-  // State the other screens share through the main window.
-  bool EffectsOn = false;
-  int CurrentLevel = 0;
-  int SavedMode = 0, SavedTrack = 0, SavedEffects = 0;
-  // The configuration's lines as read at start: slots 0-4 lines 1-5, slot 6 the track.
-  std::array<std::string, 7> ConfigLines;
   bool TitleBarMaximized = false;
   bool MaxButtonMaximized = false;
 
-  ui::Label& LoadIMG;
-  ui::Image& tlo;
-  SkinnedButton nowa_gra, wyniki, opcje, autorzy, wyjscie;
-  ui::Image& PasekTytulu;
-  ui::Label& NazwaProgramu;
-  ui::Shape& LewaLinia;
-  ui::Shape& PrawaLinia;
-  ui::Shape& DolnaLinia;
-  ui::Image& max;
-  ui::Image& min;
-  gameplay::TfLatwy& fLatwy1;
-  TfPoziom& fPoziom1;
-  gameplay::TfSredni& fSredni1;
-  gameplay::TfTrudny& fTrudny1;
-  assets::TfOptions& fOptions1;
+  // The children, in creation order (later ones lie above earlier ones).
+  ui::Label* LoadIMG = nullptr;
+  SkinnedButton* nowa_gra = nullptr;
+  SkinnedButton* wyniki = nullptr;
+  SkinnedButton* opcje = nullptr;
+  SkinnedButton* autorzy = nullptr;
+  SkinnedButton* wyjscie = nullptr;
+  ui::Image* PasekTytulu = nullptr;
+  ui::Label* NazwaProgramu = nullptr;
+  ui::Shape* LewaLinia = nullptr;
+  ui::Shape* PrawaLinia = nullptr;
+  ui::Shape* DolnaLinia = nullptr;
+  ui::Image* max = nullptr;
+  ui::Image* min = nullptr;
+  gameplay::TfLatwy* fLatwy1 = nullptr;
+  TfPoziom* fPoziom1 = nullptr;
+  gameplay::TfSredni* fSredni1 = nullptr;
+  gameplay::TfTrudny* fTrudny1 = nullptr;
+  assets::TfOptions* fOptions1 = nullptr;
   media::Player Efekty;
   media::Player MusicPlay;
-  scores::TfWyniki& fWyniki1;
-  ui::Panel& VideoPanel;
-  ui::Timer& Timer1;
+  scores::TfWyniki* fWyniki1 = nullptr;
+  ui::Panel* VideoPanel = nullptr;
   ui::Timer& Music;
   ui::Timer& Wczytajka;
   ui::Timer& VideoTimer;
 
  private:
-  SkinnedButton& button(const char* name, ui::Rect idle, ui::Rect hovered, ui::Rect pressed, bool bottom = false);
+  ui::Control& screenOf(Screen screen);
   void toggleFill(bool& filled);
   void takeOptionsSnapshot();
 };

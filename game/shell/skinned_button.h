@@ -12,8 +12,32 @@ namespace shell {
 inline constexpr const char* kHoverSound = "DATA\\Sounds\\najazd.wav";
 inline constexpr const char* kClickSound = "DATA\\Sounds\\click.wav";
 
+// The names of a button's three pictures, as the screens and the loading
+// window find them.
+struct ButtonNames {
+  std::string idle, hovered, pressed;
+
+  // "nowa_gra_deactiv", "nowa_gra_activ", "nowa_gra_click".
+  static ButtonNames suffixed(const std::string& base) {
+    return {base + "_deactiv", base + "_activ", base + "_click"};
+  }
+  // The idle look under the bare name: "pLatwy", "pLatwy_activ", "pLatwy_click".
+  static ButtonNames bare(const std::string& base) { return {base, base + "_activ", base + "_click"}; }
+};
+
+// Where a button's looks lie at the design size. The hovered and pressed
+// looks usually lie a little further left and are a little wider, so the
+// button seems to grow; a picture given later sets each look's size.
+struct ButtonPlace {
+  ui::Rect idle, hovered, pressed;
+  ui::Anchors anchors{true, true, false, false};
+
+  // Hovered and pressed looks at one place.
+  static ButtonPlace of(ui::Rect idle, ui::Rect active, ui::Anchors a) { return {idle, active, active, a}; }
+};
+
 class ButtonGroup;
-struct SkinnedButton;
+class SkinnedButton;
 
 // A picture of the skin. As one look of a three-look button it runs the
 // button's behaviour in its input hooks, so a screen's own handlers on the same
@@ -34,18 +58,27 @@ class SkinPicture : public ui::Image {
 };
 
 // A button drawn from three stacked pictures, one visible at a time: idle,
-// hovered, pressed. Which button was pressed is known only from its visible
-// pressed picture.
-struct SkinnedButton {
-  ui::Image& idle;
-  ui::Image& hovered;
-  ui::Image& pressed;
+// hovered, pressed. It creates the pictures as children of its screen, in
+// that order, at the point of the screen's creation where it is made. Which
+// button was pressed is known only from its visible pressed picture.
+class SkinnedButton {
+ public:
+  SkinnedButton(ui::Control& parent, const ButtonNames& names, const ButtonPlace& place);
+
+  ui::Image& idle() const { return *idle_; }
+  ui::Image& hovered() const { return *hovered_; }
+  ui::Image& pressed() const { return *pressed_; }
 
   // Idle look back, hovered and pressed hidden.
   void showIdle();
   // The first step of a screen's tick: when the pressed look is shown, the idle
   // look comes back and the button's action is due (true).
   bool takePress();
+
+ private:
+  ui::Image* idle_;
+  ui::Image* hovered_;
+  ui::Image* pressed_;
 };
 
 // The buttons of one screen: hover shows the hovered look with the hover sound,
@@ -63,22 +96,20 @@ class ButtonGroup {
   using PlayEffect = std::function<void(const std::string&)>;
 
   ButtonGroup(ui::Timer& timer, PlayEffect playEffect, Options options);
-  ButtonGroup(ui::Timer& timer, PlayEffect playEffect) : ButtonGroup(timer, std::move(playEffect), Options{}) {}
 
-  SkinnedButton& add(ui::Image& idle, ui::Image& hovered, ui::Image& pressed, Sounds sounds = Sounds::HoverAndClick,
-                     Background background = Background::ResetsPressed);
-  // Pictures made by skinPicture(); the hovered look's release is the click.
-  // The background's pointer move restores every idle look.
-  void bindBackground(ui::Control& background);
+  // Creates a button on `parent` (its pictures on top of what is there) and
+  // gives it the group's behaviour.
+  SkinnedButton& add(ui::Control& parent, const ButtonNames& names, const ButtonPlace& place,
+                     Sounds sounds = Sounds::HoverAndClick, Background background = Background::ResetsPressed);
   void backgroundMove();
 
  private:
   friend class SkinPicture;
+  struct Entry;
+  Entry& entry(SkinnedButton& b);
   void hovered(SkinnedButton& b);
   void pressed(SkinnedButton& b);
   void released(SkinnedButton& b);
-  struct Entry;
-  Entry& entry(SkinnedButton& b);
 
   ui::Timer& timer_;
   PlayEffect playEffect_;

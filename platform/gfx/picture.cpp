@@ -3,9 +3,14 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <memory>
+
+#include "platform/gfx/picture_header.h"
+#include "platform/sys/readable_file.h"
 
 namespace gfx {
 namespace {
@@ -15,33 +20,78 @@ struct SurfaceDeleter {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
-Bitmap fromSurface(SDL_Surface* raw, const std::string& name) {
-  if (!raw) throw PictureError("Cannot read the picture \"" + name + "\": " + IMG_GetError());
-  SurfacePtr loaded(raw);
-  SurfacePtr argb(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-  if (!argb) throw PictureError("Cannot read the picture \"" + name + "\": " + SDL_GetError());
-  Bitmap out(argb->w, argb->h);
-  for (int y = 0; y < argb->h; ++y) {
-    auto* src = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch);
-    auto* dst = out.row(y);
-    for (int x = 0; x < argb->w; ++x) dst[x] = src[x] | 0xFF000000u;
-  }
+struct RwDeleter {
+  void operator()(SDL_RWops* rw) const { SDL_RWclose(rw); }
+};
+using RwPtr = std::unique_ptr<SDL_RWops, RwDeleter>;
+
+std::string quoted(const std::string& name) { return "\"" + name + "\""; }
+
+// Refuses what is not a bitmap or a JPEG, and sizes no skin needs, before a
+// decoder reserves memory for them.
+PictureHeader checkedHeader(const ByteReader& read, const std::string& name) {
+  const auto header = readPictureHeader(read);
+  if (!header) throw PictureError("Obrazek " + quoted(name) + " nie jest ani bitmapą, ani obrazem JPEG.");
+  if (header->width <= 0 || header->height <= 0 || header->width > kMaxPictureSide ||
+      header->height > kMaxPictureSide)
+    throw PictureError("Obrazek " + quoted(name) + " ma według nagłówka " + std::to_string(header->width) + " × " +
+                       std::to_string(header->height) + " pikseli, a obrazek skórki może mieć najwyżej " +
+                       std::to_string(kMaxPictureSide) + " × " + std::to_string(kMaxPictureSide) +
+                       "; nie jest wczytywany.");
+  return *header;
+}
+
+// Decodes with the decoder the header chose and converts straight into the
+// bitmap's own pixels: no full-size copy besides the decoder's surface.
+Bitmap decode(SDL_RWops* rw, PictureKind kind, const std::string& name) {
+  SurfacePtr loaded(kind == PictureKind::Jpeg ? IMG_LoadJPG_RW(rw) : IMG_LoadBMP_RW(rw));
+  if (!loaded) throw PictureError("Nie można odczytać obrazka " + quoted(name) + ": " + IMG_GetError());
+  if (loaded->w > kMaxPictureSide || loaded->h > kMaxPictureSide)
+    throw PictureError("Obrazek " + quoted(name) + " jest za duży.");
+  Bitmap out(loaded->w, loaded->h);
+  SurfacePtr target(SDL_CreateRGBSurfaceWithFormatFrom(out.data(), out.width(), out.height(), 32, out.width() * 4,
+                                                       SDL_PIXELFORMAT_ARGB8888));
+  SDL_SetSurfaceBlendMode(loaded.get(), SDL_BLENDMODE_NONE);
+  SDL_SetColorKey(loaded.get(), SDL_FALSE, 0);
+  if (!target || SDL_BlitSurface(loaded.get(), nullptr, target.get(), nullptr) != 0)
+    throw PictureError("Nie można odczytać obrazka " + quoted(name) + ": " + SDL_GetError());
+  for (std::size_t i = 0, n = static_cast<std::size_t>(out.width()) * out.height(); i < n; ++i)
+    out.data()[i] |= 0xFF000000u;
   return out;
 }
 
 }  // namespace
 
 Bitmap decodePicture(std::span<const std::uint8_t> bytes, const std::string& name) {
-  if (bytes.empty()) throw PictureError("The picture \"" + name + "\" is empty.");
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  return fromSurface(IMG_Load_RW(rw, 1), name);
+  if (bytes.empty()) throw PictureError("Obrazek " + quoted(name) + " jest pusty.");
+  const ByteReader read = [&](std::uint64_t offset, std::size_t count) -> std::optional<std::string> {
+    if (offset >= bytes.size()) return std::string();
+    const std::size_t n = std::min<std::uint64_t>(count, bytes.size() - offset);
+    return std::string(reinterpret_cast<const char*>(bytes.data()) + offset, n);
+  };
+  const PictureHeader header = checkedHeader(read, name);
+  RwPtr rw(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+  return decode(rw.get(), header.kind, name);
 }
 
 Bitmap loadPicture(const std::filesystem::path& file, const std::string& name) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw PictureError("Cannot open the picture file \"" + name + "\".");
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return decodePicture(bytes, name);
+  // Only a regular file is opened, never waiting: a folder or a FIFO in a
+  // picture's place fails like a missing picture.
+  sys::ReadableFile in(file);
+  if (!in.isOpen()) throw PictureError("Nie można odczytać obrazka " + quoted(name) + ": " + in.reason() + ".");
+  if (in.size() == 0) throw PictureError("Obrazek " + quoted(name) + " jest pusty.");
+  const ByteReader read = [&](std::uint64_t offset, std::size_t count) { return in.readAt(offset, count); };
+  const PictureHeader header = checkedHeader(read, name);
+  if (in.error() != 0) throw PictureError("Nie można odczytać obrazka " + quoted(name) + ": " + in.reason() + ".");
+  // The decoder reads the file itself: the file's bytes are never held whole.
+  std::FILE* stream = ::fdopen(in.release(), "rb");
+  if (!stream) throw PictureError("Nie można odczytać obrazka " + quoted(name) + ".");
+  RwPtr rw(SDL_RWFromFP(stream, SDL_TRUE));
+  if (!rw) {
+    std::fclose(stream);
+    throw PictureError("Nie można odczytać obrazka " + quoted(name) + ": " + SDL_GetError());
+  }
+  return decode(rw.get(), header.kind, name);
 }
 
 void saveBmp(const Bitmap& bmp, const std::filesystem::path& file) {

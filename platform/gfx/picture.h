@@ -9,13 +9,15 @@
 
 namespace gfx {
 
-// A picture that cannot be opened or decoded; the message names the file.
+// A picture that cannot be opened or decoded, or whose header claims a size
+// no skin needs; the message (Polish, UTF-8) names the file and the reason.
 class PictureError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
 
 // Decodes a Windows bitmap or a JPEG picture (chosen by content, not by name).
+// loadPicture opens only a regular file and never waits for one.
 Bitmap decodePicture(std::span<const std::uint8_t> bytes, const std::string& nameForMessages);
 Bitmap loadPicture(const std::filesystem::path& file, const std::string& nameForMessages);
 

@@ -79,8 +79,10 @@ void AudioDevice::open() {
   const char* chosen = std::getenv("SDL_AUDIODRIVER");
   if (failure && (!chosen || !*chosen)) {
     // A machine without a sound card plays the game in silence rather than
-    // answering every click with an error: the silent driver stands in.
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    // answering every click with an error: the silent driver stands in. The
+    // hint must override the environment, where an empty SDL_AUDIODRIVER
+    // (meaning "unset") would otherwise win over it.
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     failure = openMixer();
   }
   if (failure) {

@@ -28,10 +28,19 @@ bool writeAll(int fd, std::string_view bytes) {
   return true;
 }
 
-// Writes, flushes and closes; the descriptor is closed in every case.
+// Writes, flushes and closes; the descriptor is closed in every case. The
+// reason of a failure is left in errno.
 bool finish(int fd, std::string_view bytes) {
   const bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
-  return ::close(fd) == 0 && ok;
+  const int reason = errno;
+  const bool closed = ::close(fd) == 0;
+  if (!ok) errno = reason;
+  return closed && ok;
+}
+
+bool failed(int* error) {
+  if (error) *error = errno;
+  return false;
 }
 
 // Makes a rename or a new name in `folder` survive a power loss.
@@ -44,15 +53,17 @@ void syncFolder(const fs::path& folder) {
 
 }  // namespace
 
-bool replaceFileAtomically(const fs::path& file, std::string_view bytes) {
+bool replaceFileAtomically(const fs::path& file, std::string_view bytes, int* error) {
   std::string name = file.string() + std::string(kTemporaryMark) + "XXXXXX";
   const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-  if (fd < 0) return false;
+  if (fd < 0) return failed(error);
   struct stat old {};
   ::fchmod(fd, ::stat(file.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);
   if (!finish(fd, bytes) || ::rename(name.c_str(), file.c_str()) != 0) {
+    const int reason = errno;
     ::unlink(name.c_str());
-    return false;
+    errno = reason;
+    return failed(error);
   }
   syncFolder(file.parent_path());
   return true;
@@ -71,12 +82,14 @@ void removeStaleTemporaries(const fs::path& file) {
   }
 }
 
-bool writeNewFile(const fs::path& file, std::string_view bytes) {
+bool writeNewFile(const fs::path& file, std::string_view bytes, int* error) {
   const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
+  if (fd < 0) return failed(error);
   if (!finish(fd, bytes)) {
+    const int reason = errno;
     ::unlink(file.c_str());
-    return false;
+    errno = reason;
+    return failed(error);
   }
   syncFolder(file.parent_path());
   return true;

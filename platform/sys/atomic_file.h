@@ -9,15 +9,17 @@ namespace sys {
 
 // Replaces (or creates) `file` with `bytes`. The temporary file is named
 // "<file name>.tmp-XXXXXX"; on failure it is removed and false returned, the
-// old file untouched. An existing file's permissions are kept.
-bool replaceFileAtomically(const std::filesystem::path& file, std::string_view bytes);
+// old file untouched, and *error (when given) says why (errno). An existing
+// file's permissions are kept.
+bool replaceFileAtomically(const std::filesystem::path& file, std::string_view bytes, int* error = nullptr);
 
 // Removes temporary files a killed writer of `file` left behind. Only safe
 // while holding the lock all writers of `file` take.
 void removeStaleTemporaries(const std::filesystem::path& file);
 
 // Writes a new file, flushed to the disk; false (and nothing written) when
-// something of that name exists already.
-bool writeNewFile(const std::filesystem::path& file, std::string_view bytes);
+// something of that name exists already or the file cannot be written
+// (*error, when given, says why).
+bool writeNewFile(const std::filesystem::path& file, std::string_view bytes, int* error = nullptr);
 
 }  // namespace sys

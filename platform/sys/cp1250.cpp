@@ -49,6 +49,7 @@ unsigned char toUpper(unsigned char c) {
 
 unsigned char toLower(unsigned char c) {
   if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 32);
+  if (c < 0x80) return c;
   if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 32);
   for (auto& p : kPairs)
     if (p[0] == c) return p[1];

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "platform/sys/cp1250.h"
+#include "platform/sys/readable_file.h"
 
 namespace fs = std::filesystem;
 
@@ -88,17 +89,8 @@ bool Folder::renameFile(std::string_view from, std::string_view to) const {
 }
 
 std::optional<std::string> Folder::readFile(std::string_view path) const {
-  const fs::path file = resolve(path);
-  std::error_code ec;
-  if (!fs::is_regular_file(file, ec)) return std::nullopt;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string content;
-  char buffer[1 << 16];
-  while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
-    content.append(buffer, static_cast<std::size_t>(in.gcount()));
-  if (in.bad()) return std::nullopt;
-  return content;
+  ReadableFile file(resolve(path));
+  return file.readAll();
 }
 
 bool Folder::writeFile(std::string_view path, std::string_view bytes) const {

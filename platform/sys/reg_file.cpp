@@ -1,6 +1,7 @@
 #include "platform/sys/reg_file.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 #include "platform/sys/cp1250.h"
@@ -72,6 +73,10 @@ void appendUtf8(std::string& out, char32_t u) {
 bool isValidUtf8(std::string_view s) {
   std::size_t i = 0;
   while (i < s.size()) {
+    if (static_cast<unsigned char>(s[i]) < 0x80) {
+      ++i;
+      continue;
+    }
     const std::size_t start = i;
     // decodeUtf8 gives U+FFFD for malformed input; a real U+FFFD is written EF BF BD.
     if (cp1250::decodeUtf8(s, i) == 0xFFFD && s.substr(start, i - start) != "\xEF\xBF\xBD")
@@ -133,6 +138,16 @@ std::optional<std::string> unquote(std::string_view s, std::size_t& pos) {
     }
     if (s[i] == '\\' && i + 1 < s.size() && (s[i + 1] == '\\' || s[i + 1] == '"')) ++i;
     out += s[i];
+  }
+  return std::nullopt;
+}
+
+// Where the quoted string starting at s[0] == '"' ends (after its closing
+// quote), as unquote reads it; nothing when it is not closed.
+std::optional<std::size_t> quotedEnd(std::string_view s) {
+  for (std::size_t i = 1; i < s.size(); ++i) {
+    if (s[i] == '"') return i + 1;
+    if (s[i] == '\\' && i + 1 < s.size() && (s[i + 1] == '\\' || s[i + 1] == '"')) ++i;
   }
   return std::nullopt;
 }
@@ -220,29 +235,24 @@ std::string hexString(std::string_view cp) {
   return out;
 }
 
-std::string valueLine(std::string_view name, std::string_view text) {
-  return (name.empty() ? std::string("@") : quote(name)) + '=' +
-         (isQuotable(text) ? quote(text) : hexString(text));
-}
-
-// The data after '=': nothing when it is not in one of regedit's forms.
-std::optional<RegFile::Value> parseData(std::string_view data) {
-  RegFile::Value v;
+// The data after '=': nothing when it is not in one of regedit's forms. The
+// text of string values is decoded only when `text` asks for it.
+std::optional<RegType> parseData(std::string_view data, std::string* text = nullptr) {
   if (data.starts_with('"')) {
-    std::size_t pos = 0;
-    auto text = unquote(data, pos);
-    if (!text || !trim(data.substr(pos)).empty()) return std::nullopt;
-    v.type = RegType::String;
-    v.text = toCp(*text);
-    return v;
+    const auto end = quotedEnd(data);
+    if (!end || !trim(data.substr(*end)).empty()) return std::nullopt;
+    if (text) {
+      std::size_t pos = 0;
+      *text = toCp(*unquote(data, pos));
+    }
+    return RegType::String;
   }
   if (data.starts_with("dword:")) {
     const std::string_view digits = trimRight(data.substr(6));
     if (digits.empty() || digits.size() > 8) return std::nullopt;
     if (!std::all_of(digits.begin(), digits.end(), [](char c) { return hexDigit(c) >= 0; }))
       return std::nullopt;
-    v.type = RegType::Dword;
-    return v;
+    return RegType::Dword;
   }
   unsigned type = 3;
   if (data.starts_with("hex:")) {
@@ -261,27 +271,156 @@ std::optional<RegFile::Value> parseData(std::string_view data) {
   }
   auto bytes = hexBytes(data);
   if (!bytes) return std::nullopt;
-  v.type = static_cast<RegType>(type);
-  if (v.type == RegType::String || v.type == RegType::ExpandString) v.text = fromUtf16(*bytes);
-  return v;
+  const auto t = static_cast<RegType>(type);
+  if (text && (t == RegType::String || t == RegType::ExpandString)) *text = fromUtf16(*bytes);
+  return t;
+}
+
+// FNV-1a over the folded CP1250 bytes of a name.
+struct NameHash {
+  std::size_t value = 14695981039346656037ull;
+  void add(unsigned char c) { value = (value ^ cp1250::toLower(c)) * 1099511628211ull; }
+};
+
+// A value line split into its name (UTF-8, unquoted; empty for '@') and the
+// data after '=' as written, continuation lines included.
+struct ValueParts {
+  std::string_view quotedName;  // with its quotes; empty for '@'
+  std::string_view data;
+  std::string name() const {
+    std::size_t pos = 0;
+    return quotedName.empty() ? std::string() : *unquote(quotedName, pos);
+  }
+};
+
+std::optional<ValueParts> splitValueLine(std::string_view raw) {
+  ValueParts parts;
+  std::size_t pos = 0;
+  if (raw.starts_with('@')) {
+    pos = 1;
+  } else if (raw.starts_with('"')) {
+    const auto end = quotedEnd(raw);
+    if (!end) return std::nullopt;
+    pos = *end;
+    parts.quotedName = raw.substr(0, pos);
+  } else {
+    return std::nullopt;
+  }
+  const std::string_view after = trimLeft(raw.substr(pos));
+  if (!after.starts_with('=')) return std::nullopt;
+  parts.data = trimLeft(after.substr(1));
+  return parts;
+}
+
+// Hex data continued over lines ending in '\\', joined into one list.
+std::string joinedData(std::string_view data) {
+  if (data.find('\n') == std::string_view::npos) return std::string(data);
+  std::string out;
+  bool first = true;
+  while (true) {
+    const std::size_t end = data.find('\n');
+    std::string_view line = data.substr(0, end);
+    if (!first) line = trimLeft(line);
+    first = false;
+    if (end == std::string_view::npos) return out += line;
+    if (line.ends_with('\\')) line.remove_suffix(1);
+    out += line;
+    data.remove_prefix(end + 1);
+  }
+}
+
+std::size_t nameHashOf(std::string_view cpName) {
+  NameHash h;
+  for (char c : cpName) h.add(static_cast<unsigned char>(c));
+  return h.value;
+}
+
+// The same hash straight from a value line's quoted UTF-8 name, without
+// building the name: every line's name is hashed when the file is read.
+std::size_t lineNameHash(std::string_view line) {
+  NameHash h;
+  if (!line.starts_with('"')) return h.value;  // '@', the default value
+  const std::string_view inner = line.substr(1, *quotedEnd(line) - 2);
+  std::string_view::size_type i = 0;
+  while (i < inner.size()) {
+    std::size_t start = i;
+    if (inner[i] == '\\' && i + 1 < inner.size() && (inner[i + 1] == '\\' || inner[i + 1] == '"')) start = ++i;
+    if (static_cast<unsigned char>(inner[start]) < 0x80) {
+      h.add(static_cast<unsigned char>(inner[start]));
+      i = start + 1;
+      continue;
+    }
+    i = start;
+    if (auto c = registryByte(cp1250::decodeUtf8(inner, i))) h.add(*c);
+  }
+  return h.value;
+}
+
+bool sameName(std::string_view lineA, std::string_view lineB) {
+  return equalFolded(toCp(splitValueLine(lineA)->name()), toCp(splitValueLine(lineB)->name()));
+}
+
+// Keeps one value per name, the later line in the place of the first, as
+// regedit's import does: linear in the key's values.
+void dropRepeatedNames(std::vector<RegFile::Value>& values) {
+  if (values.size() < 2) return;
+  std::vector<bool> dropped(values.size(), false);
+  bool any = false;
+  auto keepLater = [&](std::size_t first, std::size_t later) {
+    values[first] = values[later];
+    dropped[later] = any = true;
+  };
+  if (values.size() <= 8) {
+    for (std::size_t i = 1; i < values.size(); ++i)
+      for (std::size_t j = 0; j < i; ++j)
+        if (!dropped[j] && values[j].nameHash == values[i].nameHash && sameName(values[j].line, values[i].line)) {
+          keepLater(j, i);
+          break;
+        }
+  } else {
+    std::unordered_multimap<std::size_t, std::size_t> first;
+    first.reserve(values.size());
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      auto [from, to] = first.equal_range(values[i].nameHash);
+      auto same = std::find_if(from, to, [&](const auto& e) { return sameName(values[e.second].line, values[i].line); });
+      if (same != to)
+        keepLater(same->second, i);
+      else
+        first.emplace(values[i].nameHash, i);
+    }
+  }
+  if (!any) return;
+  std::size_t out = 0;
+  for (std::size_t i = 0; i < values.size(); ++i)
+    if (!dropped[i]) values[out++] = values[i];
+  values.resize(out);
 }
 
 }  // namespace
 
-RegFile RegFile::parse(std::string_view bytes, std::string root, std::vector<int>& damagedLines) {
+RegFile RegFile::parse(std::string bytes, std::string root, std::vector<int>& damagedLines) {
   RegFile out(std::move(root));
-  std::string text;
-  if (bytes.starts_with("\xFF\xFE"))
-    text = utf16FileToUtf8(bytes.substr(2));
-  else
-    text = bytes.starts_with("\xEF\xBB\xBF") ? bytes.substr(3) : bytes;
-
-  std::vector<std::string_view> lines;
-  for (std::string_view rest = text; !rest.empty();) {
-    const std::size_t end = rest.find('\n');
-    lines.push_back(rest.substr(0, end));
-    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+  out.bytes_ = std::make_shared<const std::string>(std::move(bytes));
+  std::string_view rest = *out.bytes_;
+  if (rest.starts_with("\xFF\xFE")) {
+    out.text_ = std::make_shared<const std::string>(utf16FileToUtf8(rest.substr(2)));
+    rest = *out.text_;
+  } else {
+    out.text_ = out.bytes_;
+    if (rest.starts_with("\xEF\xBB\xBF")) rest.remove_prefix(3);
   }
+
+  std::size_t lineIndex = 0;  // 0-based number of the line taken last
+  bool atStart = true;
+  auto nextLine = [&](std::string_view& line) {
+    if (rest.empty()) return false;
+    const std::size_t end = rest.find('\n');
+    line = rest.substr(0, end);
+    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+    lineIndex = atStart ? 0 : lineIndex + 1;
+    atStart = false;
+    return true;
+  };
 
   // Lines are seen in order; only the first can be found damaged twice.
   const std::size_t before = damagedLines.size();
@@ -291,93 +430,87 @@ RegFile RegFile::parse(std::string_view bytes, std::string root, std::vector<int
       damagedLines.push_back(number);
   };
 
+  std::string_view raw;
+  if (!nextLine(raw)) return out;
   // A file without the signature is damaged at its first line, but what
   // follows may still be readable.
-  std::size_t i = 0;
-  if (!lines.empty()) {
-    if (trim(lines[0]) == kSignature)
-      i = 1;
-    else
-      damaged(0);
-  }
+  bool firstLine = trim(raw) != kSignature;  // then read as content too
+  if (firstLine) damaged(0);
 
   Key* key = nullptr;
-  for (; i < lines.size(); ++i) {
-    const std::string_view line = trim(lines[i]);
+  while (firstLine || nextLine(raw)) {
+    firstLine = false;
+    const std::string_view line = trim(raw);
     if (line.empty() || line.front() == ';') continue;
     if (!isValidUtf8(line)) {
       if (line.front() == '[') key = nullptr;
-      damaged(i);
+      damaged(lineIndex);
       continue;
     }
 
     if (line.front() == '[') {
       key = nullptr;
       if (line.back() != ']') {
-        damaged(i);
+        damaged(lineIndex);
         continue;
       }
       const std::string path = toCp(line.substr(1, line.size() - 2));
       const std::size_t cut = std::min(path.find('\\'), path.size());
       if (fold(path.substr(0, cut)) != fold(out.root_)) {  // another root, or a deletion "[-..."
-        damaged(i);
+        damaged(lineIndex);
         continue;
       }
       const std::string inner = normalizePath(std::string_view(path).substr(cut));
-      key = out.findKey(inner);
-      if (!key) {
-        key = &out.addKey(inner);
-        key->header = line;
-      }
+      auto [at, fresh] = out.index_.try_emplace(fold(inner), out.keys_.size());
+      if (fresh) out.keys_.push_back(Key{line, {}});
+      key = &out.keys_[at->second];
       continue;
     }
 
-    // A value: "name"=data or @=data; hex data may go on over lines ending in '\'.
-    const std::size_t first = i;
-    std::string raw(line);
-    std::size_t pos = 0;
-    std::optional<std::string> name;
-    if (line.front() == '@') {
-      name = "";
-      pos = 1;
-    } else if (line.front() == '"') {
-      name = unquote(line, pos);
-    }
-    std::string_view after = name ? trimLeft(line.substr(pos)) : std::string_view();
-    const bool assigns = after.starts_with('=');
-    std::string data(assigns ? trimLeft(after.substr(1)) : std::string_view());
-    if (data.starts_with("hex")) {
-      while (data.ends_with('\\') && i + 1 < lines.size()) {
-        data.pop_back();
-        const std::string_view next = trimRight(lines[++i]);
-        data += trimLeft(next);
-        raw += '\n';
-        raw += next;
+    // A value: "name"=data or @=data; hex data may go on over lines ending in '\\'.
+    const std::size_t first = lineIndex;
+    std::string_view whole = line;
+    std::string joined;  // only for data continued over lines
+    auto parts = splitValueLine(line);
+    if (parts && parts->data.starts_with("hex")) {
+      std::string_view next;
+      while (trimRight(whole).ends_with('\\') && nextLine(next)) {
+        if (joined.empty()) joined = whole;
+        joined += '\n';
+        joined += trimRight(next);
+        whole = joined;
       }
+      if (!joined.empty()) parts = splitValueLine(joined);
     }
-    if (!key || !assigns) {
+    if (!key || !parts) {
       damaged(first);
       continue;
     }
-    auto value = isValidUtf8(raw) ? parseData(data) : std::nullopt;
-    if (!value) {
+    // The first line was checked above; only continued data needs a look.
+    const auto type = joined.empty()        ? parseData(parts->data)
+                      : isValidUtf8(joined) ? parseData(joinedData(parts->data))
+                                            : std::nullopt;
+    if (!type) {
       damaged(first);
       continue;
     }
-    value->name = toCp(*name);
-    value->line = std::move(raw);
-    auto same = std::find_if(key->values.begin(), key->values.end(),
-                             [&](const Value& v) { return equalFolded(v.name, value->name); });
-    if (same != key->values.end())
-      *same = std::move(*value);  // the later line wins, as when regedit imports the file
-    else
-      key->values.push_back(std::move(*value));
+    const std::string_view stored = joined.empty() ? line : out.own(std::move(joined));
+    key->values.push_back(Value{stored, *type, lineNameHash(stored)});
   }
+  for (Key& k : out.keys_) dropRepeatedNames(k.values);
   return out;
 }
 
+const std::string& RegFile::original() const {
+  static const std::string kNone;
+  return bytes_ ? *bytes_ : kNone;
+}
+
+std::string_view RegFile::own(std::string text) { return owned_.emplace_back(std::move(text)); }
+
 std::string RegFile::serialize() const {
   std::string out(kSignature);
+  out.reserve(text_ ? text_->size() + 4096 : 4096);
   out += "\n\n";
   for (const Key& key : keys_) {
     out += key.header;
@@ -395,10 +528,11 @@ bool RegFile::isStorableName(std::string_view name) { return isQuotable(name); }
 
 bool RegFile::keyExists(std::string_view path) const {
   const std::string folded = fold(normalizePath(path));
-  if (folded.empty()) return true;
-  return std::any_of(keys_.begin(), keys_.end(), [&](const Key& k) {
-    return k.folded == folded || (k.folded.size() > folded.size() && k.folded.starts_with(folded) &&
-                                  k.folded[folded.size()] == '\\');
+  if (folded.empty() || index_.contains(folded)) return true;
+  // A key below it: one look at each key, no more.
+  return std::any_of(index_.begin(), index_.end(), [&](const auto& entry) {
+    const std::string& k = entry.first;
+    return k.size() > folded.size() && k.starts_with(folded) && k[folded.size()] == '\\';
   });
 }
 
@@ -418,49 +552,67 @@ bool RegFile::createKey(std::string_view path) {
 const RegFile::Value* RegFile::findValue(std::string_view keyPath, std::string_view name) const {
   const Key* key = findKey(keyPath);
   if (!key) return nullptr;
+  const std::size_t hash = nameHashOf(name);
   for (const Value& v : key->values)
-    if (equalFolded(v.name, name)) return &v;
+    if (v.nameHash == hash && equalFolded(toCp(splitValueLine(v.line)->name()), name)) return &v;
   return nullptr;
+}
+
+std::string RegFile::textOf(const Value& value) {
+  std::string text;
+  parseData(joinedData(splitValueLine(value.line)->data), &text);
+  return text;
+}
+
+RegFile::Data RegFile::dataOf(const Value& value) {
+  return Data{value.type, std::string(splitValueLine(value.line)->data)};
 }
 
 bool RegFile::setString(std::string_view keyPath, std::string_view name, std::string_view text) {
   if (!isStorableName(name)) return false;
+  return setLine(keyPath, name, RegType::String, isQuotable(text) ? quote(text) : hexString(text));
+}
+
+bool RegFile::setData(std::string_view keyPath, std::string_view name, const Data& data) {
+  if (!isStorableName(name)) return false;
+  return setLine(keyPath, name, data.type, data.text);
+}
+
+bool RegFile::setLine(std::string_view keyPath, std::string_view name, RegType type, std::string data) {
   Key* key = findKey(keyPath);
   if (!key) {
     if (!createKey(keyPath)) return false;
     key = findKey(keyPath);
   }
-  auto same = std::find_if(key->values.begin(), key->values.end(),
-                           [&](const Value& v) { return equalFolded(v.name, name); });
-  const bool isNew = same == key->values.end();
-  Value& v = isNew ? key->values.emplace_back() : *same;
-  if (isNew) v.name = std::string(name);
-  v.type = RegType::String;
-  v.text = std::string(text);
-  v.line = valueLine(v.name, v.text);  // an existing value keeps its name's letter case
+  const std::size_t hash = nameHashOf(name);
+  Value* same = nullptr;
+  for (Value& v : key->values)
+    if (v.nameHash == hash && equalFolded(toCp(splitValueLine(v.line)->name()), name)) same = &v;
+  // An existing value keeps its name's letter case.
+  const std::string stored = same ? toCp(splitValueLine(same->line)->name()) : std::string(name);
+  const std::string_view line = own((stored.empty() ? std::string("@") : quote(stored)) + '=' + data);
+  if (same)
+    *same = Value{line, type, hash};
+  else
+    key->values.push_back(Value{line, type, hash});
   return true;
 }
 
 RegFile::Key* RegFile::findKey(std::string_view path) {
-  const std::string folded = fold(normalizePath(path));
-  auto found =
-      std::find_if(keys_.begin(), keys_.end(), [&](const Key& k) { return k.folded == folded; });
-  return found == keys_.end() ? nullptr : &*found;
+  auto found = index_.find(fold(normalizePath(path)));
+  return found == index_.end() ? nullptr : &keys_[found->second];
 }
 
 const RegFile::Key* RegFile::findKey(std::string_view path) const {
-  const std::string folded = fold(normalizePath(path));
-  auto found =
-      std::find_if(keys_.begin(), keys_.end(), [&](const Key& k) { return k.folded == folded; });
-  return found == keys_.end() ? nullptr : &*found;
+  auto found = index_.find(fold(normalizePath(path)));
+  return found == index_.end() ? nullptr : &keys_[found->second];
 }
 
-RegFile::Key& RegFile::addKey(std::string path) {
-  Key& k = keys_.emplace_back();
-  k.folded = fold(path);
-  k.header = '[' + root_ + (path.empty() ? "" : '\\' + cp1250::toUtf8(path)) + ']';
-  k.path = std::move(path);
-  return k;
+RegFile::Key& RegFile::addKey(const std::string& path) {
+  index_.emplace(fold(path), keys_.size());
+  const std::string_view header =
+      own('[' + root_ + (path.empty() ? "" : '\\' + cp1250::toUtf8(path)) + ']');
+  return keys_.emplace_back(Key{header, {}});
 }
 
 }  // namespace sys

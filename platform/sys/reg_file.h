@@ -17,9 +17,18 @@
 // else is kept. Values and keys nobody wrote to are written back exactly as
 // they were read (also data types other than strings and characters outside
 // CP1250), so rewriting the file loses nothing that could be read.
+//
+// Work is proportional to what an operation touches: the file is read once
+// and kept as it is; keys are found through an index, and a value's name and
+// text are decoded only when it is looked at. Checking the whole file for
+// damage is one pass without copies of its lines.
 #include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -39,21 +48,35 @@ enum class RegType : std::uint32_t {
 class RegFile {
  public:
   struct Value {
-    std::string name;  // CP1250; empty for the key's default value ("@")
+    std::string_view line;  // as written in the file (UTF-8; several lines for long hex data)
     RegType type = RegType::String;
-    std::string text;  // CP1250 data of String and ExpandString values
-    std::string line;  // as written in the file (UTF-8; several lines for long hex data)
+    std::size_t nameHash = 0;  // of the folded name, to skip other names cheaply
+  };
+
+  // A value's data exactly as stored (the text after '='), whatever its type
+  // and characters, so it can be stored again under another name unchanged.
+  struct Data {
+    RegType type = RegType::String;
+    std::string text;
+    bool operator==(const Data&) const = default;
   };
 
   // An empty hive whose keys start with `root` ("HKEY_CURRENT_USER").
   explicit RegFile(std::string root) : root_(std::move(root)) {}
+  // Values point into the file's text: moved, never copied.
+  RegFile(RegFile&&) noexcept = default;
+  RegFile& operator=(RegFile&&) noexcept = default;
+  RegFile(const RegFile&) = delete;
+  RegFile& operator=(const RegFile&) = delete;
 
   // Reads a hive file (UTF-8, with or without a byte-order mark; UTF-16LE with
   // its mark as regedit writes it is accepted too). The 1-based numbers of the
   // lines that could not be read are appended to `damagedLines`.
-  static RegFile parse(std::string_view bytes, std::string root, std::vector<int>& damagedLines);
+  static RegFile parse(std::string bytes, std::string root, std::vector<int>& damagedLines);
   // The file's text, UTF-8.
   std::string serialize() const;
+  // The bytes parse() was given, as they were.
+  const std::string& original() const;
 
   // A key exists when it has a section or a key below it has one; the root
   // (empty path) always exists.
@@ -63,28 +86,38 @@ class RegFile {
   bool createKey(std::string_view path);
   // Nothing when the key or the value is missing.
   const Value* findValue(std::string_view keyPath, std::string_view name) const;
+  // The CP1250 text of a String or ExpandString value.
+  static std::string textOf(const Value& value);
+  static Data dataOf(const Value& value);
   // Stores `text` as a String value, replacing any value of that name (of
   // any type) in place, creating the key when missing. False, changing
   // nothing, when the key path or the name cannot be stored; any text can.
   bool setString(std::string_view keyPath, std::string_view name, std::string_view text);
+  // The same for data taken from another value.
+  bool setData(std::string_view keyPath, std::string_view name, const Data& data);
 
   // True when the text can be stored as a value name or a key name.
   static bool isStorableName(std::string_view name);
 
  private:
   struct Key {
-    std::string path;    // CP1250, components joined by '\\', no empty ones
-    std::string folded;  // lower case, for look-up
-    std::string header;  // the section's line, "[...]", UTF-8
+    std::string_view header;  // the section's line, "[...]", UTF-8
     std::vector<Value> values;
   };
 
   Key* findKey(std::string_view path);
   const Key* findKey(std::string_view path) const;
-  Key& addKey(std::string path);
+  Key& addKey(const std::string& path);
+  bool setLine(std::string_view keyPath, std::string_view name, RegType type, std::string line);
+  std::string_view own(std::string text);
 
   std::string root_;
+  // What the views point into: the file's text as read, and lines made since.
+  std::shared_ptr<const std::string> bytes_;
+  std::shared_ptr<const std::string> text_;  // bytes_ itself unless they were UTF-16
+  std::deque<std::string> owned_;
   std::vector<Key> keys_;
+  std::unordered_map<std::string, std::size_t> index_;  // folded path -> keys_
 };
 
 }  // namespace sys

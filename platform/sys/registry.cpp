@@ -1,8 +1,5 @@
 #include "platform/sys/registry.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 #include <exception>
@@ -12,6 +9,7 @@
 #include "platform/sys/cp1250.h"
 #include "platform/sys/file_lock.h"
 #include "platform/sys/path.h"
+#include "platform/sys/readable_file.h"
 
 namespace fs = std::filesystem;
 
@@ -25,54 +23,51 @@ struct FileContent {
   std::string bytes;
 };
 
+// The second line of a message whose first line is the registry's own.
+std::string reasonLine(int error) { return "\nPowód: " + describeFileError(error) + "."; }
+
 // A missing file is an empty hive; a file that is there but cannot be read
 // must stop the operation, or the next write would replace it with nothing.
+// Anything but a regular file in its place (a folder, a FIFO) is refused at
+// once, never waited for.
 FileContent readHiveFile(const fs::path& file) {
   FileContent out;
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno == ENOENT || errno == ENOTDIR) return out;
-    throw RegistryError("The registry file " + file.string() +
-                        " cannot be read: " + std::strerror(errno));
-  }
+  ReadableFile in(file);
+  if (!in.isOpen() && (in.error() == ENOENT || in.error() == ENOTDIR)) return out;
+  std::optional<std::string> bytes = in.readAll();
+  if (!bytes)
+    throw RegistryError("Nie można odczytać pliku rejestru " + file.string() + reasonLine(in.error()));
   out.exists = true;
-  char buffer[16384];
-  while (true) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n == 0) break;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      const int error = errno;
-      ::close(fd);
-      throw RegistryError("The registry file " + file.string() +
-                          " cannot be read: " + std::strerror(error));
-    }
-    out.bytes.append(buffer, static_cast<std::size_t>(n));
-  }
-  ::close(fd);
+  out.bytes = std::move(*bytes);
   return out;
 }
 
-// Keeps the damaged file as it was, under the first free backup name.
-fs::path keepBackup(const fs::path& file, std::string_view bytes) {
+// Keeps the damaged file as it was, under the first free backup name; an
+// empty path (and the reason in *error) when no copy could be written.
+fs::path keepBackup(const fs::path& file, std::string_view bytes, int* error) {
   for (int n = 1; n <= 1000; ++n) {
     fs::path backup = file;
     backup += n == 1 ? std::string(".damaged") : ".damaged." + std::to_string(n);
     std::error_code ec;
     if (fs::exists(fs::symlink_status(backup, ec))) continue;
-    return writeNewFile(backup, bytes) ? backup : fs::path();
+    return writeNewFile(backup, bytes, error) ? backup : fs::path();
   }
+  *error = EEXIST;
   return {};
 }
 
 }  // namespace
 
 std::string RegistryDamage::message() const {
-  std::string text = "The registry file " + file.string() + " is damaged at line " +
-                     (lines.empty() ? std::string("?") : std::to_string(lines.front()));
-  if (lines.size() > 1) text += " (" + std::to_string(lines.size()) + " unreadable lines in all)";
-  text += "; the values that could be read are used.";
-  if (!backup.empty()) text += " The damaged file was kept as " + backup.string() + ".";
+  // Short lines: the box is read on a small screen too.
+  std::string text = "Plik rejestru gry jest uszkodzony:\n" + file.string() + "\n";
+  text += lines.empty() ? std::string("(wiersz ?)") : "(wiersz " + std::to_string(lines.front());
+  if (lines.size() > 1) text += "; nieczytelnych wierszy: " + std::to_string(lines.size());
+  text += ").\nGra używa wartości, które dało się odczytać.";
+  if (backup.empty())
+    text += "\nPrzed pierwszym zapisem zachowa\nkopię uszkodzonego pliku.";
+  else
+    text += "\nKopia uszkodzonego pliku:\n" + backup.string();
   return text;
 }
 
@@ -85,7 +80,18 @@ std::string RegistryKey::readString(std::string_view name) const {
   if (!value) return {};
   if (value->type != RegType::String && value->type != RegType::ExpandString)
     throw RegistryError("Invalid data type for " + quoted(name));
-  return value->text;
+  return RegFile::textOf(*value);
+}
+
+std::optional<RegFile::Data> RegistryKey::readData(std::string_view name) const {
+  const RegFile::Value* value = hive_->file_.findValue(path_, name);
+  if (!value) return std::nullopt;
+  return RegFile::dataOf(*value);
+}
+
+void RegistryKey::writeData(std::string_view name, const RegFile::Data& data) {
+  if (!hive_->file_.setData(path_, name, data)) throw RegistryError("Failed to set data for " + quoted(name));
+  hive_->changed("Failed to set data for " + quoted(name));
 }
 
 void RegistryKey::writeString(std::string_view name, std::string_view value) {
@@ -125,11 +131,11 @@ void Registry::run(const std::function<void(RegistryHive&)>& fn) {
   fs::create_directories(folder_, ec);  // a failure shows when saving
   // Without the lock the hive can still be read; saving is refused below.
   const FileLock lock(lockPath);
-  const FileContent content = readHiveFile(path);
+  FileContent content = readHiveFile(path);
 
   std::vector<int> damagedLines;
   RegistryHive hive(RegFile::parse(
-      content.bytes, hive_ == Hive::CurrentUser ? "HKEY_CURRENT_USER" : "HKEY_LOCAL_MACHINE",
+      std::move(content.bytes), hive_ == Hive::CurrentUser ? "HKEY_CURRENT_USER" : "HKEY_LOCAL_MACHINE",
       damagedLines));
   if (!damagedLines.empty()) damage_ = RegistryDamage{path, damagedLines, {}};
 
@@ -141,14 +147,16 @@ void Registry::run(const std::function<void(RegistryHive&)>& fn) {
   }
 
   if (hive.changed_) {
+    int reason = lock.error();
     bool saved = lock.held();
     if (saved) removeStaleTemporaries(path);
     if (saved && content.exists && !damagedLines.empty()) {
-      damage_->backup = keepBackup(path, content.bytes);
+      damage_->backup = keepBackup(path, hive.file_.original(), &reason);
       saved = !damage_->backup.empty();  // never replace a damaged file without its copy
     }
-    saved = saved && replaceFileAtomically(path, hive.file_.serialize());
-    if (!saved && !error) error = std::make_exception_ptr(RegistryError(hive.failure_));
+    saved = saved && replaceFileAtomically(path, hive.file_.serialize(), &reason);
+    // The registry's own words first, then why, for the player to act on.
+    if (!saved && !error) error = std::make_exception_ptr(RegistryError(hive.failure_ + reasonLine(reason)));
   }
   if (error) std::rethrow_exception(error);
 }

@@ -51,7 +51,8 @@ namespace sys {
 enum class Hive { CurrentUser, LocalMachine };
 
 // What the registry layer reports; what() is UTF-8 with names in quotes:
-// "Failed to set data for '1a'", "Invalid data type for '1b'".
+// "Failed to set data for '1a'", "Invalid data type for '1b'". A failed save
+// adds the reason on a second line: "Powód: brak miejsca na dysku."
 class RegistryError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -61,7 +62,8 @@ struct RegistryDamage {
   std::filesystem::path file;
   std::vector<int> lines;        // 1-based, each line that could not be read
   std::filesystem::path backup;  // the copy kept before a write; empty until then
-  // "The registry file /home/…/user.reg is damaged at line 7 …", UTF-8.
+  // What happened, what is used and where the copy is, in Polish, in short
+  // lines (UTF-8).
   std::string message() const;
 };
 
@@ -81,6 +83,11 @@ class RegistryKey {
   // text can be stored; throws RegistryError "Failed to set data for
   // '<name>'" for a name that cannot be (a line break in it).
   void writeString(std::string_view name, std::string_view value);
+  // A value's data exactly as stored, of any type and with characters a
+  // CP1250 text cannot hold, to store again under another name unchanged.
+  // Nothing for a missing value.
+  std::optional<RegFile::Data> readData(std::string_view name) const;
+  void writeData(std::string_view name, const RegFile::Data& data);
 
  private:
   friend class RegistryHive;

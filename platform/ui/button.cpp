@@ -8,36 +8,36 @@ Button::Button(Control* parent, std::string name) : ButtonControl(parent, std::m
   setColor(classic::face);
 }
 
-void Button::setDefault(bool on) {
-  if (Form* f = form()) {
-    if (on)
-      f->setDefaultControl(this);
-    else if (f->defaultControl() == this)
-      f->setDefaultControl(nullptr);
-  }
-  invalidate();
+namespace {
+
+const Form* formOf(const Control& c) {
+  const Control* root = &c;
+  while (root->parent()) root = root->parent();
+  return dynamic_cast<const Form*>(root);
 }
 
+// Takes or gives up one of the form's two roles (default or cancel control).
+void takeRole(Button& b, bool on, Control* (Form::*holder)() const, void (Form::*assign)(Control*)) {
+  Form* f = b.form();
+  if (!f) return;
+  if (on)
+    (f->*assign)(&b);
+  else if ((f->*holder)() == &b)
+    (f->*assign)(nullptr);
+}
+
+}  // namespace
+
+void Button::setDefault(bool on) { takeRole(*this, on, &Form::defaultControl, &Form::setDefaultControl); }
+void Button::setCancel(bool on) { takeRole(*this, on, &Form::cancelControl, &Form::setCancelControl); }
+
 bool Button::isDefault() const {
-  const Control* root = this;
-  while (root->parent()) root = root->parent();
-  const auto* f = dynamic_cast<const Form*>(root);
+  const Form* f = formOf(*this);
   return f && f->defaultControl() == this;
 }
 
-void Button::setCancel(bool on) {
-  if (Form* f = form()) {
-    if (on)
-      f->setCancelControl(this);
-    else if (f->cancelControl() == this)
-      f->setCancelControl(nullptr);
-  }
-}
-
 bool Button::isCancel() const {
-  const Control* root = this;
-  while (root->parent()) root = root->parent();
-  const auto* f = dynamic_cast<const Form*>(root);
+  const Form* f = formOf(*this);
   return f && f->cancelControl() == this;
 }
 

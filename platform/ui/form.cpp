@@ -4,6 +4,7 @@
 
 #include "platform/sys/cp1250.h"
 #include "platform/ui/application.h"
+#include "platform/ui/classic_look.h"
 
 namespace ui {
 
@@ -22,6 +23,8 @@ backend::WindowStyle windowStyle(FormStyle s) {
 Form::Form(Application& app, std::string name, FormStyle style)
     : Control(nullptr, std::move(name)), app_(app), style_(style) {
   Control::setVisible(false);
+  // Standard windows wear the classic dialog face; skinned ones paint their own.
+  if (style_ != FormStyle::Skinned) setColor(classic::face);
   createWindow();
   app_.formCreated(this);
 }

@@ -7,11 +7,6 @@ namespace {
 
 using backend::EventType;
 
-ui::Point centre(const ui::Control& c) {
-  const ui::Point o = c.formOrigin();
-  return {o.x + c.width() / 2, o.y + c.height() / 2};
-}
-
 // The credits window next to the main window, as the program entry makes them.
 struct AuthorsTest : GameTest {
   shell::TfAutorzy& authors = h.app.createForm<shell::TfAutorzy>(menu);
@@ -88,7 +83,7 @@ TEST_F(AuthorsTest, TheMenuShowsTheCreditsModallyUntilAKeyCloses) {
     if (++idleWhileShown == 20) h.key(authors, EventType::KeyUp, 27);
     if (idleWhileShown > 1000) authors.hide();  // the key did not close it: end the modal loop
   };
-  menu.autorzy.pressed.show();
+  menu.autorzy->pressed().show();
   menu.Timer1Timer();
   h.backend->onIdle = nullptr;
   EXPECT_GE(idleWhileShown, 20);
@@ -100,37 +95,37 @@ TEST_F(AuthorsTest, TheMenuShowsTheCreditsModallyUntilAKeyCloses) {
 TEST_F(AuthorsTest, OkClosesTheCreditsOnTheTickAfterItsRelease) {
   menu.EffectsOn = true;
   authors.show();
-  move(authors.ok.idle);
-  EXPECT_TRUE(authors.ok.hovered.visible());
-  EXPECT_FALSE(authors.ok.idle.visible());
+  move(authors.ok->idle());
+  EXPECT_TRUE(authors.ok->hovered().visible());
+  EXPECT_FALSE(authors.ok->idle().visible());
   EXPECT_EQ(menu.Efekty.fileName(), shell::kHoverSound);
 
-  at(EventType::MouseDown, authors.ok.hovered);
-  EXPECT_TRUE(authors.ok.pressed.visible());
-  at(EventType::MouseUp, authors.ok.hovered);
+  at(EventType::MouseDown, authors.ok->hovered());
+  EXPECT_TRUE(authors.ok->pressed().visible());
+  at(EventType::MouseUp, authors.ok->hovered());
   EXPECT_EQ(menu.Efekty.fileName(), shell::kClickSound);
 
   h.app.runFor(40);
   EXPECT_TRUE(authors.visible()) << "the action waits for the tick";
   h.app.runFor(20);
   EXPECT_FALSE(authors.visible());
-  EXPECT_TRUE(authors.ok.idle.visible());
-  EXPECT_FALSE(authors.ok.pressed.visible());
+  EXPECT_TRUE(authors.ok->idle().visible());
+  EXPECT_FALSE(authors.ok->pressed().visible());
   EXPECT_FALSE(authors.Timer1.enabled());
 }
 
 TEST_F(AuthorsTest, ABackgroundMoveRestoresOkAndCancelsAPendingClose) {
   authors.show();
-  move(authors.ok.idle);
+  move(authors.ok->idle());
   moveOverBackground();
-  EXPECT_TRUE(authors.ok.idle.visible());
-  EXPECT_FALSE(authors.ok.hovered.visible());
+  EXPECT_TRUE(authors.ok->idle().visible());
+  EXPECT_FALSE(authors.ok->hovered().visible());
 
-  move(authors.ok.idle);
-  at(EventType::MouseDown, authors.ok.hovered);
-  at(EventType::MouseUp, authors.ok.hovered);
+  move(authors.ok->idle());
+  at(EventType::MouseDown, authors.ok->hovered());
+  at(EventType::MouseUp, authors.ok->hovered());
   moveOverBackground();
-  EXPECT_FALSE(authors.ok.pressed.visible());
+  EXPECT_FALSE(authors.ok->pressed().visible());
   h.app.runFor(100);
   EXPECT_TRUE(authors.visible());
 }
@@ -148,29 +143,6 @@ TEST_F(AuthorsTest, CreditLinesTakeTheWidthTheWindowHadBeforeEachResize) {
 TEST_F(AuthorsTest, NeverGetsSmallerThanItsMinimumSize) {
   authors.setBounds(0, 0, 100, 100);
   EXPECT_EQ(authors.bounds().size(), (ui::Size{290, 433}));
-}
-
-TEST_F(AuthorsTest, TheTitlePictureAndTheTitleLabelBothDragTheWindow) {
-  authors.show();
-  auto& window = h.backend->window(authors.windowId());
-  for (const ui::Control* c : {static_cast<ui::Control*>(&authors.pasek_tytulu),
-                               static_cast<ui::Control*>(&authors.NazwaProgramu)}) {
-    window.captionDrag = false;
-    at(EventType::MouseDown, *c);
-    EXPECT_TRUE(window.captionDrag) << c->name();
-    EXPECT_EQ(authors.captured(), nullptr) << "the window system takes the mouse";
-  }
-}
-
-TEST_F(AuthorsTest, KeepsTheGameCursorInForceWithoutSettingItAgain) {
-  const int changes = h.backend->cursorChanges();
-  h.app.runFor(1000);
-  EXPECT_EQ(h.backend->cursorChanges(), changes);
-
-  h.app.screen().setCursor(0);  // something else took the screen's cursor away
-  h.app.runFor(20);
-  EXPECT_EQ(h.app.screen().cursor(), 5);
-  EXPECT_EQ(h.backend->cursorChanges(), changes + 1);
 }
 
 }  // namespace

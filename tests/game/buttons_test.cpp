@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "game_fixture.h"
 #include "game/shell/skinned_button.h"
 
@@ -23,8 +25,8 @@ struct SkinnedButtonTest : GameTest {
 TEST_F(SkinnedButtonTest, HoverShowsTheHoveredLookWithOneSoundPerEntry) {
   at(kNewGame);
   h.settle();
-  EXPECT_FALSE(menu.nowa_gra.idle.visible());
-  EXPECT_TRUE(menu.nowa_gra.hovered.visible());
+  EXPECT_FALSE(menu.nowa_gra->idle().visible());
+  EXPECT_TRUE(menu.nowa_gra->hovered().visible());
   EXPECT_EQ(menu.Efekty.fileName(), shell::kHoverSound);
   menu.Efekty.setFileName("none");
   at({kNewGame.x + 3, kNewGame.y + 1});
@@ -37,17 +39,17 @@ TEST_F(SkinnedButtonTest, PressReleaseAndTheTickPerformTheAction) {
   at(kNewGame);
   pressAt(kNewGame);
   h.settle();
-  EXPECT_TRUE(menu.nowa_gra.pressed.visible());
-  EXPECT_FALSE(menu.nowa_gra.hovered.visible());
+  EXPECT_TRUE(menu.nowa_gra->pressed().visible());
+  EXPECT_FALSE(menu.nowa_gra->hovered().visible());
   releaseAt(kNewGame);
   h.settle();
   EXPECT_EQ(menu.Efekty.fileName(), shell::kClickSound);
   EXPECT_TRUE(menu.Timer1.enabled());
-  EXPECT_FALSE(menu.fPoziom1.visible()) << "nothing happens in the mouse handler";
+  EXPECT_FALSE(menu.fPoziom1->visible()) << "nothing happens in the mouse handler";
   h.app.runFor(50);
-  EXPECT_TRUE(menu.fPoziom1.visible());
-  EXPECT_TRUE(menu.nowa_gra.idle.visible());
-  EXPECT_FALSE(menu.nowa_gra.pressed.visible());
+  EXPECT_TRUE(menu.fPoziom1->visible());
+  EXPECT_TRUE(menu.nowa_gra->idle().visible());
+  EXPECT_FALSE(menu.nowa_gra->pressed().visible());
   EXPECT_FALSE(menu.Timer1.enabled());
 }
 
@@ -57,9 +59,9 @@ TEST_F(SkinnedButtonTest, ABackgroundMoveBeforeTheTickCancelsTheAction) {
   releaseAt(kNewGame);
   at(kBackground);
   h.app.runFor(50);
-  EXPECT_FALSE(menu.fPoziom1.visible());
-  EXPECT_TRUE(menu.nowa_gra.idle.visible());
-  EXPECT_FALSE(menu.nowa_gra.pressed.visible());
+  EXPECT_FALSE(menu.fPoziom1->visible());
+  EXPECT_TRUE(menu.nowa_gra->idle().visible());
+  EXPECT_FALSE(menu.nowa_gra->pressed().visible());
 }
 
 TEST_F(SkinnedButtonTest, WithEffectsOffTheLooksChangeTheSameInSilence) {
@@ -67,11 +69,11 @@ TEST_F(SkinnedButtonTest, WithEffectsOffTheLooksChangeTheSameInSilence) {
   menu.Efekty.setFileName("none");
   at(kNewGame);
   h.settle();
-  EXPECT_TRUE(menu.nowa_gra.hovered.visible());
+  EXPECT_TRUE(menu.nowa_gra->hovered().visible());
   pressAt(kNewGame);
   releaseAt(kNewGame);
   h.app.runFor(50);
-  EXPECT_TRUE(menu.fPoziom1.visible());
+  EXPECT_TRUE(menu.fPoziom1->visible());
   EXPECT_EQ(menu.Efekty.fileName(), "none");
   EXPECT_FALSE(menu.Efekty.isOpen());
 }
@@ -80,9 +82,9 @@ TEST_F(SkinnedButtonTest, MovingStraightOntoAnotherMenuButtonLeavesOnlyItHovered
   at(kNewGame);
   at(kScores);
   h.settle();
-  EXPECT_TRUE(menu.nowa_gra.idle.visible());
-  EXPECT_FALSE(menu.nowa_gra.hovered.visible());
-  EXPECT_TRUE(menu.wyniki.hovered.visible());
+  EXPECT_TRUE(menu.nowa_gra->idle().visible());
+  EXPECT_FALSE(menu.nowa_gra->hovered().visible());
+  EXPECT_TRUE(menu.wyniki->hovered().visible());
 }
 
 TEST_F(SkinnedButtonTest, ASoundThatCannotBePlayedIsReportedAndTheActionStillComes) {
@@ -94,7 +96,50 @@ TEST_F(SkinnedButtonTest, ASoundThatCannotBePlayedIsReportedAndTheActionStillCom
   ASSERT_EQ(h.backend->messages().size(), 1u);
   EXPECT_NE(h.backend->messages()[0].find("click.wav"), std::string::npos) << h.backend->messages()[0];
   h.app.runFor(50);
-  EXPECT_TRUE(menu.fPoziom1.visible());
+  EXPECT_TRUE(menu.fPoziom1->visible());
+}
+
+// A hover sound that cannot be played, and effects on: one message for the
+// run, not one for every hover, and the buttons work on in silence.
+TEST_F(SkinnedButtonTest, ABrokenHoverSoundIsReportedOnceAndThenLeftOut) {
+  struct Broken {
+    const char* what;
+    void (*make)(const std::filesystem::path&);
+  };
+  const Broken cases[] = {
+      {"missing", [](const std::filesystem::path&) {}},
+      {"empty", [](const std::filesystem::path& p) { std::ofstream(p, std::ios::binary); }},
+      {"corrupt", [](const std::filesystem::path& p) { std::ofstream(p, std::ios::binary) << "RIFF, but no sound"; }},
+      {"a folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }},
+  };
+  for (const Broken& c : cases) {
+    SCOPED_TRACE(c.what);
+    InstallationFolder own;
+    HeadlessApp app;
+    auto& m = app.app.createForm<shell::TfMenu>();
+    m.Wczytajka.setEnabled(false);
+    m.show();
+    m.EffectsOn = true;
+    ASSERT_TRUE(std::filesystem::remove("DATA/Sounds/najazd.wav"));
+    c.make("DATA/Sounds/najazd.wav");
+    for (int visit = 0; visit < 3; ++visit) {
+      app.move(m, kNewGame.x, kNewGame.y);
+      app.settle();
+      EXPECT_TRUE(m.nowa_gra->hovered().visible());
+      app.move(m, kBackground.x, kBackground.y);
+      app.settle();
+    }
+    ASSERT_EQ(app.backend->messages().size(), 1u);
+    EXPECT_NE(app.backend->messages()[0].find("najazd.wav"), std::string::npos) << app.backend->messages()[0];
+    // The click sound still plays.
+    app.move(m, kNewGame.x, kNewGame.y);
+    app.press(m, kNewGame.x, kNewGame.y);
+    app.release(m, kNewGame.x, kNewGame.y);
+    app.settle();
+    EXPECT_EQ(m.Efekty.fileName(), shell::kClickSound);
+    EXPECT_TRUE(m.Efekty.isOpen());
+    EXPECT_EQ(app.backend->messages().size(), 1u);
+  }
 }
 
 }  // namespace

@@ -5,14 +5,27 @@
 #include <filesystem>
 #include <string>
 
+#include "game/assets/options.h"
+#include "game/gameplay/latwy.h"
 #include "game/gameplay/level_screen.h"
+#include "game/gameplay/sredni.h"
+#include "game/gameplay/trudny.h"
+#include "game/scores/wygrana.h"
+#include "game/scores/wyniki.h"
 #include "game/shell/menu.h"
+#include "game/shell/poziom.h"
 #include "game/shell/resources.h"
 #include "platform/sys/cp1250.h"
 #include "gameplay/draw_fixtures.h"
 #include "ui/headless_app.h"
 
 #include <unistd.h>
+
+// A control's middle, in the coordinates of its window.
+inline ui::Point centre(const ui::Control& c) {
+  const ui::Point o = c.formOrigin();
+  return {o.x + c.width() / 2, o.y + c.height() / 2};
+}
 
 // Runs a test in a private copy of the installation's DATA folder, so tests that
 // rename or rewrite files never meet each other.
@@ -57,8 +70,8 @@ struct GameTest : ::testing::Test {
     h.settle();
   }
   static bool showsStage(gameplay::TfLevel& level, int stage) {
-    return level.wisielec.picture() &&
-           *level.wisielec.picture() == shell::loadBitmapResource(std::to_string(stage) + "BIT");
+    return level.wisielec->picture() &&
+           *level.wisielec->picture() == shell::loadBitmapResource(std::to_string(stage) + "BIT");
   }
   static std::string boxes(gameplay::TfLevel& level) {
     std::string s;

@@ -5,7 +5,7 @@
 namespace {
 
 struct KeyboardPanelTest : GameTest {
-  gameplay::TfLevel& easy = menu.fLatwy1;
+  gameplay::TfLevel& easy = *menu.fLatwy1;
 
   void SetUp() override {
     GameTest::SetUp();
@@ -23,7 +23,7 @@ struct KeyboardPanelTest : GameTest {
     h.release(menu, p.x, p.y);
     h.settle();
   }
-  void clickKeyboardButton() { clickAt(middle(easy.Klawiatura)); }
+  void clickKeyboardButton() { clickAt(middle(easy.Klawiatura->idle())); }
 };
 
 TEST_F(KeyboardPanelTest, TheButtonSlidesThePanelOpenInFivePixelStepsAndShutAgain) {
@@ -31,16 +31,16 @@ TEST_F(KeyboardPanelTest, TheButtonSlidesThePanelOpenInFivePixelStepsAndShutAgai
   std::vector<int> heights;
   for (int tick = 0; tick < 41; ++tick) {
     h.app.runFor(10);
-    heights.push_back(easy.Panel1.height());
+    heights.push_back(easy.Panel1->height());
   }
   EXPECT_EQ(heights.front(), 5);
   EXPECT_EQ(heights[39], 200);
   EXPECT_EQ(heights.back(), 200) << "the last opening tick reaches 205 and comes back to 200 at once";
   EXPECT_EQ(easy.KeyboardState(), 2);
-  EXPECT_TRUE(easy.Klawiatura_activ.visible()) << "the tick shows the hovered look";
+  EXPECT_TRUE(easy.Klawiatura->hovered().visible()) << "the tick shows the hovered look";
   clickKeyboardButton();
   h.app.runFor(400);
-  EXPECT_EQ(easy.Panel1.height(), 0);
+  EXPECT_EQ(easy.Panel1->height(), 0);
   EXPECT_EQ(easy.KeyboardState(), 1);
 }
 
@@ -49,10 +49,10 @@ TEST_F(KeyboardPanelTest, TwoQuickClicksMakeOneSlideAndAThirdSlidesBack) {
   h.app.runFor(60);
   clickKeyboardButton();
   h.app.runFor(1000);
-  EXPECT_EQ(easy.Panel1.height(), 200);
+  EXPECT_EQ(easy.Panel1->height(), 200);
   clickKeyboardButton();
   h.app.runFor(1000);
-  EXPECT_EQ(easy.Panel1.height(), 0);
+  EXPECT_EQ(easy.Panel1->height(), 0);
 }
 
 TEST_F(KeyboardPanelTest, AClickedLetterTurnsRedAndIsGuessedAtTheTickEvenWhenReleasedElsewhere) {
@@ -88,7 +88,7 @@ TEST_F(KeyboardPanelTest, ANarrowLetterTakesAClickAnywhereInItsCell) {
 TEST_F(KeyboardPanelTest, ATypedLetterHidesItsLabelAtOnceEvenInTheShutPanel) {
   type("l");
   EXPECT_FALSE(easy.letterLabel('L').visible());
-  EXPECT_EQ(easy.Panel1.height(), 0);
+  EXPECT_EQ(easy.Panel1->height(), 0);
 }
 
 TEST_F(KeyboardPanelTest, MovingOverThePanelPictureMakesTheLettersRegularAgain) {
@@ -99,25 +99,25 @@ TEST_F(KeyboardPanelTest, MovingOverThePanelPictureMakesTheLettersRegularAgain) 
   h.move(menu, p.x, p.y);
   h.settle();
   ASSERT_TRUE(b.font().bold);
-  const ui::Point o = easy.Klawiaturka.formOrigin();
+  const ui::Point o = easy.Klawiaturka->formOrigin();
   h.move(menu, o.x + 3, o.y + 3);
   h.settle();
   EXPECT_FALSE(b.font().bold);
 }
 
 TEST_F(KeyboardPanelTest, TheHardLevelShowsItsNumbersInYellowTheOthersInBlue) {
-  EXPECT_EQ(menu.fLatwy1.lLPunkt.font().color, gfx::colors::blue);
-  EXPECT_EQ(menu.fSredni1.lLPoziom.font().color, gfx::colors::blue);
-  EXPECT_EQ(menu.fTrudny1.lLPunkt.font().color, gfx::colors::yellow);
-  EXPECT_EQ(menu.fTrudny1.lLPoziom.font().color, gfx::colors::yellow);
+  EXPECT_EQ(menu.fLatwy1->lLPunkt->font().color, gfx::colors::blue);
+  EXPECT_EQ(menu.fSredni1->lLPoziom->font().color, gfx::colors::blue);
+  EXPECT_EQ(menu.fTrudny1->lLPunkt->font().color, gfx::colors::yellow);
+  EXPECT_EQ(menu.fTrudny1->lLPoziom->font().color, gfx::colors::yellow);
 }
 
 TEST_F(KeyboardPanelTest, TheBackButtonShowsTheQuestionOverTheWholeScreen) {
-  clickAt(middle(easy.powrot));
+  clickAt(middle(easy.powrot->idle()));
   h.app.runFor(50);
-  EXPECT_TRUE(easy.fPpytanko.visible());
-  EXPECT_EQ(easy.fPpytanko.bounds(), easy.clientRect());
-  EXPECT_FALSE(easy.LoadIMG.visible()) << "the first tick hides the loading picture";
+  EXPECT_TRUE(easy.fPpytanko->visible());
+  EXPECT_EQ(easy.fPpytanko->bounds(), easy.clientRect());
+  EXPECT_FALSE(easy.LoadIMG->visible()) << "the first tick hides the loading picture";
 }
 
 }  // namespace

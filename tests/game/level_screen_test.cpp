@@ -10,20 +10,20 @@ namespace {
 using LevelScreenTest = GameTest;
 
 TEST_F(LevelScreenTest, StartGameShowsAFreshBoard) {
-  auto& easy = menu.fLatwy1;
+  auto& easy = *menu.fLatwy1;
   easy.letterLabel('B').hide();
   start(easy, "PALEC");
   EXPECT_EQ(menu.CurrentLevel, 1);
   EXPECT_TRUE(easy.visible());
-  EXPECT_FALSE(menu.fPoziom1.visible());
-  EXPECT_EQ(easy.lLPunkt.caption(), "0");
-  EXPECT_EQ(easy.lLPoziom.caption(), "1");
+  EXPECT_FALSE(menu.fPoziom1->visible());
+  EXPECT_EQ(easy.lLPunkt->caption(), "0");
+  EXPECT_EQ(easy.lLPoziom->caption(), "1");
   EXPECT_EQ(boxes(easy), "P___C");
   EXPECT_TRUE(showsStage(easy, 0));
   for (const auto& l : gameplay::kAlphabet) EXPECT_TRUE(easy.letterLabel(l.upper).visible()) << l.label;
   // "Wczytywanie..." centred on the 564 x 443 main window.
-  EXPECT_TRUE(easy.LoadIMG.visible());
-  EXPECT_EQ(easy.LoadIMG.bounds(), (ui::Rect{143, 203, 278, 36}));
+  EXPECT_TRUE(easy.LoadIMG->visible());
+  EXPECT_EQ(easy.LoadIMG->bounds(), (ui::Rect{143, 203, 278, 36}));
 }
 
 TEST_F(LevelScreenTest, EachLevelShowsItsBoxesWithTheOuterLettersFilled) {
@@ -33,37 +33,37 @@ TEST_F(LevelScreenTest, EachLevelShowsItsBoxesWithTheOuterLettersFilled) {
     std::string shown;
   };
   const Case cases[] = {
-      {&menu.fLatwy1, "PALEC", "P___C"},
-      {&menu.fSredni1, "KOCHAĆ"_cp, "K____Ć"_cp},
-      {&menu.fTrudny1, "AMFIBIA", "A_____A"},
+      {menu.fLatwy1, "PALEC", "P___C"},
+      {menu.fSredni1, "KOCHAĆ"_cp, "K____Ć"_cp},
+      {menu.fTrudny1, "AMFIBIA", "A_____A"},
   };
   for (const auto& c : cases) {
     start(*c.level, c.word);
     EXPECT_EQ(boxes(*c.level), c.shown);
     EXPECT_EQ(menu.CurrentLevel, c.level->traits().level);
   }
-  EXPECT_EQ(menu.fSredni1.box(1).name(), "Lit0");
-  EXPECT_EQ(menu.fTrudny1.box(7).name(), "Lit7");
+  EXPECT_EQ(menu.fSredni1->box(1).name(), "Lit0");
+  EXPECT_EQ(menu.fTrudny1->box(7).name(), "Lit7");
 }
 
 TEST_F(LevelScreenTest, PalecSolvedWithoutAMissBlinksTheBonusAndMovesOnTwoSecondsLater) {
-  auto& easy = menu.fLatwy1;
+  auto& easy = *menu.fLatwy1;
   start(easy, "PALEC");
   type("a");
   type("L");
   type("e");
   EXPECT_EQ(boxes(easy), "PALEC");
-  EXPECT_EQ(easy.lLPunkt.caption(), "8");
-  EXPECT_TRUE(easy.Lbonus.visible());
-  EXPECT_TRUE(easy.Lbonus.Blink());
+  EXPECT_EQ(easy.lLPunkt->caption(), "8");
+  EXPECT_TRUE(easy.Lbonus->visible());
+  EXPECT_TRUE(easy.Lbonus->Blink());
   h.app.runFor(200);
-  EXPECT_FALSE(easy.Lbonus.visible()) << "blinks every 200 ms";
+  EXPECT_FALSE(easy.Lbonus->visible()) << "blinks every 200 ms";
   h.app.runFor(1799);
-  EXPECT_EQ(easy.lLPoziom.caption(), "1");
+  EXPECT_EQ(easy.lLPoziom->caption(), "1");
   h.app.runFor(1);
-  EXPECT_EQ(easy.lLPoziom.caption(), "2");
-  EXPECT_FALSE(easy.Lbonus.visible());
-  EXPECT_FALSE(easy.Lbonus.Blink());
+  EXPECT_EQ(easy.lLPoziom->caption(), "2");
+  EXPECT_FALSE(easy.Lbonus->visible());
+  EXPECT_FALSE(easy.Lbonus->Blink());
   EXPECT_NE(easy.engine().word(), "PALEC");
   EXPECT_EQ(boxes(easy).find('_'), 1u);
   EXPECT_TRUE(easy.letterLabel('A').visible()) << "all letters come back for the new word";
@@ -85,7 +85,7 @@ TEST_F(LevelScreenTest, TypedLettersAreGuessedInEitherCase) {
       {"GOŁĄB"_cp, "Ą", "G__Ą_"_cp, 0},
       {"GOŁĄB"_cp, "ż", "G___B"_cp, 1},
   };
-  auto& easy = menu.fLatwy1;
+  auto& easy = *menu.fLatwy1;
   for (const auto& c : cases) {
     start(easy, c.word);
     type(c.typed);
@@ -99,7 +99,7 @@ TEST_F(LevelScreenTest, TypedLettersAreGuessedInEitherCase) {
 }
 
 TEST_F(LevelScreenTest, AUsedLetterIsIgnored) {
-  auto& easy = menu.fLatwy1;
+  auto& easy = *menu.fLatwy1;
   start(easy, "PALEC");
   type("b");
   type("B");
@@ -109,26 +109,26 @@ TEST_F(LevelScreenTest, AUsedLetterIsIgnored) {
 }
 
 TEST_F(LevelScreenTest, OnlyABarKeepsTheLoadingPictureShown) {
-  auto& easy = menu.fLatwy1;
+  auto& easy = *menu.fLatwy1;
   start(easy, "PALEC");
   type("|");
-  EXPECT_TRUE(easy.LoadIMG.visible());
+  EXPECT_TRUE(easy.LoadIMG->visible());
   type("7");
-  EXPECT_FALSE(easy.LoadIMG.visible());
+  EXPECT_FALSE(easy.LoadIMG->visible());
 }
 
 TEST_F(LevelScreenTest, TheTenthMissEndsTheGameWithTheLostTitleAndThePoints) {
-  auto& easy = menu.fLatwy1;
+  auto& easy = *menu.fLatwy1;
   start(easy, "PALEC");
   type("a");
   for (const char* miss : {"b", "d", "f", "g", "h", "i", "j", "k", "m"}) type(miss);
   EXPECT_TRUE(showsStage(easy, 9));
-  EXPECT_FALSE(easy.fWygrana1.visible());
+  EXPECT_FALSE(easy.fWygrana1->visible());
   type("n");
-  EXPECT_TRUE(easy.fWygrana1.visible());
+  EXPECT_TRUE(easy.fWygrana1->visible());
   EXPECT_TRUE(showsStage(easy, 9)) << "the picture stays complete";
-  EXPECT_EQ(easy.fWygrana1.lpunktos.caption(), "1");
-  EXPECT_TRUE(easy.fWygrana1.Gratulacje.hasPicture());
+  EXPECT_EQ(easy.fWygrana1->lpunktos->caption(), "1");
+  EXPECT_TRUE(easy.fWygrana1->Gratulacje->hasPicture());
   EXPECT_TRUE(h.backend->messages().empty());
   // The title was read under its working name and is disguised again.
   EXPECT_TRUE(sys::fileExists("DATA\\images\\tytul_latwy_p.dje"));
@@ -139,11 +139,11 @@ TEST_F(LevelScreenTest, TheTenthMissEndsTheGameWithTheLostTitleAndThePoints) {
 
 TEST_F(LevelScreenTest, AMissingTitlePictureIsReportedOnceAndThePointsStillShow) {
   ASSERT_TRUE(sys::removeFile("DATA\\images\\tytul_latwy_p.dje"));
-  auto& easy = menu.fLatwy1;
+  auto& easy = *menu.fLatwy1;
   start(easy, "PALEC");
   for (const char* miss : {"b", "d", "f", "g", "h", "i", "j", "k", "m", "n"}) type(miss);
-  EXPECT_TRUE(easy.fWygrana1.visible());
-  EXPECT_EQ(easy.fWygrana1.lpunktos.caption(), "0");
+  EXPECT_TRUE(easy.fWygrana1->visible());
+  EXPECT_EQ(easy.fWygrana1->lpunktos->caption(), "0");
   ASSERT_EQ(h.backend->messages().size(), 1u);
   EXPECT_NE(h.backend->messages()[0].find("tytul_latwy_p.bmp"), std::string::npos) << h.backend->messages()[0];
   type("o");
@@ -151,48 +151,53 @@ TEST_F(LevelScreenTest, AMissingTitlePictureIsReportedOnceAndThePointsStillShow)
 }
 
 TEST_F(LevelScreenTest, TheTenthSolvedWordWinsWithItsBonus) {
-  auto& easy = menu.fLatwy1;
+  auto& easy = *menu.fLatwy1;
   start(easy, "PALEC");
   for (int round = 1; round <= 10; ++round) {
-    ASSERT_EQ(easy.lLPoziom.caption(), std::to_string(round));
+    ASSERT_EQ(easy.lLPoziom->caption(), std::to_string(round));
     solve(easy);
-    EXPECT_FALSE(easy.fWygrana1.visible());
+    EXPECT_FALSE(easy.fWygrana1->visible());
     h.app.runFor(2000);
   }
-  EXPECT_TRUE(easy.fWygrana1.visible());
-  EXPECT_EQ(easy.fWygrana1.lpunktos.caption(), "80");
-  EXPECT_EQ(easy.lLPoziom.caption(), "11") << "an eleventh word waits behind the overlay";
+  EXPECT_TRUE(easy.fWygrana1->visible());
+  EXPECT_EQ(easy.fWygrana1->lpunktos->caption(), "80");
+  EXPECT_EQ(easy.lLPoziom->caption(), "11") << "an eleventh word waits behind the overlay";
 }
 
 TEST_F(LevelScreenTest, ALossDuringThePauseIsNotTurnedIntoAWin) {
-  auto& easy = menu.fLatwy1;
+  auto& easy = *menu.fLatwy1;
   start(easy, "PALEC");
   for (int round = 1; round < 10; ++round) {
     solve(easy);
     h.app.runFor(2000);
   }
   solve(easy);
+  ASSERT_TRUE(easy.Lbonus->Blink()) << "the tenth word solved without a miss";
   for (const auto& l : gameplay::kAlphabet) {
-    if (easy.fWygrana1.visible()) break;
+    if (easy.fWygrana1->visible()) break;
     if (easy.letterLabel(l.upper).visible()) type(sys::cp1250::toUtf8(std::string(1, static_cast<char>(l.upper))));
   }
-  ASSERT_TRUE(easy.fWygrana1.visible());
+  ASSERT_TRUE(easy.fWygrana1->visible());
+  // The bonus stops with the game: nothing blinks on under the overlay.
+  EXPECT_FALSE(easy.Lbonus->Blink());
+  EXPECT_FALSE(easy.Lbonus->visible());
   h.backend->clearMessages();
   h.app.runFor(3000);
-  EXPECT_EQ(easy.lLPoziom.caption(), "10");
+  EXPECT_FALSE(easy.Lbonus->visible());
+  EXPECT_EQ(easy.lLPoziom->caption(), "10");
   EXPECT_TRUE(h.backend->messages().empty()) << "no second end of the game";
 }
 
 TEST_F(LevelScreenTest, ANewGameCancelsANextWordStillPending) {
-  auto& easy = menu.fLatwy1;
+  auto& easy = *menu.fLatwy1;
   start(easy, "PALEC");
   solve(easy);
   h.app.runFor(1000);
   start(easy, "WANNA");
   h.app.runFor(1500);
   EXPECT_EQ(easy.engine().word(), "WANNA");
-  EXPECT_EQ(easy.lLPoziom.caption(), "1");
-  EXPECT_FALSE(easy.Lbonus.visible());
+  EXPECT_EQ(easy.lLPoziom->caption(), "1");
+  EXPECT_FALSE(easy.Lbonus->visible());
 }
 
 }  // namespace

@@ -2,10 +2,17 @@
 
 #include <filesystem>
 #include <optional>
+#include <fstream>
+
+#include <sys/stat.h>
 
 #include "assetlib/asset_names.h"
 #include "game/scores/score_store.h"
+#include "game/assets/loading.h"
+#include "game/scores/usunwynik.h"
+#include "game/shell/autorzy.h"
 #include "game/shell/forms.h"
+#include "game/shell/wyjscie.h"
 #include "game_fixture.h"
 #include "platform/sys/files.h"
 
@@ -49,13 +56,14 @@ TEST_F(LoadingTest, ANormalStartLoadsEveryPictureAndDisguisesTheFilesAgain) {
   EXPECT_TRUE(allDisguised());
   EXPECT_EQ(imageNames().size(), before.size());
   // A control of each step shows its picture.
-  for (ui::Image* image : {&menu().tlo, &menu().nowa_gra.pressed, &menu().fPoziom1.tyt, &forms->fAutorzy.tytul,
-                           &menu().fLatwy1.Klawiaturka, &menu().fTrudny1.opcje_c, &menu().fWyniki1.sRight_click,
-                           &menu().fSredni1.fWygrana1.tlo, &menu().fTrudny1.fPpytanko.anuluj_click,
-                           &menu().fOptions1.Yeach2, &menu().fOptions1.anuluj_deactiv})
+  for (ui::Image* image : {menu().tlo, &menu().nowa_gra->pressed(), menu().fPoziom1->tyt, forms->fAutorzy.tytul,
+                           menu().fLatwy1->Klawiaturka, &menu().fTrudny1->opcje->pressed(),
+                           &menu().fWyniki1->sRight->pressed(), menu().fSredni1->fWygrana1->tlo,
+                           &menu().fTrudny1->fPpytanko->anuluj->pressed(), menu().fOptions1->Yeach2,
+                           &menu().fOptions1->anuluj->idle()})
     EXPECT_TRUE(image->hasPicture()) << image->name();
   // The three levels share one picture of the keyboard, loaded once.
-  EXPECT_EQ(menu().fLatwy1.Klawiaturka.picture(), menu().fTrudny1.Klawiaturka.picture());
+  EXPECT_EQ(menu().fLatwy1->Klawiaturka->picture(), menu().fTrudny1->Klawiaturka->picture());
   for (ui::Shape* dot : loading().dots) EXPECT_EQ(dot->brush().color, gfx::Color::fromBgr(0xFF8900));
   EXPECT_TRUE(loading().Shape11.brush().clear);
 }
@@ -64,8 +72,8 @@ TEST_F(LoadingTest, TheMenusBottomAnchoredButtonsKeepTheirPictureSizeInAFilledWi
   startGame();
   menu().maxClick();
   ASSERT_GT(menu().height(), 443);
-  const shell::SkinnedButton& options = menu().opcje;
-  for (const ui::Image* look : {&options.idle, &options.hovered, &options.pressed}) {
+  const shell::SkinnedButton& options = *menu().opcje;
+  for (const ui::Image* look : {&options.idle(), &options.hovered(), &options.pressed()}) {
     SCOPED_TRACE(look->name());
     ASSERT_TRUE(look->hasPicture());
     EXPECT_EQ(look->bounds().size(), look->picture()->size());
@@ -78,7 +86,7 @@ TEST_F(LoadingTest, AnInterruptedStartStillLoadsAndDisguisesTheFilesAgain) {
   ASSERT_EQ(assetlib::djeToBmp(sys::Folder()), 0);  // a start that never got to its end
   startGame();
   EXPECT_TRUE(h.backend->messages().empty());
-  EXPECT_TRUE(menu().fWyniki1.tlo.hasPicture());
+  EXPECT_TRUE(menu().fWyniki1->tlo->hasPicture());
   EXPECT_TRUE(allDisguised());
 }
 
@@ -87,9 +95,11 @@ TEST_F(LoadingTest, AMissingPictureIsReportedOnceAndLoadingGoesOn) {
   startGame();
   ASSERT_EQ(h.backend->messages().size(), 1u);
   EXPECT_NE(h.backend->messages()[0].find("okno.bmp"), std::string::npos) << h.backend->messages()[0];
+  // In the game's language, like every other text it shows.
+  EXPECT_TRUE(h.backend->messages()[0].starts_with("Tych obrazków skórki nie udało się wczytać")) << h.backend->messages()[0];
   EXPECT_EQ(loading().LoadStep, 11);
   EXPECT_TRUE(menu().visible());
-  EXPECT_FALSE(menu().fLatwy1.Klawiaturka.hasPicture());
+  EXPECT_FALSE(menu().fLatwy1->Klawiaturka->hasPicture());
 }
 
 TEST_F(LoadingTest, TheFirstStartCreatesTheScoreTablesAndTheNextWritesNothing) {
@@ -115,9 +125,58 @@ TEST_F(LoadingTest, TheConfigurationDecidesTheEffectsAndTheMarkers) {
   ASSERT_TRUE(sys::writeFile("DATA\\Config.cfg", "0\r\n0\r\n1\r\n12\r\n0\r\n"));
   startGame();
   EXPECT_FALSE(menu().EffectsOn);
-  EXPECT_EQ(menu().fOptions1.Yeach.top(), 160);
-  EXPECT_EQ(menu().fOptions1.Yeach2.top(), 114);
+  EXPECT_EQ(menu().fOptions1->Yeach->top(), 160);
+  EXPECT_EQ(menu().fOptions1->Yeach2->top(), 114);
   EXPECT_EQ(menu().ConfigLines[6], "12");
+}
+
+// What a damaged installation puts in the keyboard panel picture's place.
+struct BrokenPicture {
+  const char* what;
+  void (*make)(const fs::path&);
+  const char* reason;
+};
+
+TEST_F(LoadingTest, APictureThatCannotBeReadIsReportedOnceAndLoadingGoesOnToTheEnd) {
+  const BrokenPicture cases[] = {
+      {"a folder", [](const fs::path& p) { fs::create_directory(p); }, "folder"},
+      {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, "niż plik"},
+      {"a bitmap claiming 30000 × 30000",
+       [](const fs::path& p) {
+         std::string b(1024, '\0');
+         b[0] = 'B', b[1] = 'M', b[14] = 40, b[26] = 1, b[28] = 24;
+         for (int at : {18, 22}) b[at] = 0x30, b[at + 1] = 0x75;  // 30000
+         std::ofstream(p, std::ios::binary) << b;
+       },
+       "30000 × 30000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    InstallationFolder own;
+    HeadlessApp app;
+    ASSERT_TRUE(fs::remove("DATA/images/okno.dje"));
+    c.make("DATA/images/okno.dje");
+    auto started = shell::createForms(app.app);
+    app.app.runFor(1000);
+    ASSERT_EQ(app.backend->messages().size(), 1u) << "one message for the step";
+    EXPECT_NE(app.backend->messages()[0].find("okno.bmp"), std::string::npos) << app.backend->messages()[0];
+    EXPECT_NE(app.backend->messages()[0].find(c.reason), std::string::npos) << app.backend->messages()[0];
+    EXPECT_EQ(started.fLoading.LoadStep, 11);
+    EXPECT_TRUE(started.fMenu.visible());
+    EXPECT_TRUE(started.fMenu.fLatwy1->tlo->hasPicture()) << "the rest of the step is loaded";
+    EXPECT_TRUE(allDisguised());
+  }
+}
+
+TEST_F(LoadingTest, AGameEndedDuringLoadingLeavesEveryPictureUnderItsStoredName) {
+  {
+    HeadlessApp app;
+    auto started = shell::createForms(app.app);
+    while (started.fLoading.LoadStep < 4) app.app.runFor(1);
+    ASSERT_FALSE(allDisguised()) << "the pictures carry their working names while loading";
+    app.app.terminate();  // as SIGTERM does through the window system's quit event
+  }
+  EXPECT_TRUE(allDisguised());
 }
 
 // Only line 5 turns the sounds on: without a clear "1" the game stays silent.

@@ -8,9 +8,9 @@ using MainWindowTest = GameTest;
 
 TEST_F(MainWindowTest, StartsCentredAtItsMinimumSize) {
   EXPECT_EQ(menu.bounds(), (ui::Rect{230, 162, 564, 443}));
-  EXPECT_EQ(menu.PasekTytulu.bounds(), (ui::Rect{0, 0, 564, 24}));
-  EXPECT_EQ(menu.tlo.bounds(), (ui::Rect{1, 24, 562, 418}));
-  EXPECT_EQ(menu.max.bounds(), (ui::Rect{540, 7, 12, 11}));
+  EXPECT_EQ(menu.PasekTytulu->bounds(), (ui::Rect{0, 0, 564, 24}));
+  EXPECT_EQ(menu.tlo->bounds(), (ui::Rect{1, 24, 562, 418}));
+  EXPECT_EQ(menu.max->bounds(), (ui::Rect{540, 7, 12, 11}));
 }
 
 TEST_F(MainWindowTest, NeverGetsSmallerThanItsMinimumSize) {
@@ -34,7 +34,7 @@ TEST_F(MainWindowTest, TheTwoFillTogglesAreIndependent) {
 }
 
 TEST_F(MainWindowTest, AResizeCentresTheLoadingCaptionOnTheSizeBeforeIt) {
-  auto& caption = menu.LoadIMG;
+  auto& caption = *menu.LoadIMG;
   const auto centredOn = [&](int w, int h) {
     return ui::Point{w / 2 - caption.width() / 2, h / 2 - caption.height() / 2};
   };

@@ -7,7 +7,11 @@
 #include <set>
 
 #include "game/scores/score_store.h"
+#include "game/assets/loading.h"
+#include "game/scores/usunwynik.h"
+#include "game/shell/autorzy.h"
 #include "game/shell/forms.h"
+#include "game/shell/wyjscie.h"
 #include "game_fixture.h"
 #include "platform/gfx/picture.h"
 
@@ -15,7 +19,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct ScreenRenders : ::testing::Test {
+// The size the main window shows its screens at: its normal size, or filling
+// the work area of a screen of the given size (the task bar 40 pixels high).
+struct WindowSize {
+  const char* folder;  // under build/screens; empty for the normal size
+  bool filled;
+  gfx::Size screen;
+};
+
+struct ScreenRenders : ::testing::TestWithParam<WindowSize> {
   InstallationFolder installation;
   HeadlessApp h;
   shell::Forms forms = shell::createForms(h.app);
@@ -25,7 +37,7 @@ struct ScreenRenders : ::testing::Test {
   std::size_t render(ui::Form& form, const std::string& name) {
     h.app.paintAll();
     const gfx::Bitmap& pixels = h.backend->window(form.windowId()).pixels;
-    const fs::path dir = fs::path(std::getenv("TRVL_BUILD")) / "screens";
+    const fs::path dir = fs::path(std::getenv("TRVL_BUILD")) / "screens" / GetParam().folder;
     fs::create_directories(dir);
     gfx::saveBmp(pixels, dir / (name + ".bmp"));
     std::set<std::uint32_t> colours;
@@ -35,16 +47,23 @@ struct ScreenRenders : ::testing::Test {
   }
 };
 
-TEST_F(ScreenRenders, EveryScreenIsAFinishedPicture) {
+TEST_P(ScreenRenders, EveryScreenIsAFinishedPicture) {
+  const WindowSize size = GetParam();
+  h.backend->setScreen(size.screen, {0, 0, size.screen.width, size.screen.height - 40});
   h.app.runFor(40);
-  EXPECT_GT(render(forms.fLoading, "01-loading"), 3u);
+  if (!size.filled) {
+    EXPECT_GT(render(forms.fLoading, "01-loading"), 3u);
+  }
   h.app.runFor(1000);
   ASSERT_TRUE(menu.visible());
+  if (size.filled) {
+    menu.maxClick();
+    ASSERT_EQ(menu.bounds(), h.backend->workArea());
+  }
   const std::size_t richScreen = 500;
   EXPECT_GT(render(menu, "02-menu"), richScreen);
-
-  menu.fPoziom1.setAlign(ui::Align::Client);
-  menu.fPoziom1.show();
+  menu.fPoziom1->setAlign(ui::Align::Client);
+  menu.fPoziom1->show();
   EXPECT_GT(render(menu, "03-level-selection"), richScreen);
   for (gameplay::TfLevel* level : menu.levels()) {
     level->StartGame();
@@ -55,28 +74,58 @@ TEST_F(ScreenRenders, EveryScreenIsAFinishedPicture) {
     h.type(menu, "aeio");
     h.app.runFor(10);
     EXPECT_GT(render(menu, "05-level-" + n + "-keyboard-open"), richScreen);
-    level->fPpytanko.setAlign(ui::Align::Client);
-    level->fPpytanko.show();
+    level->fPpytanko->setAlign(ui::Align::Client);
+    level->fPpytanko->show();
     EXPECT_GT(render(menu, "06-question-" + n), richScreen);
-    level->fPpytanko.hide();
+    level->fPpytanko->hide();
     level->EndGame(level->traits().wonTitle);
     EXPECT_GT(render(menu, "07-name-entry-" + n), richScreen);
     level->hide();
   }
-  menu.fWyniki1.setAlign(ui::Align::Client);
-  menu.fWyniki1.LoadTable(scores::kLevelKeys[0]);
-  menu.fWyniki1.show();
+  menu.fWyniki1->setAlign(ui::Align::Client);
+  menu.fWyniki1->LoadTable(scores::kLevelKeys[0]);
+  menu.fWyniki1->show();
   EXPECT_GT(render(menu, "08-scores"), richScreen);
-  menu.fWyniki1.hide();
-  menu.fOptions1.setAlign(ui::Align::Client);
-  menu.fOptions1.show();
+  menu.fWyniki1->hide();
+  menu.fOptions1->setAlign(ui::Align::Client);
+  menu.fOptions1->show();
   EXPECT_GT(render(menu, "09-options"), richScreen);
 
-  forms.fAutorzy.show();
-  EXPECT_GT(render(forms.fAutorzy, "10-authors"), richScreen);
-  forms.Wyjsciok.show();
-  EXPECT_GT(render(forms.Wyjsciok, "11-exit"), 100u);
+  menu.fOptions1->hide();
+
+  if (!size.filled) {
+    forms.fAutorzy.show();
+    EXPECT_GT(render(forms.fAutorzy, "10-authors"), richScreen);
+    forms.Wyjsciok.show();
+    EXPECT_GT(render(forms.Wyjsciok, "11-exit"), 100u);
+    forms.Wyjsciok.hide();
+  }
+  // The reset dialog over the score screen, after a reset of the medium table.
+  menu.fWyniki1->Open();
+  menu.fWyniki1->sRight->pressed().show();
+  menu.fWyniki1->Timer1Timer();
+  forms.DelWynik.Open();
+  if (!size.filled) {
+    EXPECT_GT(render(forms.DelWynik, "12-reset-question"), 100u);
+  }
+  forms.DelWynik.tak->pressed().show();
+  forms.DelWynik.Timer1Timer();
+  // The pointer went back over the score screen: every look idle.
+  menu.fWyniki1->tloMouseMove();
+  EXPECT_GT(render(menu, "13-scores-medium-reset"), richScreen);
+  if (!size.filled) {
+    EXPECT_GT(render(forms.DelWynik, "14-reset-notice"), 100u);
+  }
   EXPECT_TRUE(h.backend->messages().empty()) << h.backend->messages().front();
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ScreenRenders,
+                         ::testing::Values(WindowSize{"", false, {1024, 768}},
+                                           WindowSize{"filled-1024x768", true, {1024, 768}},
+                                           WindowSize{"filled-1920x1080", true, {1920, 1080}}),
+                         [](const auto& info) {
+                           return info.param.filled ? "Filled" + std::to_string(info.param.screen.width)
+                                                    : std::string("NormalSize");
+                         });
 
 }  // namespace

@@ -3,7 +3,6 @@
 // screen is stretched over a larger window.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -56,18 +55,34 @@ TEST_F(ScreensTest, EveryScreenHasItsNamedControlsOfTheRightKind) {
   for (int k = 1; k <= 10; ++k) optionLabels.push_back("Label" + std::to_string(k));
 
   std::vector<Case> cases{
-      {&menu.fWyniki1, scorePictures, scoreLabels, {}},
-      {&menu.fOptions1,
+      {&menu,
+       std::vector<std::string>{"tlo", "PasekTytulu", "max", "min"} + looks("nowa_gra") + looks("wyniki") +
+           looks("opcje") + looks("autorzy") + looks("wyjscie"),
+       {"LoadIMG", "NazwaProgramu"},
+       {}},
+      {menu.fPoziom1,
+       std::vector<std::string>{"tlo", "tyt"} + looks("pLatwy", "") + looks("pSredni", "") + looks("pTrudny", "") +
+           looks("powrot", ""),
+       {"LoadIMG"},
+       {}},
+      {menu.fWyniki1, scorePictures, scoreLabels, {}},
+      {menu.fOptions1,
        std::vector<std::string>{"tlo", "Yeach", "Yeach2"} + looks("Left") + looks("Right") + looks("ok") +
            looks("anuluj"),
        optionLabels,
        {}},
   };
-  for (gameplay::TfLevel* level : {static_cast<gameplay::TfLevel*>(&menu.fLatwy1),
-                                   static_cast<gameplay::TfLevel*>(&menu.fSredni1),
-                                   static_cast<gameplay::TfLevel*>(&menu.fTrudny1)}) {
-    cases.push_back({&level->fWygrana1, entryPictures, entryLabels, {"eWpis"}});
-    cases.push_back({&level->fPpytanko, questionPictures, {}, {}});
+  for (gameplay::TfLevel* level : {static_cast<gameplay::TfLevel*>(menu.fLatwy1),
+                                   static_cast<gameplay::TfLevel*>(menu.fSredni1),
+                                   static_cast<gameplay::TfLevel*>(menu.fTrudny1)}) {
+    cases.push_back({level,
+                     std::vector<std::string>{"tlo", "wisielec", "Klawiaturka", "LoadIMG", "opcje_d", "opcje_a",
+                                              "opcje_c"} +
+                         looks("Klawiatura", "") + looks("powrot", ""),
+                     {"lPunkty", "lLPunkt", "lPoziom", "lLPoziom", "Lbonus"},
+                     {}});
+    cases.push_back({level->fWygrana1, entryPictures, entryLabels, {"eWpis"}});
+    cases.push_back({level->fPpytanko, questionPictures, {}, {}});
   }
   for (const auto& c : cases) {
     SCOPED_TRACE(c.screen->name());
@@ -80,8 +95,8 @@ TEST_F(ScreensTest, EveryScreenHasItsNamedControlsOfTheRightKind) {
     EXPECT_EQ(timer->interval(), 50);
     EXPECT_FALSE(timer->enabled());
   }
-  EXPECT_EQ(menu.fSredni1.fPpytanko.name(), "fPpytanko1");
-  EXPECT_EQ(menu.fTrudny1.fPpytanko.name(), "fPpytanko2");
+  EXPECT_EQ(menu.fSredni1->fPpytanko->name(), "fPpytanko1");
+  EXPECT_EQ(menu.fTrudny1->fPpytanko->name(), "fPpytanko2");
 }
 
 TEST_F(ScreensTest, OnlyTheIdleLooksAndTheStartingLevelShowAtFirst) {
@@ -90,17 +105,17 @@ TEST_F(ScreensTest, OnlyTheIdleLooksAndTheStartingLevelShowAtFirst) {
     std::vector<std::string> shown, hidden;
   };
   const Case cases[] = {
-      {&menu.fWyniki1,
+      {menu.fWyniki1,
        {"pLatwy", "sLeft", "sRight", "powrot", "Del_Scr"},
        {"pSredni", "pTrudny", "sLeft_activ", "sLeft_click", "sRight_activ", "sRight_click", "powrot_activ",
         "powrot_click"}},
       // "Brak Muzyki" hides the track controls.
-      {&menu.fOptions1,
+      {menu.fOptions1,
        {"Yeach", "Yeach2", "ok_deactiv", "anuluj_deactiv", "Label1", "Label2", "Label3", "Label7", "Label8"},
        looks("Left") + looks("Right") + std::vector<std::string>{"Label4", "Label9", "Label10", "ok_activ", "ok_click",
                                                                  "anuluj_activ", "anuluj_click"}},
-      {&menu.fLatwy1.fWygrana1, {"Gratulacje", "ok_deactiv", "eWpis"}, {"ok_activ", "ok_click"}},
-      {&menu.fTrudny1.fPpytanko,
+      {menu.fLatwy1->fWygrana1, {"Gratulacje", "ok_deactiv", "eWpis"}, {"ok_activ", "ok_click"}},
+      {menu.fTrudny1->fPpytanko,
        {"tytul", "tak_deactiv", "nie_deactiv", "anuluj_deactiv"},
        {"tak_activ", "tak_click", "nie_activ", "nie_click", "anuluj_activ", "anuluj_click"}},
   };
@@ -109,12 +124,12 @@ TEST_F(ScreensTest, OnlyTheIdleLooksAndTheStartingLevelShowAtFirst) {
     for (const auto& name : c.hidden) EXPECT_FALSE(c.screen->find(name)->visible()) << c.screen->name() << "." << name;
   }
   // The arrows offered match the easy level shown.
-  EXPECT_FALSE(menu.fWyniki1.LeftArrowOn);
-  EXPECT_TRUE(menu.fWyniki1.RightArrowOn);
+  EXPECT_FALSE(menu.fWyniki1->LeftArrowOn);
+  EXPECT_TRUE(menu.fWyniki1->RightArrowOn);
 }
 
 TEST_F(ScreensTest, ScoreRowsAreNumberedAndEachPlaceIsOneLine) {
-  auto& scores = menu.fWyniki1;
+  auto& scores = *menu.fWyniki1;
   for (int row = 0; row < scores::TfWyniki::kRows; ++row) {
     const std::string place = std::to_string(row + 1);
     SCOPED_TRACE("place " + place);
@@ -131,15 +146,15 @@ TEST_F(ScreensTest, ScoreRowsAreNumberedAndEachPlaceIsOneLine) {
     // Empty until a table is read.
     EXPECT_EQ(scores.lKsywa[row]->caption(), "");
   }
-  EXPECT_EQ(scores.Del_Scr.caption(), "Skasuj wyniki");
+  EXPECT_EQ(scores.Del_Scr->caption(), "Skasuj wyniki");
 }
 
 // Each marker row: the label the player clicks and the top the marker takes for it.
 TEST_F(ScreensTest, OptionMarkersStandBesideTheRowTheyChoose) {
-  auto& o = menu.fOptions1;
-  EXPECT_EQ(o.Yeach.top(), 58) << "Brak Muzyki";
-  EXPECT_EQ(o.Yeach2.top(), 58) << "Włączone";
-  EXPECT_EQ(o.Label9.caption(), "1");
+  auto& o = *menu.fOptions1;
+  EXPECT_EQ(o.Yeach->top(), 58) << "Brak Muzyki";
+  EXPECT_EQ(o.Yeach2->top(), 58) << "Włączone";
+  EXPECT_EQ(o.Label9->caption(), "1");
   EXPECT_EQ(o.Track, 1);
   EXPECT_EQ(o.MusicMode, 0) << "not configured before the start-up reading";
   EXPECT_FALSE(o.Changed);
@@ -150,8 +165,8 @@ TEST_F(ScreensTest, OptionMarkersStandBesideTheRowTheyChoose) {
     int top;
   };
   const Row rows[] = {
-      {&o.Label1, &o.Yeach, 58}, {&o.Label2, &o.Yeach, 114}, {&o.Label3, &o.Yeach, 160},
-      {&o.Label8, &o.Yeach2, 58}, {&o.Label7, &o.Yeach2, 114},
+      {o.Label1, o.Yeach, 58}, {o.Label2, o.Yeach, 114}, {o.Label3, o.Yeach, 160},
+      {o.Label8, o.Yeach2, 58}, {o.Label7, o.Yeach2, 114},
   };
   auto expectBeside = [&](const char* layout) {
     for (const auto& r : rows) {
@@ -175,78 +190,52 @@ TEST_F(ScreensTest, NameEntryAsksForANicknameAboveTheEasyLevel) {
     std::string caption;
   };
   const Case cases[] = {
-      {&menu.fLatwy1.fWygrana1, "Imię"_cp},
-      {&menu.fSredni1.fWygrana1, "Imię, Ksywka"_cp},
-      {&menu.fTrudny1.fWygrana1, "Imię, Ksywka"_cp},
+      {menu.fLatwy1->fWygrana1, "Imię"_cp},
+      {menu.fSredni1->fWygrana1, "Imię, Ksywka"_cp},
+      {menu.fTrudny1->fWygrana1, "Imię, Ksywka"_cp},
   };
-  for (const auto& c : cases) EXPECT_EQ(c.entry->lImie.caption(), c.caption);
+  for (const auto& c : cases) EXPECT_EQ(c.entry->lImie->caption(), c.caption);
 
-  auto& name = menu.fLatwy1.fWygrana1.eWpis;
-  menu.fLatwy1.show();
-  menu.fLatwy1.fWygrana1.show();
+  auto& name = *menu.fLatwy1->fWygrana1->eWpis;
+  menu.fLatwy1->show();
+  menu.fLatwy1->fWygrana1->show();
   name.setFocus();
   h.type(menu, std::string(21, 'x'));
   h.settle();
   EXPECT_EQ(name.text(), std::string(20, 'x'));
 }
 
-// Where a control must be after its screen grew from `from` to `to`, by its anchors:
-// both sides stretch, one side keeps its distance, neither keeps the centre's fraction.
-void expectFollowed(const ui::Rect& before, ui::Size from, const ui::Rect& after, ui::Size to, ui::Anchors a) {
-  auto axis = [](const char* what, int pos, int size, int old, int oldSize, int parent, int oldParent, bool near,
-                 bool far) {
-    SCOPED_TRACE(what);
-    if (near && far) {
-      EXPECT_EQ(pos, old);
-      EXPECT_EQ(size, oldSize + parent - oldParent);
-    } else if (near) {
-      EXPECT_EQ(pos, old);
-    } else if (far) {
-      EXPECT_EQ(parent - (pos + size), oldParent - (old + oldSize));
-    } else {
-      const double centre = (old + oldSize / 2.0) * parent / oldParent;
-      EXPECT_NEAR(pos + size / 2.0, centre, 1.0);
-    }
-  };
-  axis("horizontally", after.left, after.width, before.left, before.width, to.width, from.width, a.left, a.right);
-  axis("vertically", after.top, after.height, before.top, before.height, to.height, from.height, a.top, a.bottom);
-}
-
+// Each screen grown by 230 x 140 over its size in the main window: controls
+// anchored to one side keep their distance to it, to both sides they stretch,
+// to neither their centre keeps its fraction of the screen.
 TEST_F(ScreensTest, StretchedScreensKeepTheirControlsAnchored) {
-  constexpr ui::Anchors kTop{false, true, false, false},
-      kTopRight{false, true, true, false}, kBottom{false, false, false, true}, kLeft{true, false, false, false},
-      kBottomLeft{true, false, false, true}, kBottomRight{false, false, true, true};
   struct Case {
     ui::Control* screen;
     const char* control;
-    ui::Anchors anchors;
-    bool mainWindowLayout = false;
+    ui::Rect grown;
   };
-  auto& o = menu.fOptions1;
   const Case cases[] = {
-      {&menu.fWyniki1, "pLatwy", kTop},
-      {&menu.fWyniki1, "lPunkt_4", kTopRight},
-      {&menu.fWyniki1, "powrot", kBottom},
-      {&menu.fWyniki1, "Label6", {}},
-      {&menu.fWyniki1, "Del_Scr", kLeft},
-      {&menu.fLatwy1.fWygrana1, "Gratulacje", kTop},
-      {&menu.fLatwy1.fWygrana1, "eWpis", kBottom},
-      {&menu.fLatwy1.fPpytanko, "tak_deactiv", {}},
-      {&o, "Label1", {}},
-      {&o, "Yeach2", kTopRight},
-      {&o, "ok_deactiv", kBottomLeft},
-      {&o, "anuluj_deactiv", kBottomRight},
-      {&o, "Yeach2", kTopRight, true},
-      {&o, "anuluj_click", kBottomRight, true},
+      {menu.fWyniki1, "pLatwy", {248, 48, 82, 23}},      // top: centred across, same top
+      {menu.fWyniki1, "lPunkt_4", {566, 232, 65, 16}},   // top and right
+      {menu.fWyniki1, "powrot", {248, 402, 93, 25}},     // bottom: centred across, same bottom distance
+      {menu.fWyniki1, "Label6", {40, 280, 13, 16}},      // top and left
+      {menu.fWyniki1, "Del_Scr", {453, 402, 111, 24}},   // bottom, in the back button's row
+      {menu.fLatwy1->fWygrana1, "Gratulacje", {162, 16, 420, 110}},
+      {menu.fLatwy1->fWygrana1, "eWpis", {303, 394, 121, 24}},
+      // On the card: its centre at the same fraction of the 562 x 418 the question has at normal size.
+      {menu.fLatwy1->fPpytanko, "tak_deactiv", {102, 230, 49, 26}},
+      {menu.fOptions1, "Label1", {127, 56, 99, 19}},
+      {menu.fOptions1, "Yeach2", {411, 58, 24, 24}},
+      {menu.fOptions1, "ok_deactiv", {48, 399, 53, 24}},      // bottom and left
+      {menu.fOptions1, "anuluj_deactiv", {504, 391, 80, 28}},  // bottom and right
+      {menu.fOptions1, "anuluj_click", {501, 391, 86, 28}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.screen->name() + "." + c.control + (c.mainWindowLayout ? " (main window)" : ""));
-    if (c.mainWindowLayout) o.UseMainWindowLayout();
+    SCOPED_TRACE(c.screen->name() + "." + c.control);
     const ui::Rect home = c.screen->bounds();
     ui::Control& control = *c.screen->find(c.control);
-    const ui::Rect before = control.bounds();
     c.screen->setBounds(home.left, home.top, home.width + 230, home.height + 140);
-    expectFollowed(before, home.size(), control.bounds(), c.screen->bounds().size(), c.anchors);
+    EXPECT_EQ(control.bounds(), c.grown);
     // The background always fills the screen.
     EXPECT_EQ(c.screen->find("tlo")->bounds(), c.screen->clientRect());
     c.screen->setBounds(home);

@@ -16,11 +16,6 @@ namespace {
 namespace fs = std::filesystem;
 using backend::EventType;
 
-ui::Point centre(const ui::Control& c) {
-  const ui::Point o = c.formOrigin();
-  return {o.x + c.width() / 2, o.y + c.height() / 2};
-}
-
 std::string lower(std::string s) {
   std::ranges::transform(s, s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return s;
@@ -50,7 +45,8 @@ std::set<std::string> namesOnDisk() {
 }
 
 std::array<ui::Image*, 7> picturesInLoadingOrder(shell::TWyjsciok& w) {
-  return {&w.tak_deactiv, &w.tak_activ, &w.tak_click, &w.Nie_deactiv, &w.Nie_activ, &w.Nie_click, &w.tlo};
+  return {&w.tak->idle(), &w.tak->hovered(), &w.tak->pressed(), &w.Nie->idle(), &w.Nie->hovered(), &w.Nie->pressed(),
+          w.tlo};
 }
 
 // The main window and the exit question, made as the program entry makes them,
@@ -68,11 +64,11 @@ struct ExitTest : GameTest {
     h.post(exit, type, p.x, p.y);
   }
   // Hover, press and release, as a player clicks a button.
-  void click(shell::SkinnedButton& b) {
-    at(EventType::MouseMove, b.idle);
+  void click(const shell::SkinnedButton& b) {
+    at(EventType::MouseMove, b.idle());
     h.settle();
-    at(EventType::MouseDown, b.hovered);
-    at(EventType::MouseUp, b.hovered);
+    at(EventType::MouseDown, b.hovered());
+    at(EventType::MouseUp, b.hovered());
     h.settle();
   }
 };
@@ -90,7 +86,7 @@ TEST_F(ExitTest, LoadsItsPicturesAndLeavesEveryFileUnderItsStoredName) {
     EXPECT_EQ(pictures[i]->picture()->size(), p.size);
   }
   // The buttons take their pictures' sizes.
-  EXPECT_EQ(exit.Nie_activ.bounds().size(), (gfx::Size{62, 28}));
+  EXPECT_EQ(exit.Nie->hovered().bounds().size(), (gfx::Size{62, 28}));
 }
 
 TEST_F(ExitTest, AFileThatCannotBeReadIsReportedAndNoFileKeepsItsWorkingName) {
@@ -150,31 +146,31 @@ struct ExitAnswerTest : ExitTest, testing::WithParamInterface<Answer> {};
 
 TEST_P(ExitAnswerTest, TakesEffectOnTheTickEvenAfterABackgroundMove) {
   const Answer c = GetParam();
-  shell::SkinnedButton& answer = c.yes ? exit.tak : exit.Nie;
+  shell::SkinnedButton& answer = c.yes ? *exit.tak : *exit.Nie;
   exit.show();
 
   click(answer);
-  EXPECT_TRUE(answer.pressed.visible());
-  EXPECT_FALSE(answer.hovered.visible());
+  EXPECT_TRUE(answer.pressed().visible());
+  EXPECT_FALSE(answer.hovered().visible());
   // The last sound asked for: yes plays no click, no does.
   EXPECT_EQ(menu.Efekty.fileName(), c.yes ? shell::kHoverSound : shell::kClickSound);
   if (c.backgroundMove) {
-    at(EventType::MouseMove, exit.tlo);
+    at(EventType::MouseMove, *exit.tlo);
     h.settle();
-    EXPECT_TRUE(exit.tak.idle.visible());
-    EXPECT_TRUE(exit.Nie.idle.visible());
-    EXPECT_TRUE(answer.pressed.visible()) << "the pending answer stays";
+    EXPECT_TRUE(exit.tak->idle().visible());
+    EXPECT_TRUE(exit.Nie->idle().visible());
+    EXPECT_TRUE(answer.pressed().visible()) << "the pending answer stays";
   }
 
   h.app.runFor(40);
   EXPECT_TRUE(exit.visible()) << "the answer waits for the tick";
-  EXPECT_TRUE(answer.pressed.visible());
+  EXPECT_TRUE(answer.pressed().visible());
   EXPECT_FALSE(h.app.terminated());
   h.app.runFor(20);
   EXPECT_EQ(h.app.terminated(), c.yes);
   EXPECT_EQ(exit.visible(), c.yes) << "no closes the question";
-  EXPECT_FALSE(answer.pressed.visible());
-  EXPECT_TRUE(answer.idle.visible());
+  EXPECT_FALSE(answer.pressed().visible());
+  EXPECT_TRUE(answer.idle().visible());
   EXPECT_FALSE(exit.Timer1.enabled());
 }
 
@@ -191,24 +187,24 @@ TEST_F(ExitTest, YesInTheMenusModalQuestionEndsTheProgram) {
   h.backend->onIdle = [&] {
     if (!exit.visible()) return;
     switch (step++) {
-      case 0: at(EventType::MouseMove, exit.tak.idle); break;
+      case 0: at(EventType::MouseMove, exit.tak->idle()); break;
       case 1:
-        at(EventType::MouseDown, exit.tak.hovered);
-        at(EventType::MouseUp, exit.tak.hovered);
+        at(EventType::MouseDown, exit.tak->hovered());
+        at(EventType::MouseUp, exit.tak->hovered());
         break;
       default:
         if (step > 1000) exit.hide();  // the answer never came: end the modal loop, fail below
         break;
     }
   };
-  menu.wyjscie.pressed.show();
+  menu.wyjscie->pressed().show();
   menu.Timer1Timer();
   h.backend->onIdle = nullptr;
   EXPECT_TRUE(h.app.terminated());
 }
 
 TEST_F(ExitTest, WhileTheQuestionIsOpenTheMenuTakesNoInput) {
-  const ui::Point newGame = centre(menu.nowa_gra.idle);
+  const ui::Point newGame = centre(menu.nowa_gra->idle());
   int step = 0;
   h.backend->onIdle = [&] {
     if (!exit.visible()) return;
@@ -224,57 +220,27 @@ TEST_F(ExitTest, WhileTheQuestionIsOpenTheMenuTakesNoInput) {
       default: exit.hide(); break;
     }
   };
-  menu.wyjscie.pressed.show();
+  menu.wyjscie->pressed().show();
   menu.Timer1Timer();
   h.backend->onIdle = nullptr;
-  EXPECT_FALSE(menu.fPoziom1.visible()) << "the level selection opened behind the question";
-  EXPECT_FALSE(menu.nowa_gra.hovered.visible());
-  EXPECT_FALSE(menu.nowa_gra.pressed.visible());
+  EXPECT_FALSE(menu.fPoziom1->visible()) << "the level selection opened behind the question";
+  EXPECT_FALSE(menu.nowa_gra->hovered().visible());
+  EXPECT_FALSE(menu.nowa_gra->pressed().visible());
 }
 
 TEST_F(ExitTest, HoveringOneAnswerLeavesTheOtherHovered) {
   exit.show();
-  at(EventType::MouseMove, exit.tak.idle);
-  at(EventType::MouseMove, exit.Nie.idle);
+  at(EventType::MouseMove, exit.tak->idle());
+  at(EventType::MouseMove, exit.Nie->idle());
   h.settle();
-  EXPECT_TRUE(exit.tak.hovered.visible());
-  EXPECT_TRUE(exit.Nie.hovered.visible());
-  at(EventType::MouseMove, exit.tlo);
+  EXPECT_TRUE(exit.tak->hovered().visible());
+  EXPECT_TRUE(exit.Nie->hovered().visible());
+  at(EventType::MouseMove, *exit.tlo);
   h.settle();
-  for (shell::SkinnedButton* b : {&exit.tak, &exit.Nie}) {
-    EXPECT_TRUE(b->idle.visible()) << b->idle.name();
-    EXPECT_FALSE(b->hovered.visible()) << b->idle.name();
+  for (const shell::SkinnedButton* b : {exit.tak, exit.Nie}) {
+    EXPECT_TRUE(b->idle().visible()) << b->idle().name();
+    EXPECT_FALSE(b->hovered().visible()) << b->idle().name();
   }
-}
-
-TEST_F(ExitTest, HasOneFixedSizeCentredOnTheScreen) {
-  EXPECT_EQ(exit.bounds(), (ui::Rect{336, 299, 352, 169}));
-  exit.setBounds(0, 0, 500, 400);
-  EXPECT_EQ(exit.bounds().size(), (gfx::Size{352, 169}));
-}
-
-TEST_F(ExitTest, TheTitlePictureAndTheTitleLabelBothDragTheWindow) {
-  exit.show();
-  auto& window = h.backend->window(exit.windowId());
-  for (const ui::Control* c : {static_cast<ui::Control*>(&exit.pasek_tytulu),
-                               static_cast<ui::Control*>(&exit.NazwaProgramu)}) {
-    window.captionDrag = false;
-    at(EventType::MouseDown, *c);
-    h.settle();
-    EXPECT_TRUE(window.captionDrag) << c->name();
-    EXPECT_EQ(exit.captured(), nullptr) << "the window system takes the mouse";
-  }
-}
-
-TEST_F(ExitTest, KeepsTheGameCursorInForceWithoutSettingItAgain) {
-  const int changes = h.backend->cursorChanges();
-  h.app.runFor(1000);
-  EXPECT_EQ(h.backend->cursorChanges(), changes);
-
-  h.app.screen().setCursor(0);  // something else took the screen's cursor away
-  h.app.runFor(20);
-  EXPECT_EQ(h.app.screen().cursor(), 5);
-  EXPECT_EQ(h.backend->cursorChanges(), changes + 1);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "platform/media/player.h"
+#include "platform/media/report_once.h"
 
 #include <gtest/gtest.h>
 
@@ -231,20 +232,48 @@ TEST_F(PlayerTest, SoundAndMusicPlayTogether) {
   EXPECT_LT(effects.position(), effects.length());
 }
 
-TEST(PlayerWithoutSound, OpenFailsWhenNoAudioDriverWorks) {
-  ScopedEnv driver("SDL_AUDIODRIVER", "no_such_driver");
-  testing_sys::TempFolder folder;
-  folder.touch("click.wav", toneWav(50, 440));
-  media::AudioDevice audio;
-  Player player(audio);
-  player.setFileName((folder.path() / "click.wav").string());
-  try {
-    player.open();
-    FAIL() << "open() succeeded";
-  } catch (const DeviceError& e) {
-    EXPECT_NE(std::string(e.what()).find("click.wav"), std::string::npos) << e.what();
+}  // namespace
+
+namespace {
+
+// A driver chosen by name is used or fails; no choice, or an empty one, lets
+// the silent driver stand in where no other works.
+TEST(PlayerWithoutSound, OnlyADriverChosenByNameCanLeaveTheGameWithoutSound) {
+  for (const char* chosen : {"no_such_driver", ""}) {
+    SCOPED_TRACE(chosen);
+    const bool opens = *chosen == '\0';
+    ScopedEnv driver("SDL_AUDIODRIVER", chosen);
+    testing_sys::TempFolder folder;
+    folder.touch("click.wav", toneWav(50, 440));
+    media::AudioDevice audio;
+    Player player(audio);
+    player.setFileName((folder.path() / "click.wav").string());
+    try {
+      player.open();
+      player.play();
+      EXPECT_TRUE(opens) << "open() succeeded";
+    } catch (const DeviceError& e) {
+      EXPECT_FALSE(opens) << e.what();
+      EXPECT_NE(std::string(e.what()).find("click.wav"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(audio.isOpen(), opens);
   }
-  EXPECT_FALSE(audio.isOpen());
+}
+
+TEST(ReportOnce, AFileThatFailedIsReportedOnceThenLeftOut) {
+  media::ReportOnce broken;
+  int tries = 0;
+  auto fail = [&] {
+    ++tries;
+    throw DeviceError("Cannot open \"najazd.wav\"");
+  };
+  EXPECT_THROW(broken.attempt("najazd.wav", fail), DeviceError);
+  EXPECT_NO_THROW(broken.attempt("najazd.wav", fail));
+  EXPECT_EQ(tries, 1);
+  int played = 0;
+  broken.attempt("click.wav", [&] { ++played; });
+  broken.attempt("click.wav", [&] { ++played; });
+  EXPECT_EQ(played, 2) << "a file that plays is played every time";
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "game/scores/score_store.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -293,8 +295,9 @@ TEST_F(ScoreStore, ARegistryThatCannotBeSavedIsReportedWithItsMessage) {
   fs::remove(tmp.path() / "user.reg.lock");
   tmp.mkdir("user.reg.lock");  // no lock, so no save
 
-  EXPECT_EQ(errorOf([&] { store.InsertScore(kEasy, "Ala", "9"); }), "Failed to set data for '1a'");
-  EXPECT_EQ(errorOf([&] { store.WriteDefaultScores(kEasy); }), "Failed to set data for '1a'");
+  const std::string message = "Failed to set data for '1a'\nPowód: w miejscu pliku jest folder.";
+  EXPECT_EQ(errorOf([&] { store.InsertScore(kEasy, "Ala", "9"); }), message);
+  EXPECT_EQ(errorOf([&] { store.WriteDefaultScores(kEasy); }), message);
   EXPECT_EQ(store.ReadTable(kEasy), kDefaults);
   EXPECT_EQ(fileState(), before);
 }
@@ -369,6 +372,85 @@ TEST_F(ScoreStore, TwoCopiesInsertingAtOnceLoseNoTableAndNoResult) {
   std::vector<std::string> expected = {"A" + n, "A" + n1, "A" + n2, "B" + n, "B" + n1, "B" + n2};
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(names, expected);
+}
+
+TEST_F(ScoreStore, EntriesThatMoveKeepTheirStoredValueExactly) {
+  // Written by another program: a name CP1250 cannot hold, a name in hex
+  // form and points with text around them nobody re-formats.
+  const std::string head = "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\ZEFT\\2.0\\1]\n";
+  writeFile(head +
+            "\"1a\"=\"Anonim\"\n\"1b\"=\"60\"\n"
+            "\"2a\"=\"Zoë 日本\"\n\"2b\"=\"50\"\n"
+            "\"3a\"=hex(1):41,00,6c,00,61,00,00,00\n\"3b\"=\"40\"\n"
+            "\"4a\"=\"Ольга\"\n\"4b\"=\"+30\"\n"
+            "\"5a\"=\"Ewa\"\n\"5b\"=\"20\"\n"
+            "\"6a\"=\"Iza\"\n\"6b\"=\"10\"\n");
+  store.InsertScore(kEasy, "Łucja"_cp, "55");
+  const std::string text = fileState().bytes;
+  EXPECT_NE(text.find("\"1a\"=\"Anonim\"\n\"1b\"=\"60\"\n"
+                      "\"2a\"=\"Łucja\"\n\"2b\"=\"55\"\n"
+                      "\"3a\"=\"Zoë 日本\"\n\"3b\"=\"50\"\n"
+                      "\"4a\"=hex(1):41,00,6c,00,61,00,00,00\n\"4b\"=\"40\"\n"
+                      "\"5a\"=\"Ольга\"\n\"5b\"=\"+30\"\n"
+                      "\"6a\"=\"Ewa\"\n\"6b\"=\"20\"\n"),
+            std::string::npos)
+      << text;
+}
+
+// Saving where the disk is full or the folder is not ours: the registry's
+// words first, the reason on a second line, the old file untouched. Each
+// case runs in a child process (its own mount, or a user who is not root).
+TEST_F(ScoreStore, ASaveThatFailsSaysWhyOnASecondLine) {
+  store.CreateDefaultTablesIfMissing();
+  struct Case {
+    const char* what;
+    const char* reason;
+    bool (*prepare)(const fs::path& folder);
+  };
+  const Case cases[] = {
+      {"a full disk", "Powód: brak miejsca na dysku.",
+       [](const fs::path& folder) {
+         if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+           return false;
+         std::ifstream in(folder / "user.reg", std::ios::binary);
+         const std::string old{std::istreambuf_iterator<char>(in), {}};
+         in.close();
+         if (::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k") != 0) return false;
+         std::ofstream(folder / "user.reg", std::ios::binary) << old;
+         std::ofstream(folder / "filler", std::ios::binary) << std::string(200000, 'x');
+         return true;
+       }},
+      {"a folder of another user", "Powód: brak uprawnień.",
+       [](const fs::path& folder) {
+         ::chmod(folder.parent_path().c_str(), 0755);
+         ::chmod(folder.c_str(), 0755);
+         ::chmod((folder / "user.reg").c_str(), 0644);
+         fs::remove(folder / "user.reg.lock");
+         return ::geteuid() != 0 || ::setuid(65534) == 0;
+       }},
+  };
+  for (const Case& c : cases) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      if (!c.prepare(tmp.path())) ::_exit(3);
+      scores::ScoreStore mine{sys::Registry(sys::Hive::CurrentUser, tmp.path())};
+      const auto error = errorOf([&] { mine.InsertScore(kEasy, "Ala", "9"); });
+      const std::string expected = std::string("Failed to set data for '1a'\n") + c.reason;
+      if (error != expected) {
+        std::fprintf(stderr, "%s: %s\n", c.what, error ? error->c_str() : "no error");
+        ::_exit(1);
+      }
+      ::_exit(mine.ReadTable(kEasy) == kDefaults ? 0 : 2);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << c.what;
+    if (WEXITSTATUS(status) == 3) {
+      std::printf("%s: cannot be set up here, skipped\n", c.what);
+      continue;
+    }
+    EXPECT_EQ(WEXITSTATUS(status), 0) << c.what;
+  }
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ constexpr Expected kPictures[] = {
     {"0BIT", 179, 261},        {"1BIT", 179, 261},        {"2BIT", 179, 261}, {"3BIT", 179, 261},
     {"4BIT", 179, 261},        {"5BIT", 179, 261},        {"6BIT", 179, 261}, {"7BIT", 179, 261},
     {"8BIT", 179, 261},        {"9BIT", 179, 261},        {"ID_MYCURSOR", 32, 32},
-    {"PasekTytulu", 556, 24},  {"PasekAutorzy", 287, 24}, {"PasekWyjscie", 344, 24},
+    {"PasekTytulu", 556, 24},  {"PasekAutorzy", 287, 24}, {"PasekWyjscie", 344, 24}, {"PasekUsunwynik", 326, 24},
     {"max", 12, 11},           {"min", 12, 11},           {"LoadIMG", 278, 36},
 };
 

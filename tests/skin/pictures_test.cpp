@@ -69,7 +69,7 @@ TEST(TitleBars, AreOneColourPerRowSoTheyStretchCleanly) {
     const char* name;
     bool square;
   };
-  for (const Bar bar : {Bar{"PasekTytulu", true}, Bar{"PasekAutorzy", false}, Bar{"PasekWyjscie", false}}) {
+  for (const Bar bar : {Bar{"PasekTytulu", true}, Bar{"PasekAutorzy", false}, Bar{"PasekWyjscie", false}, Bar{"PasekUsunwynik", false}}) {
     SCOPED_TRACE(bar.name);
     const Picture p = decode(bar.name);
     ASSERT_TRUE(p.valid());

@@ -15,6 +15,7 @@
 #include <iterator>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -306,8 +307,7 @@ TEST_F(Registry, EachKindOfDamageIsReportedAtItsLineAndTheRestIsRead) {
     ASSERT_TRUE(damage) << c.what;
     EXPECT_EQ(damage->lines, c.lines) << c.what;
     EXPECT_EQ(damage->file, file());
-    EXPECT_NE(damage->message().find("The registry file " + file().string() +
-                                     " is damaged at line " + std::to_string(c.lines.front())),
+    EXPECT_NE(damage->message().find(file().string() + "\n(wiersz " + std::to_string(c.lines.front())),
               std::string::npos)
         << damage->message();
   }
@@ -358,7 +358,8 @@ TEST_F(Registry, ADamagedFileIsCopiedBeforeTheFirstWriteAndNoReadableValueIsLost
   ASSERT_TRUE(damage);
   EXPECT_EQ(damage->lines, (std::vector<int>{5, 7}));
   EXPECT_EQ(damage->backup, tmp.path() / "user.reg.damaged");
-  EXPECT_NE(damage->message().find("kept as " + damage->backup.string()), std::string::npos);
+  EXPECT_NE(damage->message().find("Kopia uszkodzonego pliku:\n" + damage->backup.string()), std::string::npos)
+      << damage->message();
   EXPECT_EQ(readText(damage->backup), damaged);
 
   sys::Registry fresh = other();
@@ -392,7 +393,7 @@ TEST_F(Registry, AFailedSaveNamesTheValueAndKeepsTheOldFile) {
     });
     FAIL() << "no error";
   } catch (const sys::RegistryError& e) {
-    EXPECT_STREQ(e.what(), "Failed to set data for '1b'");
+    EXPECT_STREQ(e.what(), "Failed to set data for '1b'\nPowód: w miejscu pliku jest folder.");
   }
   EXPECT_EQ(fileText(), before);
 
@@ -490,6 +491,47 @@ TEST_F(Registry, AWriterKilledAtAnyMomentNeverLeavesATornFile) {
   reg.writeString(kLevel1, "counter", "done");
   for (const auto& entry : fs::directory_iterator(tmp.path()))
     EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
+}
+
+TEST_F(Registry, AValuesDataIsCopiedUnderAnotherNameExactly) {
+  writeFile(
+      "Windows Registry Editor Version 5.00\n\n"
+      "[HKEY_CURRENT_USER\\Software\\ZEFT\\2.0\\1]\n"
+      "\"russian\"=\"Ольга\"\n"
+      "\"count\"=dword:0000002a\n"
+      "\"blob\"=hex:01,02,\\\n"
+      "  03\n");
+  reg.update([](sys::RegistryHive& hive) {
+    auto key = hive.openKey(kLevel1, false);
+    for (const char* name : {"russian", "count", "blob"})
+      key->writeData(std::string(name) + "2", *key->readData(name));
+    EXPECT_EQ(key->readData("missing"), std::nullopt);
+  });
+  EXPECT_NE(fileText().find("\"russian2\"=\"Ольга\"\n\"count2\"=dword:0000002a\n\"blob2\"=hex:01,02,\\\n  03\n"),
+            std::string::npos)
+      << fileText();
+}
+
+TEST_F(Registry, TheDamageMessageIsPolishInShortLines) {
+  writeFile("Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\ZEFT\\2.0\\1]\n"
+            "\"1a\"=\"Anonim\n\"1b\"=\"6\"\njunk\n");
+  EXPECT_EQ(reg.readString(kLevel1, "1b"), "6");
+  const std::string before = reg.takeDamage()->message();
+  reg.writeString(kLevel1, "1a", "Ala");
+  const std::string after = reg.takeDamage()->message();
+  EXPECT_EQ(before.substr(0, before.find('\n')), "Plik rejestru gry jest uszkodzony:");
+  EXPECT_NE(before.find("(wiersz 4; nieczytelnych wierszy: 2)"), std::string::npos) << before;
+  EXPECT_NE(before.find("Gra używa wartości, które dało się odczytać."), std::string::npos) << before;
+  EXPECT_NE(after.find("Kopia uszkodzonego pliku:\n" + (tmp.path() / "user.reg.damaged").string()), std::string::npos)
+      << after;
+  // Every line but the file names fits a small message box.
+  for (const std::string& message : {before, after}) {
+    std::istringstream lines(message);
+    for (std::string line; std::getline(lines, line);)
+      if (!line.starts_with('/')) {
+        EXPECT_LE(sys::cp1250::fromUtf8(line).size(), 48u) << line;
+      }
+  }
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Drives the ui gallery under Xvfb with the keyboard as a user would (types a
-# name, tabs to the combo box and types a choice, spins the track up, ticks the
-# box with Space) and compares its window, pixel for pixel, with the headless
-# rendering of the same steps.
+# Drives the ui gallery under Xvfb as a user would (types a name, tabs to the
+# combo box and types a choice, spins the track up by key, ticks the box with
+# Space, clicks the spin's up arrow) and compares its window, pixel for pixel,
+# with the headless rendering of the same steps.
 set -euo pipefail
 DIST=$1
 BUILD=${TRVL_BUILD:?}
@@ -16,7 +16,7 @@ mkdir -p "$XDG_DATA_HOME/tramvel/drive_c/Gry" "$XDG_DATA_HOME/tramvel/drive_c/Pr
   "$XDG_DATA_HOME/tramvel/drive_c/Windows"
 export ASAN_OPTIONS=detect_leaks=0
 
-STEPS=(type:Zażółć key:Tab type:Losowo key:Tab key:Up key:Up key:Up key:Tab key:space)
+STEPS=(type:Zażółć key:Tab type:Losowo key:Tab key:Up key:Up key:Up key:Tab key:space click:250,85)
 
 cat > "$WORK/drive.sh" <<DRIVE
 #!/usr/bin/env bash
@@ -29,7 +29,8 @@ for _ in \$(seq 100); do
   sleep 0.2
 done
 sleep 0.5
-play_steps ${STEPS[*]@Q}
+eval "\$(xdotool getwindowgeometry --shell "\$WID")"
+WX=\$X WY=\$Y play_steps ${STEPS[*]@Q}
 sleep 0.5
 eval "\$(xdotool getwindowgeometry --shell "\$WID")"
 echo "\$X \$Y \$WIDTH \$HEIGHT" > "$WORK/geometry"

@@ -32,6 +32,18 @@ drive_steps() {
   xvfb-run -a -s "-screen 0 1024x768x24" "$WORK/drive.sh" > "$WORK/drive.log" 2>&1
 }
 
+# Ends a test script with the drive's output and the verdict: the drive's
+# status $1, the game's log shown when it failed.
+report_drive() {
+  cat "$WORK/drive.log"
+  if [ "$1" -ne 0 ]; then
+    cat "$WORK/game.log"
+    echo "0 passed, 1 failed"
+    exit 1
+  fi
+  echo "1 passed, 0 failed"
+}
+
 # Starts the game from a private copy of the dist folder, with its own registry,
 # so a test never changes the build's files or the user's scores; waits until
 # its main window shows.
@@ -56,13 +68,18 @@ launch_game() {
 }
 
 # Plays steps on the window that has the keyboard, as the headless twins of
-# the window tests play them: key:Name (xdotool's key names) or type:text.
+# the window tests play them: key:Name (xdotool's key names), type:text, or
+# click:x,y in the coordinates of the window whose screen origin is WX, WY.
 play_steps() {
-  local step
+  local step cx cy
   for step in "$@"; do
     case $step in
       type:*) xdotool type --delay 60 "${step#type:}" ;;
       key:*) xdotool key "${step#key:}" ;;
+      click:*)
+        IFS=, read -r cx cy <<< "${step#click:}"
+        xdotool mousemove $((${WX:-0} + cx)) $((${WY:-0} + cy)) click 1
+        ;;
     esac
     sleep 0.15
   done
@@ -91,6 +108,33 @@ click_screen() {
 }
 
 screenshot() { import -window root "$1"; }
+
+# The headless renders of every screen (build/screens), made by the game's
+# own render test from the same dist folder, so a screenshot of a state can
+# be compared with the picture the same canvas code paints for it.
+RENDERS=${TRVL_BUILD:-}/screens
+make_renders() {
+  (cd "$TRVL_BUILD/tests" && ASAN_OPTIONS=detect_leaks=0 "$TRVL_BUILD/tests/game_tests" \
+    --gtest_filter='Sizes/ScreenRenders.EveryScreenIsAFinishedPicture/NormalSize' > /dev/null)
+}
+
+# Compares a window's area of a screenshot (WxH+X+Y on the screen) with a
+# headless render; prints the number of pixels that differ by more than a
+# little (JPEG-free pictures, so only the desktop's shaped-window corners and
+# font hinting may differ) and fails when more than $4 (default 200) do.
+matches_render() {
+  local shot=$1 crop=$2 render=$3 allowed=${4:-200} dir differ
+  dir=$(mktemp -d)
+  convert "$shot" -crop "$crop" +repage "$dir/shot.png"
+  convert "$render" "$dir/render.png"
+  differ=$(compare -metric AE -fuzz 3% "$dir/shot.png" "$dir/render.png" "$dir/diff.png" 2>&1 || true)
+  rm -rf "$dir"
+  echo "$(basename "$render"): $differ pixels differ"
+  [[ "$differ" =~ ^[0-9]+$ ]] && [ "$differ" -le "$allowed" ]
+}
+
+# The main window at its first place and size, as a crop of the screen.
+MAIN_CROP="564x443+$WIN_X+$WIN_Y"
 
 # Pixels that differ between two screenshots inside a crop (WxH+X+Y).
 changed_pixels() {

@@ -2,26 +2,35 @@
 # A player's whole visit: the menu's "Nowa Gra", the easy level, a typed letter,
 # back to the menu through the question and the level selection, and out
 # through the exit question's "Tak". The game must end by itself with status 0.
+# Every screen on the way whose look does not depend on the word drawn looks
+# as the headless render of the same state.
 set -euo pipefail
 source "$(dirname "$0")/lib.bash"
 
+make_renders
 status=0
 drive_game "$1" <<'STEPS' || status=$?
+fail=0
 screenshot "$WORK/exit-1-menu.png"
+matches_render "$WORK/exit-1-menu.png" "$MAIN_CROP" "$RENDERS/02-menu.bmp" || fail=1
 click_window 488 45          # Nowa Gra
 screenshot "$WORK/exit-2-levels.png"
+matches_render "$WORK/exit-2-levels.png" "$MAIN_CROP" "$RENDERS/03-level-selection.bmp" || fail=1
 click_window 210 108         # Łatwy
 xdotool type --delay 80 e
 sleep 0.5
 screenshot "$WORK/exit-3-level.png"
 click_window 282 417         # Powrót: the question
 screenshot "$WORK/exit-4-question.png"
+matches_render "$WORK/exit-4-question.png" "$MAIN_CROP" "$RENDERS/06-question-1.bmp" || fail=1
 click_window 40 300 0.1      # over the question's background
 click_window 226 230         # Nie: back to the level selection
 click_window 208 412         # Powrót: the menu
 click_window 501 229         # Wyjście: the exit question
 screenshot "$WORK/exit-5-question.png"
-screenshot "$WORK/exit-6-before-tak.png"
+# The exit question, centred on the screen, before its answer.
+matches_render "$WORK/exit-5-question.png" "352x169+336+299" "$RENDERS/11-exit.bmp" || fail=1
+echo "screens failed: $fail"
 click_screen 432 384 0.5     # Tak
 for _ in $(seq 50); do kill -0 $GAME_PID 2>/dev/null || break; sleep 0.1; done
 if kill -0 $GAME_PID 2>/dev/null; then
@@ -34,7 +43,8 @@ echo "game exit status: $?"
 STEPS
 
 cat "$WORK/drive.log"
-if [ "$status" -ne 0 ] || ! grep -q "game exit status: 0" "$WORK/drive.log"; then
+if [ "$status" -ne 0 ] || ! grep -q "game exit status: 0" "$WORK/drive.log" ||
+  ! grep -q "screens failed: 0" "$WORK/drive.log"; then
   cat "$WORK/game.log"
   echo "0 passed, 1 failed"
   exit 1

@@ -19,9 +19,9 @@ const std::map<std::string, int> kKeys = {
 }  // namespace
 
 bool playSteps(ui::Application& app, backend::HeadlessBackend& b, ui::Form& form, std::span<char* const> steps) {
-  auto post = [&](backend::EventType type, int key, std::string text = {}) {
+  auto post = [&](backend::EventType type, int key, std::string text = {}, int x = 0, int y = 0) {
     backend::Event e;
-    e.type = type, e.window = form.windowId(), e.key = key, e.text = std::move(text);
+    e.type = type, e.window = form.windowId(), e.key = key, e.text = std::move(text), e.x = x, e.y = y;
     b.post(e);
   };
   app.runFor(0);
@@ -34,6 +34,9 @@ bool playSteps(ui::Application& app, backend::HeadlessBackend& b, ui::Form& form
       // The desktop types a space for the space bar, as the real backend reports it.
       if (k == ui::key::Space) post(backend::EventType::Text, 0, " ");
       post(backend::EventType::KeyUp, k);
+    } else if (int x = 0, y = 0; std::sscanf(step.c_str(), "click:%d,%d", &x, &y) == 2) {
+      for (auto type : {backend::EventType::MouseMove, backend::EventType::MouseDown, backend::EventType::MouseUp})
+        post(type, 0, {}, x, y);
     } else {
       std::fprintf(stderr, "unknown step %s\n", step.c_str());
       return false;

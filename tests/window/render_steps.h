@@ -2,7 +2,8 @@
 // The headless twins of the window tests: a form on the headless backend is
 // played the same steps a window test plays with xdotool, and what its window
 // shows is written as a BMP to compare with the screenshot.
-//   key:Tab key:Up type:Zażółć ...   (key names are xdotool's; text is UTF-8)
+//   key:Tab key:Up type:Zażółć click:250,85 ...
+// Key names are xdotool's; typed text is UTF-8; clicks are in the form's coordinates.
 #include <cstdio>
 #include <memory>
 #include <span>

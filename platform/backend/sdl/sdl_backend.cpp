@@ -11,10 +11,15 @@
 #include <algorithm>
 #include <map>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 namespace backend {
 namespace {
+
+std::string noDisplayText(const std::string& why) {
+  return "Nie można otworzyć ekranu: gra potrzebuje pulpitu z oknami.\n(" + why + ")";
+}
 
 int virtualKey(SDL_Keycode k) {
   if (k >= SDLK_a && k <= SDLK_z) return 'A' + (k - SDLK_a);
@@ -119,8 +124,22 @@ class SdlBackend : public Backend {
     // serves that without loading a GPU driver (which would cost about 100 MiB).
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-      throw std::runtime_error(std::string("Cannot open the display: ") + SDL_GetError());
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw NoDisplayError(noDisplayText(SDL_GetError()));
+    // Without a display SDL falls back to a driver that shows nothing, and the
+    // game would run unseen for ever; only a driver asked for by name (tests)
+    // may be one of those.
+    const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string_view name = driver ? driver : "";
+    if ((!chosen || !*chosen) && (name.empty() || name == "offscreen" || name == "dummy")) {
+      SDL_Quit();
+      const char* x = SDL_getenv("DISPLAY");
+      const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+      throw NoDisplayError(noDisplayText(
+          (x && *x) || (wayland && *wayland)
+              ? "the display " + std::string(x && *x ? x : wayland) + " cannot be opened"
+              : std::string("no window system is running: DISPLAY and WAYLAND_DISPLAY are not set")));
+    }
     SDL_StartTextInput();
   }
   ~SdlBackend() override {

@@ -1,0 +1,69 @@
+#pragma once
+#include <array>
+#include <string>
+
+#include "game/shell/picture_loader.h"
+#include "platform/ui/control.h"
+
+namespace gameplay {
+class TfLevel;
+}
+namespace assets {
+class TfOptions;
+}
+namespace scores {
+class TfWyniki;
+}
+
+namespace shell {
+
+class TfPoziom;
+
+// What the screens share through the main window: the state every screen
+// may read or write, the interface sounds, and the screens it hosts. Screens
+// hold this, not the main window itself.
+class ScreenHost {
+ public:
+  // The screens the main window hosts that other screens open and close.
+  enum class Screen { LevelSelection, Options, Scores };
+
+  // Interface sounds on; written only by the configuration at start and the options' OK.
+  bool EffectsOn = false;
+  // The level being played: 1 easy, 2 medium, 3 hard; 0 before the first game.
+  int CurrentLevel = 0;
+  // The options snapshot taken when the menu opens the options.
+  int SavedMode = 0, SavedTrack = 0, SavedEffects = 0;
+  // The configuration's lines as read at start: slots 0-4 lines 1-5, slot 6 the track.
+  std::array<std::string, 7> ConfigLines;
+
+  // Plays one interface sound while effects are on; each sound cuts off the previous one.
+  virtual void PlayEffect(const std::string& path) = 0;
+  // Reads DATA\Config.cfg again and sets the options screen's controls from it.
+  virtual void ReadConfigIntoOptions() = 0;
+  // Places a control in the middle of the main window's current size.
+  virtual void CenterOnMenu(ui::Control& control) = 0;
+
+  // Opening a screen stretches it over the main window and shows it; closing hides it.
+  virtual void showScreen(Screen screen) = 0;
+  virtual void hideScreen(Screen screen) = 0;
+
+  // The hosted screens, created with the main window.
+  virtual std::array<gameplay::TfLevel*, 3> levels() = 0;
+  // The level screen of CurrentLevel; null before the first game.
+  gameplay::TfLevel* currentLevelScreen() {
+    return CurrentLevel >= 1 && CurrentLevel <= 3 ? levels()[CurrentLevel - 1] : nullptr;
+  }
+  virtual TfPoziom& levelSelection() = 0;
+  virtual scores::TfWyniki& scoreScreen() = 0;
+  virtual assets::TfOptions& options() = 0;
+
+  // The main window as a window: the loading window hides it and shows it again.
+  virtual ui::Control& mainWindow() = 0;
+  // The main window's own skin pictures, the loading window's first step.
+  virtual void LoadPictures(PictureLoader& loader) = 0;
+
+ protected:
+  ~ScreenHost() = default;
+};
+
+}  // namespace shell

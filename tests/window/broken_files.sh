@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# A damaged installation: a folder in the keyboard panel picture's place and
+# one in the hover sound's. The game reports each once (its messages also go
+# to standard error, counted here), shows its main window and plays on; each
+# return to a button is silent; SIGTERM then ends it with every picture, the
+# folder too, under its stored name.
+set -euo pipefail
+source "$(dirname "$0")/lib.bash"
+
+dist=$1
+work=$(mktemp -d)
+cp -r "$dist" "$work/broken"
+rm "$work/broken/DATA/images/okno.dje" "$work/broken/DATA/Sounds/najazd.wav"
+mkdir "$work/broken/DATA/images/okno.dje" "$work/broken/DATA/Sounds/najazd.wav"
+
+status=0
+drive_game "$work/broken" <<'STEPS' || status=$?
+install="$WORK/install"
+xdotool search --onlyvisible --name "^Tramvel 2.0$" > /dev/null || { echo "FAIL: no main window"; exit 1; }
+for _ in 1 2 3; do
+  xdotool mousemove $((WIN_X + 100)) $((WIN_Y + 300)); sleep 0.3
+  xdotool mousemove $((WIN_X + 480)) $((WIN_Y + 45)); sleep 0.3
+done
+screenshot "$WORK/broken-files-menu.png"
+pictures=$(grep -c "okno.bmp" "$WORK/game.log" || true)
+sounds=$(grep -c "najazd.wav" "$WORK/game.log" || true)
+echo "picture messages: $pictures, sound messages: $sounds"
+[ "$pictures" -eq 1 ] && [ "$sounds" -eq 1 ] || exit 1
+kill -TERM "$GAME_PID"
+s=0; wait "$GAME_PID" || s=$?
+echo "exit status $s"
+[ "$s" -eq 0 ] || exit 1
+! ls "$install/DATA/images" | grep -qvE '\.(dje|djs)$' || { echo "FAIL: working names left"; exit 1; }
+[ -d "$install/DATA/images/okno.dje" ] || { echo "FAIL: the folder lost its name"; exit 1; }
+echo "ok"
+STEPS
+rm -rf "$work"
+
+report_drive "$status"

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# The reset dialog in the real game: from the menu to the score screen, one
+# arrow to the medium table, "Skasuj wyniki", Tak and OK. Only the medium
+# table is reset in the registry file, and every state on the way looks as the
+# headless render of the same state.
+set -euo pipefail
+source "$(dirname "$0")/lib.bash"
+
+make_renders
+registry=$(mktemp)
+trap 'rm -f "$registry"' EXIT
+# Each level's table with a result of its own at the top.
+{
+  printf 'Windows Registry Editor Version 5.00\n'
+  for level in 1 2 3; do
+    printf '\n[HKEY_CURRENT_USER\\Software\\ZEFT\\2.0\\%s]\n' "$level"
+    printf '"1a"="Gracz%s"\n"1b"="50"\n' "$level"
+    for place in 2 3 4 5 6; do printf '"%sa"="Anonim"\n"%sb"="%s"\n' "$place" "$place" $((7 - place + 1 - 1)); done
+  done
+} > "$registry"
+export SCORES_FILE=$registry
+
+status=0
+drive_game "$1" <<'STEPS' || status=$?
+fail=0
+# The game reads the registry file afresh for every table it shows.
+cp "$SCORES_FILE" "$WORK/install/home/tramvel/user.reg"
+screenshot "$WORK/reset-1-menu.png"
+matches_render "$WORK/reset-1-menu.png" "$MAIN_CROP" "$RENDERS/02-menu.bmp" || fail=1
+click_window 508 83          # Wyniki
+click_window 280 78          # the right arrow: the medium table
+click_window 375 343 0.6     # Skasuj wyniki: the dialog, centred on the screen
+screenshot "$WORK/reset-2-question.png"
+matches_render "$WORK/reset-2-question.png" "334x151+345+308" "$RENDERS/12-reset-question.bmp" || fail=1
+click_screen 443 401 0.6     # Tak
+xdotool mousemove 270 542    # over the score screen's background
+sleep 0.3
+screenshot "$WORK/reset-3-notice.png"
+matches_render "$WORK/reset-3-notice.png" "334x151+345+308" "$RENDERS/14-reset-notice.bmp" || fail=1
+click_screen 512 402 0.6     # OK
+xdotool mousemove 270 542
+sleep 0.3
+screenshot "$WORK/reset-4-scores.png"
+matches_render "$WORK/reset-4-scores.png" "$MAIN_CROP" "$RENDERS/13-scores-medium-reset.bmp" || fail=1
+kill $GAME_PID
+wait $GAME_PID 2>/dev/null || true
+reg="$WORK/install/home/tramvel/user.reg"
+tables=$(tr -d '\r' < "$reg")
+for level in 1 3; do
+  grep -q "\"1a\"=\"Gracz$level\"" <<< "$tables" || { echo "FAIL: table $level was changed"; fail=1; }
+done
+grep -q '"1a"="Gracz2"' <<< "$tables" && { echo "FAIL: the medium table was not reset"; fail=1; }
+medium=$(awk '/\\2\.0\\2\]/{on=1; next} /^\[/{on=0} on' <<< "$tables")
+expected=$(printf '"1a"="Anonim"\n"1b"="6"\n"2a"="Anonim"\n"2b"="5"\n"3a"="Anonim"\n"3b"="4"\n"4a"="Anonim"\n"4b"="3"\n"5a"="Anonim"\n"5b"="2"\n"6a"="Anonim"\n"6b"="1"')
+[ "$(grep -v '^$' <<< "$medium")" = "$expected" ] || { echo "FAIL: medium table is"; echo "$medium"; fail=1; }
+echo "checks failed: $fail"
+STEPS
+
+cat "$WORK/drive.log"
+if [ "$status" -ne 0 ] || ! grep -q "checks failed: 0" "$WORK/drive.log"; then
+  cat "$WORK/game.log"
+  echo "0 passed, 1 failed"
+  exit 1
+fi
+echo "1 passed, 0 failed"

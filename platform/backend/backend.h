@@ -94,6 +94,9 @@ class Backend {
   // The program's name for the task bar and the window system (its class name).
   virtual void setApplicationTitle(const std::string& utf8) = 0;
   virtual void showMessage(const std::string& titleUtf8, const std::string& textUtf8) = 0;
+  // An error the program shows in its own message box, also written where a
+  // packager or a test can read it (a real backend: standard error).
+  virtual void logError(const std::string&, const std::string&) {}
   // The clipboard's text (UTF-8); empty when it holds no text.
   virtual std::string clipboardText() = 0;
   virtual void setClipboardText(const std::string& utf8) = 0;

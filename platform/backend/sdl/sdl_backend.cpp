@@ -218,8 +218,11 @@ class SdlBackend : public Backend {
   void setClipboardText(const std::string& utf8) override { SDL_SetClipboardText(utf8.c_str()); }
 
   void showMessage(const std::string& title, const std::string& text) override {
-    std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+    logError(title, text);
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+  }
+  void logError(const std::string& title, const std::string& text) override {
+    std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
   }
 
   // The pointer's offset in the window comes from the press that starts the drag;

@@ -12,9 +12,6 @@
 namespace skin {
 namespace {
 
-// The main window's client area at its normal size: every hosted screen fills it.
-constexpr double kClientWidth = 554;
-constexpr double kClientHeight = 391;
 
 // A picture drawn in the coordinates of the area it will be stretched over.
 class Scene {
@@ -143,28 +140,34 @@ void score_board(cairo_t* cr, BoardFinish finish) { board(cr, kScoreBoard, 6, fi
 
 }  // namespace
 
-Image menu_background(int width, int height) {
-  Scene scene(width, height, kClientWidth, kClientHeight);
-  cairo_t* cr = scene.cr();
-  const Rect a = scene.area();
+void menu_sky(cairo_t* cr, double sun_y) {
   paint_with(cr, linear_gradient({0, 0}, {0, 300},
                                  {{0, Rgb{0x86, 0xB8, 0xC4}},
                                   {0.5, Rgb{0xC9, 0xDE, 0xD0}},
                                   {0.85, Rgb{0xF6, 0xE4, 0xBC}},
                                   {1, Rgb{0xF8, 0xDC, 0xA8}}}));
   // A low afternoon sun behind the hill.
-  glow(cr, {352, 238}, 26, 210, Rgb{0xFF, 0xF1, 0xC8}, 0.9);
-  cairo_arc(cr, 352, 238, 22, 0, 2 * kPi);
+  glow(cr, {352, sun_y}, 26, 210, Rgb{0xFF, 0xF1, 0xC8}, 0.9);
+  cairo_arc(cr, 352, sun_y, 22, 0, 2 * kPi);
   set_source(cr, Rgb{0xFF, 0xF6, 0xDE});
   cairo_fill(cr);
-  cloud(cr, {330, 42}, 120, Rgb{0xFB, 0xF6, 0xEA}, Rgb{0x8E, 0xA9, 0xB4}, 0.9, 1);
-  cloud(cr, {150, 182}, 84, Rgb{0xFB, 0xF2, 0xE0}, Rgb{0xA8, 0xB4, 0xA8}, 0.8, 2);
-  cloud(cr, {505, 262}, 70, Rgb{0xFB, 0xF0, 0xDA}, Rgb{0xC0, 0xA8, 0x90}, 0.55, 3);
-  birds(cr, {380, 120, 70, 40}, 4, palette::ink, 0.55, 4);
-  // Hills, far to near.
+}
+
+void menu_clouds(cairo_t* cr, double drift) {
+  cloud(cr, {330 + drift, 42}, 120, Rgb{0xFB, 0xF6, 0xEA}, Rgb{0x8E, 0xA9, 0xB4}, 0.9, 1);
+  cloud(cr, {150 + drift * 0.7, 182}, 84, Rgb{0xFB, 0xF2, 0xE0}, Rgb{0xA8, 0xB4, 0xA8}, 0.8, 2);
+  cloud(cr, {505 + drift * 0.5, 262}, 70, Rgb{0xFB, 0xF0, 0xDA}, Rgb{0xC0, 0xA8, 0x90}, 0.55, 3);
+  birds(cr, {380 + drift * 2, 120, 70, 40}, 4, palette::ink, 0.55, 4);
+}
+
+void menu_far_hills(cairo_t* cr) {
   const Rgb far = mix(palette::accent_teal, Rgb{0xD8, 0xE0, 0xC8}, 0.62);
   land(cr, {{-10, 252}, {80, 238}, {190, 250}, {300, 236}, {420, 248}, {564, 236}}, 400, far,
        mix(far, palette::accent_teal, 0.3));
+}
+
+void menu_near_land(cairo_t* cr, bool with_gallows) {
+  const Rect a{0, 0, kClientWidth, kClientHeight};
   const Rgb mid = mix(palette::accent_teal, Rgb{0x8A, 0xA0, 0x58}, 0.55);
   land(cr, {{-10, 282}, {120, 268}, {260, 284}, {400, 270}, {564, 284}}, 400, mid, mix(mid, palette::wood_dark, 0.3));
   const Rgb near = Rgb{0x7C, 0x92, 0x46};
@@ -182,13 +185,17 @@ Image menu_background(int width, int height) {
   fill_with(cr,
             linear_gradient({0, 275}, {0, 391}, {{0, Rgb{0xC8, 0xB0, 0x78}, 0.55}, {1, Rgb{0xD8, 0xC0, 0x88}, 0.9}}));
   cairo_new_path(cr);
-  gallows_silhouette(cr, {240, 276}, 84, palette::wood_dark);
+  if (with_gallows) menu_gallows(cr);
   leafy_tree(cr, {46, 336}, 170, Rgb{0x3F, 0x5A, 0x2E}, Rgb{0x9C, 0xAE, 0x55}, palette::wood_dark, 5);
   grass(cr, {0, 300, a.w, a.h - 300}, Rgb{0x3F, 0x52, 0x22}, Rgb{0xB8, 0xC2, 0x6A}, 900, 6);
   land(cr, {{-10, 368}, {140, 358}, {300, 370}, {450, 362}, {564, 372}}, 400, Rgb{0x5E, 0x74, 0x30},
        Rgb{0x44, 0x52, 0x22});
   grass(cr, {0, 356, a.w, 36}, Rgb{0x2E, 0x3C, 0x18}, Rgb{0x9C, 0xA8, 0x48}, 500, 7);
+}
 
+void menu_gallows(cairo_t* cr) { gallows_silhouette(cr, kMenuGallowsBase, kMenuGallowsHeight, palette::wood_dark); }
+
+void menu_title(cairo_t* cr) {
   // The game's name, painted over the sky with a wax seal for the version.
   select_font(cr, Face::serif_bold, 60);
   const std::string name = "Tramvel";
@@ -260,7 +267,19 @@ Image menu_background(int width, int height) {
   cairo_set_line_width(cr, 1.2);
   cairo_stroke(cr);
 
-  vignette(cr, a, palette::wood_dark, 0.45);
+}
+
+void menu_finish(cairo_t* cr) { vignette(cr, {0, 0, kClientWidth, kClientHeight}, palette::wood_dark, 0.45); }
+
+Image menu_background(int width, int height) {
+  Scene scene(width, height, kClientWidth, kClientHeight);
+  cairo_t* cr = scene.cr();
+  menu_sky(cr, kMenuSunY);
+  menu_clouds(cr, 0);
+  menu_far_hills(cr);
+  menu_near_land(cr, true);
+  menu_title(cr);
+  menu_finish(cr);
   return scene.finish(2.2, 11);
 }
 

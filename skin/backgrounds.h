@@ -2,12 +2,30 @@
 // The screens' backgrounds: opaque pictures, stretched by the game to fill their
 // screen. Each is drawn in the screen's own layout at the window's normal size and
 // then scaled to the picture's size, so shapes are round where the player sees them.
+#include <cairo.h>
+
 #include "skin/emblems.h"
+#include "skin/paint.h"
 #include "skin/image.h"
 
 namespace skin {
 
 Image menu_background(int width, int height);
+
+// The main menu's picture in layers, back to front, for the intro that builds it
+// up; all in the coordinates of the window's client area (kClientWidth x kClientHeight).
+inline constexpr double kClientWidth = 554;
+inline constexpr double kClientHeight = 391;
+inline constexpr double kMenuSunY = 238;
+inline constexpr Point kMenuGallowsBase{240, 276};
+inline constexpr double kMenuGallowsHeight = 84;
+void menu_sky(cairo_t* cr, double sun_y);
+void menu_clouds(cairo_t* cr, double drift);
+void menu_far_hills(cairo_t* cr);
+void menu_near_land(cairo_t* cr, bool with_gallows);
+void menu_gallows(cairo_t* cr);
+void menu_title(cairo_t* cr);
+void menu_finish(cairo_t* cr);  // the darkening towards the edges
 Image level_select_background(int width, int height);
 Image authors_background(int width, int height);
 Image level_background(Level level, int width, int height);

@@ -8,6 +8,8 @@
 
 #include "skin/bmp_writer.h"
 #include "skin/catalogue.h"
+#include "skin/composer.h"
+#include "skin/intro.h"
 #include "skin/jpeg_writer.h"
 #include "skin/sound.h"
 
@@ -86,6 +88,9 @@ std::vector<Asset> data_assets() {
   }
   out.push_back({"Sounds/najazd.wav", encode_wav(hover_blip())});
   out.push_back({"Sounds/click.wav", encode_wav(click_pop())});
+  for (int track = 1; track <= kMusicTracks; ++track)
+    out.push_back({"Music/" + std::to_string(track) + ".mid", compose_track(track)});
+  out.push_back({"intro.avi", intro_avi()});
   out.push_back({"Config.cfg", bytes_of(kDefaultConfig)});
   return out;
 }

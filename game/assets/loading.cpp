@@ -145,11 +145,9 @@ void TfLoading::finish() {
   const auto& slots = m.ConfigLines;
   OptionsFromConfig shown = shownOptions(m.options());
   if (const auto row = musicRowOf(slots[0], slots[1], slots[2])) shown.musicRow = *row;
-  if (const auto row = effectsRowOf(slots[4])) {
-    shown.effectsRow = *row;
-    m.EffectsOn = *row == kEffectsOnRow;
-  }
+  if (const auto row = effectsRowOf(slots[4])) shown.effectsRow = *row;
   applyToOptions(m.options(), shown);
+  m.StartMusicAndEffects(slots);
 
   hide();
   m.mainWindow().show();

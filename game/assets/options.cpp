@@ -1,5 +1,6 @@
 #include "game/assets/options.h"
 
+#include "game/assets/music.h"
 #include "game/shell/controls.h"
 #include "game/shell/resources.h"
 #include "platform/sys/cp1250.h"
@@ -56,12 +57,146 @@ TfOptions::TfOptions(ui::Control* parent, shell::ScreenHost& host, std::string n
                   shell::ButtonPlace::of({48, 346, 53, 24}, {48, 346, 55, 24}, anchors::BottomLeft));
   anuluj = &addButton(shell::ButtonNames::suffixed("anuluj"),
                       shell::ButtonPlace::of({334, 330, 80, 28}, {334, 330, 86, 28}, anchors::BottomRight));
+
+  Label1->onClick = [this] { Label1Click(); };
+  Label2->onClick = [this] { Label2Click(); };
+  Label3->onClick = [this] { Label3Click(); };
+  Label8->onClick = [this] { Label8Click(); };
+  Label7->onClick = [this] { Label7Click(); };
+  Label10->onClick = [this] { Label10Click(); };
+  for (ui::Label* l : hoverLabels()) l->onMouseMove = [this, l](int, int) { LabelMouseMove(*l); };
 }
 
 void TfOptions::Timer1Timer() {
-  for (shell::SkinnedButton* b : {ok, anuluj, Left, Right}) b->takePress();
-  // The arrows keep their visibility: takePress shows an idle look only where a press was.
+  if (anuluj->pressed().visible()) cancel();
+  if (ok->pressed().visible()) accept();
+  if (Left->pressed().visible()) stepTrack(*Left, -1);
+  if (Right->pressed().visible()) stepTrack(*Right, +1);
   Timer1.setEnabled(false);
+}
+
+void TfOptions::cancel() {
+  anuluj->showIdle();
+  Left->idle().hide();
+  Right->idle().hide();
+  if (Changed) {
+    switch (host_.SavedMode) {
+      case kNoMusicRow:
+        Yeach->setTop(kMusicRowTops[0]);
+        MusicMode = kModeNoMusic;
+        host_.StopMusic();
+        showTrackControls(false);
+        Label9->setCaption("1");
+        break;
+      case kRandomRow:
+        Yeach->setTop(kMusicRowTops[1]);
+        host_.NextRandomTrack();
+        showTrackControls(false);
+        Label9->setCaption("1");
+        break;
+      case kSingleTrackRow:
+        Yeach->setTop(kMusicRowTops[2]);
+        MusicMode = kModeSingleTrack;
+        Label9->setCaption(std::to_string(host_.SavedTrack));
+        host_.PlaySelectedTrack();
+        host_.PlayMusicAgain();
+        break;
+      default:  // no snapshot yet: nothing to restore
+        break;
+    }
+    if (host_.SavedEffects == kEffectsOnRow) {
+      Yeach2->setTop(kEffectsRowTops[0]);
+      host_.SwitchEffects(true);
+    } else if (host_.SavedEffects == kEffectsOffRow) {
+      Yeach2->setTop(kEffectsRowTops[1]);
+      host_.SwitchEffects(false);
+    }
+  }
+  Changed = false;
+  host_.hideScreen(shell::ScreenHost::Screen::Options);
+}
+
+void TfOptions::accept() {
+  ok->showIdle();
+  const auto musicRow = rowOf(Yeach->top(), kMusicRowTops);
+  const auto effectsRow = rowOf(Yeach2->top(), kEffectsRowTops);
+  if (musicRow && effectsRow) WriteConfig(kConfigPath, *musicRow, Track, *effectsRow == kEffectsOnRow);
+  if (Changed) {
+    if (musicRow == kNoMusicRow) {
+      MusicMode = kModeNoMusic;
+      host_.StopMusic();
+    } else if (musicRow == kSingleTrackRow) {
+      MusicMode = kModeSingleTrack;
+      host_.PlaySelectedTrack();
+      host_.PlayMusicAgain();
+    } else if (musicRow == kRandomRow) {
+      host_.NextRandomTrack();
+    }
+    if (effectsRow) host_.SwitchEffects(*effectsRow == kEffectsOnRow);
+  }
+  host_.hideScreen(shell::ScreenHost::Screen::Options);
+  Changed = false;
+}
+
+void TfOptions::stepTrack(shell::SkinnedButton& arrow, int step) {
+  arrow.pressed().hide();
+  arrow.hovered().show();
+  Track = step < 0 ? (Track == 1 ? kTrackCount : Track - 1) : (Track == kTrackCount ? 1 : Track + 1);
+  Label9->setCaption(std::to_string(Track));
+  Changed = true;
+}
+
+void TfOptions::showTrackControls(bool visible) {
+  Left->idle().setVisible(visible);
+  Right->idle().setVisible(visible);
+  Label4->setVisible(visible);
+  Label9->setVisible(visible);
+  Label10->setVisible(visible);
+}
+
+void TfOptions::chooseMusicRow(int row) {
+  const int top = kMusicRowTops[static_cast<std::size_t>(row - 1)];
+  if (Yeach->top() != top) Changed = true;
+  Yeach->setTop(top);
+}
+
+void TfOptions::chooseEffectsRow(int row) {
+  const int top = kEffectsRowTops[static_cast<std::size_t>(row - 1)];
+  if (Yeach2->top() != top) Changed = true;
+  Yeach2->setTop(top);
+}
+
+void TfOptions::Label1Click() {
+  chooseMusicRow(kNoMusicRow);
+  showTrackControls(false);
+}
+
+void TfOptions::Label2Click() {
+  chooseMusicRow(kRandomRow);
+  showTrackControls(false);
+}
+
+void TfOptions::Label3Click() {
+  Label9->setCaption("1");
+  Changed = true;
+  Yeach->setTop(kMusicRowTops[2]);
+  showTrackControls(true);
+  Track = 1;
+}
+
+void TfOptions::Label8Click() { chooseEffectsRow(kEffectsOnRow); }
+void TfOptions::Label7Click() { chooseEffectsRow(kEffectsOffRow); }
+
+void TfOptions::Label10Click() {
+  MusicMode = kModeSingleTrack;
+  host_.PlaySelectedTrack();
+  host_.PlayMusicAgain();
+}
+
+void TfOptions::LabelMouseMove(ui::Label& label) {
+  gfx::Font f = label.font();
+  f.color = gfx::colors::yellow;
+  label.setFont(f);
 }
 
 void TfOptions::tloMouseMove() {
@@ -69,6 +204,15 @@ void TfOptions::tloMouseMove() {
   const bool singleTrack = Yeach->top() == kMusicRowTops[kSingleTrackRow - 1];
   Left->idle().setVisible(singleTrack);
   Right->idle().setVisible(singleTrack);
+  for (shell::SkinnedButton* arrow : {Left, Right}) {
+    arrow->hovered().hide();
+    arrow->pressed().hide();
+  }
+  for (ui::Label* label : hoverLabels()) {
+    gfx::Font f = label->font();
+    f.color = gfx::colors::white;
+    label->setFont(f);
+  }
 }
 
 void TfOptions::LoadPictures(shell::PictureLoader& loader) {

@@ -34,6 +34,17 @@ class TfOptions : public shell::SkinnedScreen<ui::Frame> {
   void tloMouseMove() override;
   void LoadPictures(shell::PictureLoader& loader) override;
 
+  // The rows: a click chooses the row (the screen only; nothing is played or saved).
+  void Label1Click();  // "Brak Muzyki"
+  void Label2Click();  // "Losowo"
+  void Label3Click();  // "Odtwarzane osobno": always a change, track back to 1
+  void Label8Click();  // "Włączone"
+  void Label7Click();  // "Wyłączone"
+  // "Odtwórz": the shown track now, in single-track mode, without saving.
+  void Label10Click();
+  // A row's caption turns yellow under the pointer.
+  void LabelMouseMove(ui::Label& label);
+
   // In creation order.
   ui::Label* Label5 = nullptr;
   ui::Label* Label6 = nullptr;
@@ -59,6 +70,15 @@ class TfOptions : public shell::SkinnedScreen<ui::Frame> {
   int MusicMode = 0;
   // The track number Label9 shows, 1 to 130.
   int Track = 1;
+
+ private:
+  void chooseMusicRow(int row);
+  void chooseEffectsRow(int row);
+  void showTrackControls(bool visible);
+  void cancel();
+  void accept();
+  void stepTrack(shell::SkinnedButton& arrow, int step);
+  std::array<ui::Label*, 6> hoverLabels() const { return {Label1, Label2, Label3, Label7, Label8, Label10}; }
 };
 
 }  // namespace assets

@@ -1,6 +1,9 @@
 #include "game/shell/menu.h"
 
+#include <cstdint>
+#include <ctime>
 #include <stdexcept>
+#include <utility>
 
 #include "game/assets/config_file.h"
 #include "game/assets/loading.h"
@@ -17,6 +20,25 @@
 
 namespace shell {
 namespace {
+
+// The music player as the music's rules see it.
+class MusicPlayerOf final : public assets::MusicPlayer {
+ public:
+  explicit MusicPlayerOf(media::Player& p) : p_(p) {}
+  void setFileName(std::string name) override { p_.setFileName(std::move(name)); }
+  void open() override { p_.open(); }
+  void close() override { p_.close(); }
+  void play() override { p_.play(); }
+  void stop() override { p_.stop(); }
+  bool isOpen() const override { return p_.isOpen(); }
+  std::int64_t length() const override { return p_.length(); }
+  std::int64_t position() const override { return p_.position(); }
+
+ private:
+  media::Player& p_;
+};
+
+constexpr const char* kIntroFile = "DATA\\intro.avi";
 
 ui::Image& glyph(ui::Control& parent, const char* name, int left) {
   auto& i = parent.add<ui::Image>(name);
@@ -74,9 +96,12 @@ TfMenu::TfMenu(ui::Application& app)
   fOptions1 = &add<assets::TfOptions>(*this, "fOptions1");
   fOptions1->UseMainWindowLayout();
   fWyniki1 = &add<scores::TfWyniki>(*this);
-  VideoPanel = &add<ui::Panel>("VideoPanel");
-  VideoPanel->setColor(gfx::colors::black);
+  VideoPanel = &add<shell::VideoPanel>("VideoPanel");
+  VideoPanel->setPlayer(&Efekty);
   VideoPanel->hide();
+  musicPlayer_ = std::make_unique<MusicPlayerOf>(MusicPlay);
+  music_ = std::make_unique<assets::MusicSequencer>(*musicPlayer_, fOptions1->MusicMode,
+                                                    [this](const std::string& text) { reportMediaError(text); });
   // Only now: the children take their design places on the design size first.
   setConstraints({kMinWidth, kMinHeight, 0, 0});
 
@@ -92,6 +117,20 @@ TfMenu::TfMenu(ui::Application& app)
   max->onClick = [this] { maxClick(); };
   min->onClick = [this] { minClick(); };
   Wczytajka.onTimer = [this] { WczytajkaTimer(); };
+  Music.onTimer = [this] { MusicTimer(); };
+  VideoTimer.onTimer = [this] { VideoTimerTimer(); };
+
+  // Both players open their first files without playing. A missing file is
+  // shown once when the loop runs, and the game plays on without it.
+  MusicPlay.setFileName(assets::trackFile(1));
+  Efekty.setFileName(kIntroFile);
+  for (media::Player* p : {&MusicPlay, &Efekty}) {
+    try {
+      p->open();
+    } catch (const media::DeviceError& e) {
+      pendingError_ = e.what();
+    }
+  }
 
   FormCreate();
 }
@@ -196,6 +235,7 @@ void TfMenu::FormCanResize(int&, int&, bool& resize) {
 void TfMenu::FormClose() { application().terminate(); }
 
 void TfMenu::FormKeyPress(char& key) {
+  if (key == kEscape && VideoPanel->visible()) EndIntro();
   for (gameplay::TfLevel* level : levels())
     if (level->visible()) level->TypedCharacter(static_cast<unsigned char>(key));
 }
@@ -216,6 +256,85 @@ void TfMenu::toggleFill(bool& filled) {
 void TfMenu::PasekTytuluDblClick() { toggleFill(TitleBarMaximized); }
 void TfMenu::maxClick() { toggleFill(MaxButtonMaximized); }
 void TfMenu::minClick() { application().minimize(); }
+
+void TfMenu::reportMediaError(const std::string& text) {
+  if (mediaErrorShown_) return;
+  mediaErrorShown_ = true;
+  application().showException(text);
+}
+
+void TfMenu::StartMusicAndEffects(const std::array<std::string, 7>& slots) {
+  music_->DrawRandomTracks(static_cast<std::uint32_t>(std::time(nullptr)));
+  auto& mode = fOptions1->MusicMode;
+  if (slots[0] == "1") {
+    MusicPlay.stop();
+    mode = assets::kModeNoMusic;
+  }
+  if (slots[1] == "1") {
+    mode = assets::kModeRandom;
+    music_->RandomIndex = 1;
+    music_->PlayRandomTrack();
+  }
+  if (slots[2] == "1") {
+    mode = assets::kModeSingleTrack;
+    MusicPlay.close();
+    if (const auto track = assets::trackOfText(slots[6])) MusicPlay.setFileName(assets::trackFile(*track));
+    music_->OpenAndPlay();
+  }
+  if (slots[4] == "1") SwitchEffects(true);
+  if (slots[4] == "0") SwitchEffects(false);
+}
+
+void TfMenu::NextRandomTrack() {
+  fOptions1->MusicMode = assets::kModeRandom;
+  music_->AdvanceRandomIndex();
+  music_->PlayRandomTrack();
+}
+
+void TfMenu::PlaySelectedTrack() { music_->PlaySelectedTrack(fOptions1->Label9->caption()); }
+void TfMenu::PlayMusicAgain() { music_->PlayAgain(); }
+void TfMenu::StopMusic() { MusicPlay.stop(); }
+
+void TfMenu::SwitchEffects(bool on) {
+  EffectsOn = on;
+  if (!on) return Efekty.close();
+  try {
+    Efekty.open();
+  } catch (const media::DeviceError& e) {
+    reportMediaError(e.what());
+  }
+  // The intro reopened after its starts are used up would stand still at its
+  // first picture: it ends now instead.
+  if (VideoTimer.enabled() && IntroStarts == kIntroStarts) EndIntro();
+}
+
+void TfMenu::VideoTimerTimer() {
+  if (!pendingError_.empty()) reportMediaError(std::exchange(pendingError_, {}));
+  if (IntroStarts != kIntroStarts) {
+    try {
+      Efekty.open();
+    } catch (const media::DeviceError& e) {
+      reportMediaError(e.what());
+      return EndIntro();
+    }
+    VideoPanel->show();
+    Efekty.setDisplay(VideoPanel);
+    VideoPanel->setAlign(ui::Align::Client);
+    Efekty.setDisplayRect({0, 0, VideoPanel->width(), VideoPanel->height()});
+    Efekty.play();
+    ++IntroStarts;
+  }
+  if (Efekty.position() == Efekty.length()) EndIntro();
+}
+
+void TfMenu::EndIntro() {
+  Efekty.setFileName(kClickSound);
+  Efekty.stop();
+  Efekty.setDisplay(nullptr);
+  VideoPanel->setAlign(ui::Align::None);
+  VideoPanel->hide();
+  VideoTimer.setEnabled(false);
+}
 
 void TfMenu::WczytajkaTimer() {
   if (fLoading) fLoading->Start();

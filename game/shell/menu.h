@@ -1,9 +1,12 @@
 #pragma once
 #include <array>
+#include <memory>
 #include <string>
 
 #include "game/shell/screen_host.h"
 #include "game/shell/skinned_screen.h"
+#include "game/shell/video_panel.h"
+#include "game/assets/music.h"
 #include "platform/media/player.h"
 #include "platform/media/report_once.h"
 #include "platform/ui/form.h"
@@ -50,6 +53,17 @@ class TfMenu : public ScreenHost, public SkinnedScreen<ui::Form> {
   assets::TfOptions& options() override { return *fOptions1; }
   ui::Control& mainWindow() override { return *this; }
   void LoadPictures(PictureLoader& loader) override;
+  void StartMusicAndEffects(const std::array<std::string, 7>& slots) override;
+  void NextRandomTrack() override;
+  void PlaySelectedTrack() override;
+  void PlayMusicAgain() override;
+  void StopMusic() override;
+  void SwitchEffects(bool on) override;
+
+  void PlayRandomTrack() { music_->PlayRandomTrack(); }
+  void MusicTimer() { music_->MusicTimer(); }
+  void VideoTimerTimer();
+  assets::MusicSequencer& music() { return *music_; }
 
   void FormCreate();
   void FormCanResize(int& newWidth, int& newHeight, bool& resize);
@@ -66,6 +80,8 @@ class TfMenu : public ScreenHost, public SkinnedScreen<ui::Form> {
   ui::Form* Wyjsciok = nullptr;
   assets::TfLoading* fLoading = nullptr;
 
+  // How many times the intro video has been started, up to 12.
+  int IntroStarts = 0;
   bool TitleBarMaximized = false;
   bool MaxButtonMaximized = false;
 
@@ -91,13 +107,24 @@ class TfMenu : public ScreenHost, public SkinnedScreen<ui::Form> {
   media::Player Efekty;
   media::Player MusicPlay;
   scores::TfWyniki* fWyniki1 = nullptr;
-  ui::Panel* VideoPanel = nullptr;
+  shell::VideoPanel* VideoPanel = nullptr;
   ui::Timer& Music;
   ui::Timer& Wczytajka;
   ui::Timer& VideoTimer;
 
  private:
   ui::Control& screenOf(Screen screen);
+  // The end of the intro: the effects player serves the interface sounds from now on.
+  void EndIntro();
+  // Shows a media error once a run, so a missing file is not reported on every tick.
+  void reportMediaError(const std::string& text);
+  bool mediaErrorShown_ = false;
+  // A file that failed to open while the window was created, shown at the first tick.
+  std::string pendingError_;
+  static constexpr int kIntroStarts = 12;
+  static constexpr char kEscape = 27;
+  std::unique_ptr<assets::MusicPlayer> musicPlayer_;
+  std::unique_ptr<assets::MusicSequencer> music_;
   void toggleFill(bool& filled);
   void takeOptionsSnapshot();
 };

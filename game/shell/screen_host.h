@@ -57,6 +57,20 @@ class ScreenHost {
   virtual scores::TfWyniki& scoreScreen() = 0;
   virtual assets::TfOptions& options() = 0;
 
+  // The music and the interface sounds.
+  // Start-up: draws the random tracks (seeded with the time) and applies the
+  // configuration's slots to the music and the effects, in that order.
+  virtual void StartMusicAndEffects(const std::array<std::string, 7>& slots) = 0;
+  // Random mode with the next random track.
+  virtual void NextRandomTrack() = 0;
+  // Plays the track the options screen's number shows.
+  virtual void PlaySelectedTrack() = 0;
+  // Plays the music once more (the playing track plays on), or stops it.
+  virtual void PlayMusicAgain() = 0;
+  virtual void StopMusic() = 0;
+  // The effects switch: EffectsOn, and the effects player opened or closed.
+  virtual void SwitchEffects(bool on) = 0;
+
   // The main window as a window: the loading window hides it and shows it again.
   virtual ui::Control& mainWindow() = 0;
   // The main window's own skin pictures, the loading window's first step.

@@ -1,11 +1,15 @@
 #pragma once
-// One opened file of a Player, of the kind its extension asks for: wave audio
-// or the MIDI sequencer now, video later as one more kind.
+// One opened file of a Player, of the kind its extension asks for: wave audio,
+// the MIDI sequencer or a video.
 #include <cstdint>
+#include <optional>
 
 namespace media {
 
 using Millis = std::int64_t;
+
+class VideoSink;
+struct DisplayRect;
 
 class Device {
  public:
@@ -20,6 +24,13 @@ class Device {
   virtual Millis length() const = 0;
   // Equal to length() once the end has been reached.
   virtual Millis position() const = 0;
+
+  // Video only: shows the picture due at the current position on `sink`,
+  // scaled to `rect`, unless it is already shown there; returns the time until
+  // the next picture is due, or nothing while stopped or after the last one.
+  virtual std::optional<Millis> present(VideoSink& /*sink*/, const DisplayRect& /*rect*/) {
+    return std::nullopt;
+  }
 };
 
 }  // namespace media

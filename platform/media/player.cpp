@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "platform/media/sequencer_device.h"
+#include "platform/media/video_device.h"
 #include "platform/media/wave_device.h"
 #include "platform/sys/cp1250.h"
 #include "platform/sys/path.h"
@@ -26,14 +27,12 @@ std::string extensionOf(std::string_view windowsPath) {
 std::unique_ptr<Device> openDevice(AudioDevice& audio, std::string_view fileName) {
   if (fileName.empty()) throw DeviceError("no file name is set");
   const std::string ext = extensionOf(fileName);
-  if (ext != ".wav" && ext != ".mid") {
-    if (ext == ".avi") throw DeviceError("video playback is not supported yet");
-    throw DeviceError("no media device plays files of this kind");
-  }
+  if (ext != ".wav" && ext != ".mid" && ext != ".avi") throw DeviceError("no media device plays files of this kind");
   const std::filesystem::path file = sys::resolve(fileName);
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) throw DeviceError("the file does not exist");
   if (ext == ".wav") return std::make_unique<WaveDevice>(audio, file);
+  if (ext == ".avi") return std::make_unique<VideoDevice>(audio, file);
   return std::make_unique<SequencerDevice>(audio, file);
 }
 
@@ -65,6 +64,26 @@ void Player::play() {
     device_->play();
   } catch (const DeviceError& e) {
     fail("Cannot play", e);
+  }
+  refreshVideo();
+}
+
+void Player::setDisplay(VideoSink* sink) {
+  display_ = sink;
+  refreshVideo();
+}
+
+void Player::setDisplayRect(DisplayRect rect) {
+  displayRect_ = rect;
+  refreshVideo();
+}
+
+void Player::refreshVideo() {
+  if (!device_ || !display_) return;
+  try {
+    if (const auto next = device_->present(*display_, displayRect_)) display_->refreshIn(*next);
+  } catch (const DeviceError& e) {
+    fail("Cannot show", e);
   }
 }
 

@@ -16,7 +16,11 @@
 // - ".mid": the MIDI sequencer (FluidSynth with a General MIDI soundfont). The
 //   mixer holds one music at a time: only one Player may have a MIDI open, and
 //   opening a second one fails with DeviceError until the first is closed.
-// - ".avi": video is not supported yet; open() fails with DeviceError.
+// - ".avi": a video through libavformat/libavcodec. Its pictures go to the
+//   display set with setDisplay (a VideoSink), scaled to the display rectangle,
+//   each painted once when it is due; the sink is asked to call refreshVideo()
+//   when the next one is. Its sound plays on the player's mixer channel, on
+//   the same clock as the pictures.
 // - There are no callbacks: the game polls position() and length().
 //
 // Failures raise DeviceError, whose UTF-8 message names the file.
@@ -26,6 +30,7 @@
 #include "platform/media/audio_device.h"
 #include "platform/media/device.h"
 #include "platform/media/device_error.h"
+#include "platform/media/video_sink.h"
 
 namespace media {
 
@@ -62,12 +67,24 @@ class Player {
   Millis length() const;
   Millis position() const;
 
+  // Where a video is shown: nullptr (the player's own surface) shows nothing.
+  void setDisplay(VideoSink* sink);
+  VideoSink* display() const { return display_; }
+  void setDisplayRect(DisplayRect rect);
+  const DisplayRect& displayRect() const { return displayRect_; }
+  // Shows the video's picture due now on the display if it is not shown yet,
+  // and asks the display to call again when the next one is due. Does nothing
+  // without a video or a display.
+  void refreshVideo();
+
  private:
   [[noreturn]] void fail(const char* what, const std::exception& why) const;
 
   AudioDevice* audio_;
   std::string fileName_;
   std::unique_ptr<Device> device_;
+  VideoSink* display_ = nullptr;
+  DisplayRect displayRect_;
 };
 
 }  // namespace media

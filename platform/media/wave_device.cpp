@@ -16,6 +16,18 @@ WaveDevice::WaveDevice(AudioDevice& audio, const std::filesystem::path& file)
     : channel_(audio.acquireChannel()) {
   sound_.reset(Mix_LoadWAV(file.c_str()));
   if (!sound_) throw DeviceError(std::string("the sound cannot be read (") + Mix_GetError() + ")");
+  measure();
+}
+
+WaveDevice::WaveDevice(AudioDevice& audio, std::vector<std::uint8_t> pcm)
+    : channel_(audio.acquireChannel()), pcm_(std::move(pcm)) {
+  if (pcm_.empty()) pcm_.resize(AudioDevice::kChannels * 2);  // the mixer wants at least one frame
+  sound_.reset(Mix_QuickLoad_RAW(pcm_.data(), static_cast<Uint32>(pcm_.size())));
+  if (!sound_) throw DeviceError(std::string("the sound cannot be played (") + Mix_GetError() + ")");
+  measure();
+}
+
+void WaveDevice::measure() {
   int frequency = 0, channels = 0;
   Uint16 format = 0;
   Mix_QuerySpec(&frequency, &format, &channels);

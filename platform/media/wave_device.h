@@ -2,7 +2,9 @@
 // A WAV file, decoded whole into the mixer's format when it is opened and
 // played on the player's own mixer channel.
 #include <filesystem>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/media/audio_device.h"
 #include "platform/media/device.h"
@@ -16,6 +18,9 @@ class WaveDevice final : public Device {
  public:
   // Throws DeviceError with the reason when the file cannot be decoded.
   WaveDevice(AudioDevice& audio, const std::filesystem::path& file);
+  // Sound already decoded into the mixer's format (AudioDevice::kFrequency,
+  // 16-bit, AudioDevice::kChannels), as a video's sound track is.
+  WaveDevice(AudioDevice& audio, std::vector<std::uint8_t> pcm);
 
   void play() override;
   void stop() override;
@@ -31,9 +36,12 @@ class WaveDevice final : public Device {
 
   // Declared first so it is released last, after the chunks stop playing on it.
   AudioDevice::Channel channel_;
+  std::vector<std::uint8_t> pcm_;  // the samples of a sound given decoded; sound_ points into it
   Chunk sound_;
   // The rest of the sound from where a stop left it; points into sound_.
   Chunk tail_;
+  void measure();
+
   int frequency_ = 0;
   int frameBytes_ = 0;
   Millis length_ = 0;

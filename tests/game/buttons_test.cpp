@@ -65,7 +65,7 @@ TEST_F(SkinnedButtonTest, ABackgroundMoveBeforeTheTickCancelsTheAction) {
 }
 
 TEST_F(SkinnedButtonTest, WithEffectsOffTheLooksChangeTheSameInSilence) {
-  menu.EffectsOn = false;
+  menu.SwitchEffects(false);  // closes the effects player, as the configuration does
   menu.Efekty.setFileName("none");
   at(kNewGame);
   h.settle();

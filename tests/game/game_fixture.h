@@ -58,6 +58,8 @@ struct GameTest : ::testing::Test {
 
   void SetUp() override {
     menu.Wczytajka.setEnabled(false);
+    // The intro has its own tests; here the menu is usable at once.
+    menu.VideoTimer.setEnabled(false);
     menu.show();
   }
   void start(gameplay::TfLevel& level, const std::string& word) {

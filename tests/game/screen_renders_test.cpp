@@ -56,6 +56,10 @@ TEST_P(ScreenRenders, EveryScreenIsAFinishedPicture) {
   }
   h.app.runFor(1000);
   ASSERT_TRUE(menu.visible());
+  // The intro still plays over the menu: skipped, as a player does with Escape.
+  h.key(menu, backend::EventType::KeyDown, 27);
+  h.settle();
+  ASSERT_FALSE(menu.VideoPanel->visible());
   if (size.filled) {
     menu.maxClick();
     ASSERT_EQ(menu.bounds(), h.backend->workArea());

@@ -2,7 +2,10 @@
 // file, in real time, which these tests read back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <filesystem>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -139,5 +142,56 @@ TEST_F(DiskAudioTest, MidiIsHeard) {
   }
   EXPECT_GT(recording().soundingMillis(), 200);
 }
+
+// The intro's sound track plays alongside its pictures.
+TEST_F(DiskAudioTest, IntroVideoSoundTrackIsHeard) {
+  {
+    Player intro(audio());
+    intro.setFileName(sys::cp1250::fromUtf8((std::filesystem::path(TRVL_DIST_DIR) / "DATA" / "intro.avi").string()));
+    intro.open();
+    intro.play();
+    std::this_thread::sleep_for(2500ms);
+  }
+  EXPECT_GT(recording().soundingMillis(), 800);
+}
+
+// The game's own music through the game's synthesizer path, rendered as fast as
+// the disk driver can take it: the tracks are clearly audible and never clip.
+class MusicLevelTest : public DiskAudioTest, public testing::WithParamInterface<int> {
+ protected:
+  ScopedEnv fast_{"SDL_DISKAUDIODELAY", "0"};
+};
+
+TEST_P(MusicLevelTest, TrackIsLoudEnoughAndNeverClips) {
+  {
+    Player music(audio());
+    music.setFileName(sys::cp1250::fromUtf8(
+        (std::filesystem::path(TRVL_DIST_DIR) / "DATA" / "Music" / (std::to_string(GetParam()) + ".mid")).string()));
+    music.open();
+    music.play();
+    std::this_thread::sleep_for(700ms);
+  }
+  const Recording r = recording();
+  // The sounding stretch: from the first to the last sample above the noise floor.
+  std::size_t first = 0, last = r.left.size();
+  while (first < last && !Recording::loud(r.left[first])) ++first;
+  while (last > first && !Recording::loud(r.left[last - 1])) --last;
+  ASSERT_GT(last - first, static_cast<std::size_t>(kRate) * 5) << "at least five seconds of music";
+  double sum = 0;
+  int peak = 0;
+  std::size_t clipped = 0;
+  for (std::size_t i = first; i < last; ++i) {
+    sum += double(r.left[i]) * r.left[i];
+    peak = std::max(peak, std::abs(int(r.left[i])));
+    clipped += r.left[i] == 32767 || r.left[i] == -32768;
+  }
+  const double rms = std::sqrt(sum / double(last - first)) / 32768;
+  EXPECT_GT(rms, 0.02) << "about -34 dBFS or louder";
+  EXPECT_LT(peak, 32000);
+  EXPECT_EQ(clipped, 0u);
+}
+
+// A waltz, a polka, a march and a nocturne: the quietest and the busiest kinds.
+INSTANTIATE_TEST_SUITE_P(Tracks, MusicLevelTest, testing::Values(1, 3, 4, 6));
 
 }  // namespace

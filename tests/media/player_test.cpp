@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                     OpenFailure{"MissingMidi", "Muzyka/7.mid", std::nullopt, "does not exist"},
                     OpenFailure{"GarbageWave", "zepsuty.wav", "this is no sound at all", "cannot be read"},
                     OpenFailure{"GarbageMidi", "zepsuty.mid", "RIFF is not a tune", "not a valid MIDI file"},
-                    OpenFailure{"Video", "intro.avi", "RIFF....AVI ", "not supported"},
+                    OpenFailure{"GarbageVideo", "intro.avi", "RIFF....AVI ", "cannot be read"},
                     OpenFailure{"UnknownKind", "muzyka.mp3", "ID3", "no media device"}),
     [](const auto& info) { return info.param.name; });
 

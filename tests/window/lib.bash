@@ -52,12 +52,21 @@ start_game() {
   install=$(dirname "$log")/install
   rm -rf "$install"
   cp -r "$dist" "$install"
+  # A registry to start from, for tests that need scores of their own.
+  if [ -n "${START_REGISTRY:-}" ]; then
+    mkdir -p "$install/home/tramvel"
+    cp "$START_REGISTRY" "$install/home/tramvel/user.reg"
+  fi
   launch_game "$install" "$log"
 }
 
 # Starts the game of an installation folder made by start_game, as it is.
 launch_game() {
   local install=$1 log=$2
+  # GAME_AUDIO=1: the game's sound goes to $WORK/audio.raw through SDL's disk driver.
+  if [ -n "${GAME_AUDIO:-}" ]; then
+    export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$(dirname "$log")/audio.raw"
+  fi
   (cd "$install" && XDG_DATA_HOME="$install/home" ASAN_OPTIONS=detect_leaks=0 exec ./Trvl2) > "$log" 2>&1 &
   GAME_PID=$!
   for _ in $(seq 100); do
@@ -65,6 +74,12 @@ launch_game() {
     sleep 0.2
   done
   sleep 0.5
+  # The intro plays over the menu after loading; a player skips it with Escape.
+  # KEEP_INTRO=1 leaves it running for the tests that watch it.
+  if [ -z "${KEEP_INTRO:-}" ]; then
+    xdotool key Escape
+    sleep 0.3
+  fi
 }
 
 # Plays steps on the window that has the keyboard, as the headless twins of
@@ -148,6 +163,17 @@ changed_pixels() {
 
 # The letter boxes of the easy level, in screen coordinates.
 BOXES_CROP="240x70+400+195"
+
+# The loudness (RMS, 0 to 1) of the game's sound output from byte $1 to its
+# current end: 16-bit stereo at 44.1 kHz, as the disk driver writes it.
+audio_bytes() { stat -c %s "$WORK/audio.raw"; }
+audio_level() {
+  tail -c +"$(($1 + 1))" "$WORK/audio.raw" |
+    sox -t raw -r 44100 -e signed -b 16 -c 2 - -n stat 2>&1 | awk '/RMS +amplitude/ {print $3}'
+}
+# True when the level from byte $1 on is above (loud) or below (quiet) a threshold.
+is_loud() { awk -v l="$(audio_level "$1")" 'BEGIN { exit !(l > 0.01) }'; }
+is_quiet() { awk -v l="$(audio_level "$1")" 'BEGIN { exit !(l < 0.001) }'; }
 
 # A value the drive steps printed as "NAME: value" in their log.
 reported() { sed -n "s/^$1: //p" "$WORK/drive.log"; }

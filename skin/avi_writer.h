@@ -1,0 +1,22 @@
+#pragma once
+// Writing an AVI file with libavformat: MPEG-4 Part 2 pictures (a key frame
+// every second) and 16-bit PCM stereo sound, interleaved frame by frame.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace skin {
+
+struct AviVideo {
+  int width;
+  int height;
+  int fps;
+  int frames;
+  // Frame n in Cairo's 32-bit layout (0xAARRGGBB words), rows top first.
+  std::function<std::vector<std::uint32_t>(int)> frame;
+};
+
+// Throws std::runtime_error when the codecs are missing or encoding fails.
+std::vector<std::uint8_t> encode_avi(const AviVideo& video, const std::vector<std::int16_t>& stereo, int rate);
+
+}  // namespace skin

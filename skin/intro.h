@@ -1,0 +1,39 @@
+#pragma once
+// The intro video shown over the main window at start: the menu's landscape
+// coming out of the dawn, the gallows rising on the hill and the game's name
+// settling over the sky, ending on the menu's own picture; with a short
+// sound track of a swelling chord and a bell tune.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace skin {
+
+inline constexpr int kIntroWidth = 554;
+inline constexpr int kIntroHeight = 392;
+inline constexpr int kIntroFps = 25;
+inline constexpr int kIntroFrames = 8 * kIntroFps;
+inline constexpr int kIntroRate = 44100;
+
+// The frames in Cairo's native 32-bit layout (0xAARRGGBB words, opaque), rows top first.
+class IntroFrames {
+ public:
+  IntroFrames();
+  ~IntroFrames();
+  IntroFrames(const IntroFrames&) = delete;
+  IntroFrames& operator=(const IntroFrames&) = delete;
+  std::vector<std::uint32_t> frame(int index) const;
+
+ private:
+  struct Layers;
+  std::vector<std::uint32_t> compose(double t) const;
+  std::unique_ptr<Layers> layers_;
+};
+
+// Stereo, interleaved, 16-bit, kIntroRate, as long as the frames.
+std::vector<std::int16_t> intro_sound();
+
+// The whole AVI file: MJPEG pictures and PCM sound.
+std::vector<std::uint8_t> intro_avi();
+
+}  // namespace skin

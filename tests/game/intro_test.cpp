@@ -1,0 +1,101 @@
+// The intro video over the main window: twelve starts on the first ticks, the
+// panel over the whole client area, Escape ending it, the effects switch
+// closing it, and a missing intro or first track reported once.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "game_fixture.h"
+
+namespace {
+
+constexpr int kEscapeKey = 27;  // the key code the backend gives Escape
+
+struct IntroTest : GameTest {
+  void SetUp() override {
+    GameTest::SetUp();
+    menu.VideoTimer.setEnabled(true);
+  }
+  void tick() { h.app.runFor(10); }
+};
+
+TEST_F(IntroTest, StartsTwelveTimesOverTheWholeClientAreaThenRunsOn) {
+  for (int i = 1; i <= 12; ++i) {
+    tick();
+    EXPECT_EQ(menu.IntroStarts, i);
+  }
+  tick();
+  EXPECT_EQ(menu.IntroStarts, 12);
+  EXPECT_TRUE(menu.VideoPanel->visible());
+  EXPECT_EQ(menu.VideoPanel->align(), ui::Align::Client);
+  EXPECT_EQ(menu.Efekty.display(), menu.VideoPanel);
+  EXPECT_EQ(menu.Efekty.displayRect().width, menu.VideoPanel->width());
+  EXPECT_GE(menu.VideoPanel->framesShown(), 1);
+  EXPECT_EQ(menu.VideoPanel->picture().width(), menu.VideoPanel->width());
+  EXPECT_TRUE(menu.VideoTimer.enabled());
+}
+
+TEST_F(IntroTest, EscapeEndsTheIntroAtOnceAndLaterDoesNothing) {
+  tick();
+  tick();
+  ASSERT_TRUE(menu.VideoPanel->visible());
+  h.key(menu, backend::EventType::KeyDown, kEscapeKey);
+  h.settle();
+  EXPECT_FALSE(menu.VideoPanel->visible());
+  EXPECT_FALSE(menu.VideoTimer.enabled());
+  EXPECT_EQ(menu.Efekty.fileName(), "DATA\\Sounds\\click.wav");
+  EXPECT_EQ(menu.Efekty.display(), nullptr);
+  h.key(menu, backend::EventType::KeyDown, kEscapeKey);
+  h.settle();
+  EXPECT_FALSE(menu.VideoPanel->visible());
+}
+
+TEST_F(IntroTest, EffectsSwitchedOffEndTheIntroAtTheTickAfterItsStarts) {
+  for (int i = 0; i < 5; ++i) tick();
+  menu.SwitchEffects(false);
+  // The remaining starts reopen it, as the effects switch does not stop them...
+  for (int i = 0; i < 7; ++i) tick();
+  ASSERT_EQ(menu.IntroStarts, 12);
+  menu.SwitchEffects(false);
+  tick();
+  // ...then the closed player reports its end and the panel goes.
+  EXPECT_FALSE(menu.VideoPanel->visible());
+  EXPECT_FALSE(menu.VideoTimer.enabled());
+}
+
+TEST_F(IntroTest, EffectsReopenedAfterTheStartsEndTheIntro) {
+  for (int i = 0; i < 12; ++i) tick();
+  menu.SwitchEffects(false);
+  menu.SwitchEffects(true);
+  EXPECT_FALSE(menu.VideoPanel->visible());
+  EXPECT_FALSE(menu.VideoTimer.enabled());
+  EXPECT_TRUE(menu.Efekty.isOpen());
+  EXPECT_TRUE(menu.EffectsOn);
+}
+
+// A private installation with one media file taken away before the game starts.
+struct MissingMediaTest : testing::TestWithParam<const char*> {
+  InstallationFolder installation;
+  bool removed = std::filesystem::remove(GetParam());
+  HeadlessApp h;
+  shell::TfMenu& menu = h.app.createForm<shell::TfMenu>();
+};
+
+TEST_P(MissingMediaTest, IsReportedOnceAndTheGamePlaysOn) {
+  ASSERT_TRUE(removed);
+  menu.Wczytajka.setEnabled(false);
+  menu.show();
+  menu.StartMusicAndEffects({"0", "1", "0", "0", "1", "", "0"});
+  for (auto& entry : menu.music().RandomTracks) entry = 0;  // every random track is 1.mid
+  for (int i = 0; i < 30; ++i) h.app.runFor(10);
+  ASSERT_EQ(h.backend->messages().size(), 1u);
+  EXPECT_NE(h.backend->messages()[0].find(std::filesystem::path(GetParam()).filename().string()), std::string::npos)
+      << h.backend->messages()[0];
+  EXPECT_FALSE(menu.VideoPanel->visible() && std::string(GetParam()).ends_with(".avi"));
+  EXPECT_TRUE(menu.visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, MissingMediaTest, testing::Values("DATA/intro.avi", "DATA/Music/1.mid"),
+                         [](const auto& info) { return std::string(info.index == 0 ? "Intro" : "FirstTrack"); });
+
+}  // namespace

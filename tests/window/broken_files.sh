@@ -19,8 +19,11 @@ install="$WORK/install"
 xdotool search --onlyvisible --name "^Tramvel 2.0$" > /dev/null || { echo "FAIL: no main window"; exit 1; }
 # The report of the pictures is a modal message box over the menu: its OK
 # button has the keyboard, and the menu takes the pointer once it is gone.
+# The box may have taken the Escape meant for the intro, so skip that again.
 sleep 0.5
 xdotool key Return
+sleep 0.3
+xdotool key Escape
 sleep 0.3
 for _ in 1 2 3; do
   xdotool mousemove $((WIN_X + 100)) $((WIN_Y + 300)); sleep 0.3

@@ -1,20 +1,29 @@
 // trvl_skin: draws the game's pictures and sounds at build time.
 //   trvl_skin --builtin <dir>   the pictures compiled into the executables
 //   trvl_skin --data <dir>      the game's DATA folder: skin pictures, sounds, configuration
+//   trvl_skin --setup <dir>     the pictures compiled into the setup programs
+//   trvl_skin --icon <file>     the game's icon (PNG) for desktop launchers
+//   trvl_skin --help <dir>      the help pages' pictures (PNG)
 #include <SDL_image.h>
 
 #include <exception>
+#include <filesystem>
 #include <iostream>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "skin/asset.h"
 #include "skin/builtin_set.h"
 #include "skin/data_set.h"
+#include "skin/gallows.h"
+#include "skin/setup_pictures.h"
+#include "skin/setup_set.h"
 
 namespace {
 
 int usage() {
-  std::cerr << "usage: trvl_skin --builtin <dir> | --data <dir>\n";
+  std::cerr << "usage: trvl_skin --builtin <dir> | --data <dir> | --setup <dir> | --icon <file> | --help <dir>\n";
   return 2;
 }
 
@@ -35,6 +44,22 @@ int main(int argc, char** argv) {
   try {
     if (command == "--builtin") {
       skin::write_assets(argv[2], skin::builtin_assets());
+      return 0;
+    }
+    if (command == "--setup") {
+      skin::write_assets(argv[2], skin::setup_assets());
+      return 0;
+    }
+    if (command == "--icon") {
+      const std::filesystem::path file(argv[2]);
+      skin::write_assets(file.parent_path(), {{file.filename().string(), skin::game_icon_png(128)}});
+      return 0;
+    }
+    if (command == "--help") {
+      std::vector<skin::Asset> pictures = {{"ikona.png", skin::game_icon_png(64)}};
+      for (int stage : {3, 6, 9})
+        pictures.push_back({"etap" + std::to_string(stage) + ".png", skin::keyed_png(skin::gallows(stage))});
+      skin::write_assets(argv[2], pictures);
       return 0;
     }
     if (command == "--data") {

@@ -94,16 +94,14 @@ class Backend {
   // The program's name for the task bar and the window system (its class name).
   virtual void setApplicationTitle(const std::string& utf8) = 0;
   virtual void showMessage(const std::string& titleUtf8, const std::string& textUtf8) = 0;
-  // An error the program shows in its own message box, also written where a
-  // packager or a test can read it (a real backend: standard error).
-  virtual void logError(const std::string&, const std::string&) {}
   // The clipboard's text (UTF-8); empty when it holds no text.
   virtual std::string clipboardText() = 0;
   virtual void setClipboardText(const std::string& utf8) = 0;
-  // A test backend answers a message box itself, noting its text, instead of
-  // letting the program wait for a person: the index of the button chosen.
-  // A real backend returns nothing and the box is shown.
-  virtual std::optional<int> answerMessageBox(const std::string&, const std::string&) { return std::nullopt; }
+  // Every message box passes here before it shows. A real backend notes its
+  // text on the error output (the program keeps no other log) and returns
+  // nothing, so the box is shown; a test backend notes it and may answer for
+  // the user with the index of the button chosen.
+  virtual std::optional<int> noteMessageBox(const std::string& titleUtf8, const std::string& textUtf8) = 0;
 };
 
 }  // namespace backend

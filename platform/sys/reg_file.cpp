@@ -578,6 +578,43 @@ bool RegFile::setData(std::string_view keyPath, std::string_view name, const Dat
   return setLine(keyPath, name, data.type, data.text);
 }
 
+bool RegFile::setDword(std::string_view keyPath, std::string_view name, std::uint32_t number) {
+  if (!isStorableName(name)) return false;
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string digits(8, '0');
+  for (int i = 7; i >= 0; --i, number >>= 4) digits[static_cast<std::size_t>(i)] = kDigits[number & 15];
+  return setLine(keyPath, name, RegType::Dword, "dword:" + digits);
+}
+
+bool RegFile::deleteValue(std::string_view keyPath, std::string_view name) {
+  Key* key = findKey(keyPath);
+  if (!key) return false;
+  const std::size_t hash = nameHashOf(name);
+  return std::erase_if(key->values, [&](const Value& v) {
+           return v.nameHash == hash && equalFolded(toCp(splitValueLine(v.line)->name()), name);
+         }) > 0;
+}
+
+bool RegFile::deleteKey(std::string_view path) {
+  const std::string folded = fold(normalizePath(path));
+  if (folded.empty() || !keyExists(path)) return false;
+  auto doomed = [&](const std::string& k) {
+    return k == folded || (k.size() > folded.size() && k.starts_with(folded) && k[folded.size()] == '\\');
+  };
+  // Keys keep their file order; the index is made again for the keys left.
+  std::vector<std::string> pathOf(keys_.size());
+  for (const auto& [k, i] : index_) pathOf[i] = k;
+  std::vector<Key> kept;
+  index_.clear();
+  for (std::size_t i = 0; i < keys_.size(); ++i) {
+    if (doomed(pathOf[i])) continue;
+    index_.emplace(pathOf[i], kept.size());
+    kept.push_back(keys_[i]);
+  }
+  keys_ = std::move(kept);
+  return true;
+}
+
 bool RegFile::setLine(std::string_view keyPath, std::string_view name, RegType type, std::string data) {
   Key* key = findKey(keyPath);
   if (!key) {

@@ -95,6 +95,13 @@ class RegFile {
   bool setString(std::string_view keyPath, std::string_view name, std::string_view text);
   // The same for data taken from another value.
   bool setData(std::string_view keyPath, std::string_view name, const Data& data);
+  // Stores a 32-bit number (REG_DWORD) the same way.
+  bool setDword(std::string_view keyPath, std::string_view name, std::uint32_t number);
+  // False when the key or the value is missing.
+  bool deleteValue(std::string_view keyPath, std::string_view name);
+  // Removes the key with its values and every key below it; false when it is
+  // missing. The root cannot be removed.
+  bool deleteKey(std::string_view path);
 
   // True when the text can be stored as a value name or a key name.
   static bool isStorableName(std::string_view name);

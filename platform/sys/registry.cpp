@@ -100,6 +100,24 @@ void RegistryKey::writeString(std::string_view name, std::string_view value) {
   hive_->changed("Failed to set data for " + quoted(name));
 }
 
+void RegistryKey::writeInteger(std::string_view name, std::uint32_t value) {
+  if (!hive_->file_.setDword(path_, name, value))
+    throw RegistryError("Failed to set data for " + quoted(name));
+  hive_->changed("Failed to set data for " + quoted(name));
+}
+
+bool RegistryKey::deleteValue(std::string_view name) {
+  if (!hive_->file_.deleteValue(path_, name)) return false;
+  hive_->changed("Failed to delete value " + quoted(name));
+  return true;
+}
+
+bool RegistryHive::deleteKey(std::string_view keyPath) {
+  if (!file_.deleteKey(keyPath)) return false;
+  changed("Failed to delete key " + quoted(keyPath));
+  return true;
+}
+
 bool RegistryHive::keyExists(std::string_view keyPath) const { return file_.keyExists(keyPath); }
 
 std::optional<RegistryKey> RegistryHive::openKey(std::string_view keyPath, bool create) {

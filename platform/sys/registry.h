@@ -88,6 +88,10 @@ class RegistryKey {
   // Nothing for a missing value.
   std::optional<RegFile::Data> readData(std::string_view name) const;
   void writeData(std::string_view name, const RegFile::Data& data);
+  // Stores a REG_DWORD value; fails as writeString does.
+  void writeInteger(std::string_view name, std::uint32_t value);
+  // False when there was no such value.
+  bool deleteValue(std::string_view name);
 
  private:
   friend class RegistryHive;
@@ -105,6 +109,8 @@ class RegistryHive {
   // nothing when the key is missing and not to be created, or when its name
   // cannot be stored.
   std::optional<RegistryKey> openKey(std::string_view keyPath, bool create);
+  // Removes the key, its values and the keys below it; false when it is missing.
+  bool deleteKey(std::string_view keyPath);
 
  private:
   friend class Registry;

@@ -31,7 +31,6 @@ void Application::showException(const std::string& text) {
   // A fault while the box itself is up falls back to the window system's own box.
   if (showingException_) return backend_->showMessage(sys::cp1250::toUtf8(title_), text);
   showingException_ = true;
-  backend_->logError(sys::cp1250::toUtf8(title_), text);
   try {
     MessageBox::show(*this, sys::cp1250::fromUtf8(text), title_, MessageButtons::Ok, MessageIcon::Error);
   } catch (const std::exception&) {

@@ -136,7 +136,7 @@ ModalResult MessageBox::show(Application& app, const std::string& text, const st
                              MessageButtons b, MessageIcon icon) {
   const std::string title = caption.empty() ? app.title() : caption;
   const auto list = choices(b);
-  if (auto answer = app.backend().answerMessageBox(sys::cp1250::toUtf8(title), sys::cp1250::toUtf8(text)))
+  if (auto answer = app.backend().noteMessageBox(sys::cp1250::toUtf8(title), sys::cp1250::toUtf8(text)))
     return list.at(std::clamp<std::size_t>(*answer, 0, list.size() - 1)).result;
   MessageBox box(app, text, title, b, icon);
   const ModalResult r = app.showModal(box);

@@ -535,3 +535,41 @@ TEST_F(Registry, TheDamageMessageIsPolishInShortLines) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Registry, NumbersAreWrittenAsRegeditDwordsAndSurviveRereading) {
+  reg.update([](sys::RegistryHive& hive) { hive.openKey("Software\\A", true)->writeInteger("Install", 0x1A2B); });
+  EXPECT_NE(fileText().find("\"Install\"=dword:00001a2b\n"), std::string::npos) << fileText();
+  reg.writeString("Software\\A", "Other", "x");  // a rewrite keeps the number as it was
+  EXPECT_NE(fileText().find("\"Install\"=dword:00001a2b\n"), std::string::npos) << fileText();
+  EXPECT_THROW(reg.readString("Software\\A", "Install"), sys::RegistryError);
+}
+
+TEST_F(Registry, DeletingAKeyTakesItsSubkeysButNotItsNamesakes) {
+  reg.writeString("Software\\Uninstall\\Tramvel 2", "Source", "C:\\");
+  reg.writeString("Software\\Uninstall\\Tramvel 2\\Sub", "v", "1");
+  reg.writeString("Software\\Uninstall\\Tramvel 20", "Source", "D:\\");
+  const bool deleted = reg.update([](sys::RegistryHive& hive) { return hive.deleteKey("software\\uninstall\\TRAMVEL 2"); });
+  EXPECT_TRUE(deleted);
+  EXPECT_FALSE(reg.keyExists("Software\\Uninstall\\Tramvel 2"));
+  EXPECT_FALSE(reg.keyExists("Software\\Uninstall\\Tramvel 2\\Sub"));
+  EXPECT_EQ(reg.readString("Software\\Uninstall\\Tramvel 20", "Source"), "D:\\");
+  EXPECT_TRUE(reg.keyExists("Software\\Uninstall"));
+  EXPECT_FALSE(reg.update([](sys::RegistryHive& hive) { return hive.deleteKey("Software\\Uninstall\\Tramvel 2"); }));
+  EXPECT_FALSE(reg.update([](sys::RegistryHive& hive) { return hive.deleteKey(""); }));  // never the root
+}
+
+TEST_F(Registry, DeletingAValueLeavesTheOthers) {
+  reg.writeString(kLevel1, "1a", "Anonim");
+  reg.writeString(kLevel1, "1b", "6");
+  const auto deleted = [&](const char* name) {
+    return reg.update([&](sys::RegistryHive& hive) { return hive.openKey(kLevel1, false)->deleteValue(name); });
+  };
+  EXPECT_TRUE(deleted("1A"));
+  EXPECT_FALSE(deleted("1a"));
+  EXPECT_FALSE(reg.update([](sys::RegistryHive& hive) { return hive.openKey(kLevel1, false)->hasValue("1a"); }));
+  EXPECT_EQ(reg.readString(kLevel1, "1b"), "6");
+}
+
+}  // namespace

@@ -78,7 +78,7 @@ void HeadlessBackend::setCursor(const gfx::Bitmap& image, gfx::Point hotSpot) {
 
 void HeadlessBackend::showMessage(const std::string&, const std::string& text) { messages_.push_back(text); }
 
-std::optional<int> HeadlessBackend::answerMessageBox(const std::string&, const std::string& text) {
+std::optional<int> HeadlessBackend::noteMessageBox(const std::string&, const std::string& text) {
   if (messageBoxAnswer) messages_.push_back(text);
   return messageBoxAnswer;
 }

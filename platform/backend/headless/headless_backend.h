@@ -43,7 +43,7 @@ class HeadlessBackend : public Backend {
   void setClipboardText(const std::string& utf8) override { clipboard_ = utf8; }
   // Notes the text among messages() and answers with messageBoxAnswer; with no
   // answer set the box is shown, and a test drives it like any form.
-  std::optional<int> answerMessageBox(const std::string& title, const std::string& text) override;
+  std::optional<int> noteMessageBox(const std::string& title, const std::string& text) override;
   std::optional<int> messageBoxAnswer = 0;
 
   // Test controls.

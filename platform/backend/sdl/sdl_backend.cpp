@@ -216,13 +216,14 @@ class SdlBackend : public Backend {
     return out;
   }
   void setClipboardText(const std::string& utf8) override { SDL_SetClipboardText(utf8.c_str()); }
+  std::optional<int> noteMessageBox(const std::string& title, const std::string& text) override {
+    std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+    return std::nullopt;
+  }
 
   void showMessage(const std::string& title, const std::string& text) override {
-    logError(title, text);
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
-  }
-  void logError(const std::string& title, const std::string& text) override {
     std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
   }
 
   // The pointer's offset in the window comes from the press that starts the drag;
@@ -343,7 +344,12 @@ class SdlBackend : public Backend {
       SDL_PushEvent(&e);
       return true;
     }
-    XFlush(display_);
+    // Painting waits for the server's replies and may read input into Xlib's own
+    // queue, where poll() cannot see it: such input must not wait for the next one.
+    if (XEventsQueued(display_, QueuedAfterFlush) > 0) {
+      readable_ = true;
+      return true;
+    }
     pollfd p{ConnectionNumber(display_), POLLIN, 0};
     const int r = poll(&p, 1, timeout < 0 ? -1 : static_cast<int>(std::min<Millis>(timeout, 1 << 30)));
     if (r == 0) return false;

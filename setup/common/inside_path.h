@@ -1,0 +1,28 @@
+#pragma once
+// The rule both setup programs keep: a list line may only name a file inside
+// the folder it is relative to. A line is judged by its text first (what the
+// player can be told before anything happens), then the path it resolves to
+// is checked on disk, so that a symbolic link inside the folder cannot lead
+// a copy or a deletion out of it.
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace setup {
+
+enum class LineProblem {
+  none,
+  namesNoFile,      // empty, or only "." and separators: the folder itself
+  absolute,         // starts with a separator or a drive ("C:...")
+  climbsOut,        // ".." leads above the folder
+  badCharacter,     // a control character or ':', which no Windows file name holds
+};
+
+LineProblem checkRelativeLine(std::string_view line);
+
+// The native path `line` names below `folder` (a native path), or nothing when
+// the line has a problem or its folders lead outside `folder` on disk. The
+// last component is not followed: a link there is the entry itself.
+std::optional<std::filesystem::path> pathInside(const std::filesystem::path& folder, std::string_view line);
+
+}  // namespace setup

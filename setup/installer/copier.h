@@ -1,0 +1,48 @@
+#pragma once
+// The copying page's work, one file per timer tick, so the window stays
+// responsive and the progress bar moves. The first tick makes the data
+// folders below the chosen folder.
+#include <filesystem>
+#include <string>
+
+#include "platform/sys/files.h"
+#include "setup/installer/copy_lists.h"
+
+namespace setup {
+
+// Appends a backslash when the text does not end with one.
+std::string withTrailingBackslash(std::string folder);
+
+class Copier {
+ public:
+  // `work` is the installer's working folder, which relative source lines start
+  // from; `folderField` the chosen folder as the player typed or picked it.
+  // The lists have passed whyCopyingCannotStart().
+  Copier(sys::Folder work, std::string folderField, CopyLists lists);
+
+  struct Step {
+    std::string source;  // the line shown as the file being copied
+    bool failed = false;
+    bool last = false;  // the installation's files are all done
+  };
+  // Copies the next file; call while !done().
+  Step tick();
+
+  bool done() const { return fileNo_ >= lists_.targets.size(); }
+  int fileNo() const { return static_cast<int>(fileNo_); }
+  int count() const { return static_cast<int>(lists_.targets.size()); }
+  // The chosen folder, ending with a backslash from the first tick on.
+  const std::string& folder() const { return folder_; }
+
+ private:
+  bool copyOne(std::string_view source, std::string_view target) const;
+
+  sys::Folder work_;
+  std::string folder_;
+  CopyLists lists_;
+  std::size_t fileNo_ = 0;
+  bool foldersMade_ = false;
+  std::filesystem::path target_;  // native form of folder_
+};
+
+}  // namespace setup

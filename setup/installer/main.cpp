@@ -1,0 +1,27 @@
+// TrvlSetup: installs Tramvel 2.0 from its package in C:\Trvl2.
+#include <cstdio>
+#include <exception>
+
+#include "platform/backend/sdl/sdl_backend.h"
+#include "platform/ui/application.h"
+#include "setup/common/pytanie.h"
+#include "setup/installer/install.h"
+#include "setup/installer/przegladaj.h"
+
+int main() {
+  try {
+    ui::Application app(backend::createSdlBackend());
+    app.setTitle("Tramvel 2 - Instalator");
+    try {
+      auto& wizard = app.createForm<setup::TForm1>(sys::Folder());
+      wizard.connect(app.createForm<setup::TForm2>(), app.createForm<setup::TFPrzegladaj>());
+      wizard.show();
+      app.run();
+    } catch (const std::exception& e) {
+      app.showException(e.what());
+    }
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "TrvlSetup: %s\n", e.what());
+  }
+  return 0;
+}

@@ -1,0 +1,28 @@
+// Uninstall: removes an installed Tramvel 2.0.
+#include <cstdio>
+#include <exception>
+
+#include "platform/backend/sdl/sdl_backend.h"
+#include "platform/sys/shell.h"
+#include "platform/ui/application.h"
+#include "setup/common/pytanie.h"
+#include "setup/uninstaller/install.h"
+
+int main() {
+  try {
+    ui::Application app(backend::createSdlBackend());
+    // No title of its own: message boxes carry the program's file name.
+    app.setTitle("Uninstall");
+    try {
+      auto& window = app.createForm<setup::uninstaller::TForm1>(sys::executableFolder());
+      window.connect(app.createForm<setup::TForm2>());
+      window.show();
+      app.run();
+    } catch (const std::exception& e) {
+      app.showException(e.what());
+    }
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "Uninstall: %s\n", e.what());
+  }
+  return 0;
+}

@@ -1,0 +1,110 @@
+#include "setup/uninstaller/remover.h"
+
+#include <system_error>
+
+#include "platform/sys/cp1250.h"
+#include "platform/sys/files.h"
+#include "platform/sys/shell.h"
+#include "setup/common/inside_path.h"
+#include "setup/common/launchers.h"
+#include "setup/common/layout.h"
+#include "setup/common/list_file.h"
+#include "setup/common/uninstall_entry.h"
+
+namespace fs = std::filesystem;
+
+namespace setup {
+namespace {
+
+bool removeEntryInside(const fs::path& folder, std::string_view line) {
+  const auto file = pathInside(folder, line);
+  if (!file) return false;
+  std::error_code ec;
+  const auto status = fs::symlink_status(*file, ec);
+  if (!fs::exists(status) || fs::is_directory(status)) return false;
+  return fs::remove(*file, ec) && !ec;
+}
+
+void removeEmptyFolderInside(const fs::path& folder, std::string_view line) {
+  const auto path = pathInside(folder, line);
+  if (!path) return;
+  std::error_code ec;
+  if (fs::is_directory(fs::symlink_status(*path, ec)) && fs::is_empty(*path, ec)) fs::remove(*path, ec);
+}
+
+}  // namespace
+
+Remover::Outcome Remover::start(sys::Registry& machine, const fs::path& ownFolder) {
+  std::string source = readInstallSource(machine);
+  const bool registered = !source.empty();
+  if (registered) {
+    entryStayed_ = !removeUninstallEntry(machine);
+  } else {
+    // Without an entry only a folder holding the list is an installation;
+    // the working folder could be anywhere.
+    std::error_code ec;
+    if (!fs::is_regular_file(ownFolder / std::string(kFileList), ec)) return Outcome::noInstallation;
+    source = sys::windowsPath(ownFolder);
+  }
+  if (source.back() != '\\') source += '\\';
+  installDir_ = source;
+  folder_ = sys::resolve(installDir_);
+  auto lines = loadList(sys::Folder(folder_), kFileList);
+  if (!lines) return Outcome::listUnreadable;
+  lines_ = std::move(*lines);
+  return Outcome::ready;
+}
+
+Remover::Step Remover::tick() {
+  Step step;
+  const std::string& line = lines_[fileNo_];
+  step.shown = installDir_ + line;
+  if (checkRelativeLine(line) == LineProblem::namesNoFile) {
+    // An empty line names nothing to delete.
+  } else if (!pathInside(folder_, line)) {
+    skipped_.push_back(line);
+  } else {
+    step.failed = !removeEntryInside(folder_, line);
+  }
+  ++fileNo_;
+  step.last = done();
+  return step;
+}
+
+void Remover::finish() {
+  for (std::string_view cache : kThumbnailCaches) removeEntryInside(folder_, cache);
+  for (std::string_view folder : kDataFoldersDeepestFirst) removeEmptyFolderInside(folder_, folder);
+  // The installer wrote the settings tool's launcher for this folder; no list names it.
+  removeEntryInside(folder_, kSettingsLauncher);
+  removeDesktopLaunchers();
+}
+
+std::string Remover::report() const {
+  std::string text;
+  if (!skipped_.empty()) {
+    text += "Pominięto wiersze pliku Files.uni wskazujące miejsca poza folderem gry (nic poza nim nie zostało usunięte):"_cp;
+    constexpr std::size_t kListed = 8;
+    for (std::size_t i = 0; i < skipped_.size() && i < kListed; ++i) text += "\n" + shownLine(skipped_[i]);
+    if (skipped_.size() > kListed)
+      text += "\n... i "_cp.str() + std::to_string(skipped_.size() - kListed) + " innych"_cp.str();
+  }
+  if (entryStayed_) {
+    if (!text.empty()) text += "\n\n";
+    text += "Nie udało się usunąć wpisu gry z listy zainstalowanych programów (brak uprawnień do rejestru)."_cp;
+  }
+  return text;
+}
+
+std::string Remover::startMessage(Outcome outcome) const {
+  switch (outcome) {
+    case Outcome::noInstallation:
+      return "Nie znaleziono instalacji gry Tramvel 2.0.\nŻaden plik nie został usunięty."_cp;
+    case Outcome::listUnreadable:
+      return "Nie można odczytać listy plików \""_cp.str() + installDir_ + std::string(kFileList) +
+             "\".\nŻaden plik nie został usunięty."_cp.str();
+    case Outcome::ready: break;
+  }
+  return {};
+}
+
+}  // namespace setup

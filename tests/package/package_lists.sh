@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Builds the installation package from the dist folder $1 into a private
+# prefix and checks that the lists, Files.uni and the Dane tree agree line by
+# line and file by file, and that they install the whole layout the game needs.
+set -euo pipefail
+dist=$1
+source_dir=${TRVL_SOURCE:?}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share"
+cp -r "$dist" "$work/dist"
+"$source_dir/scripts/package" --dist "$work/dist" > "$work/out.txt"
+
+package="$XDG_DATA_HOME/tramvel/drive_c/Trvl2"
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# The printed command goes to the package and starts the installer there.
+command=$(grep ' && ./TrvlSetup$' "$work/out.txt") || fail "no start command printed"
+[[ $(eval "${command%% && *}" && pwd) == "$package" ]] || fail "the printed command goes elsewhere: $command"
+[[ -f $work/Tramvel2-instalator.tar.gz ]] || fail "no archive"
+tar -tzf "$work/Tramvel2-instalator.tar.gz" | grep -x 'Trvl2/TrvlSetup' > /dev/null || fail "archive lacks TrvlSetup"
+[[ -x $package/TrvlSetup ]] || fail "TrvlSetup missing"
+
+# Every list: CP1250 text, every line ended by CR LF.
+for list in Pliki.txt PlikiToCopy.txt PlikiToDelete.txt Dane/Files.uni; do
+  file="$package/$list"
+  [[ -s $file ]] || fail "$list is empty"
+  iconv -f CP1250 -t UTF-8 "$file" > /dev/null || fail "$list is not CP1250"
+  [[ $(tail -c 2 "$file" | od -An -c | tr -d ' ') == '\r\n' ]] || fail "$list does not end with CR LF"
+  lf=$(tr -cd '\n' < "$file" | wc -c)
+  crlf=$(grep -c $'\r$' "$file" || true)
+  [[ $lf == "$crlf" ]] || fail "$list has line ends other than CR LF"
+done
+
+utf8_lines() { iconv -f CP1250 -t UTF-8 "$1" | tr -d '\r'; }
+mapfile -t sources < <(utf8_lines "$package/Pliki.txt")
+mapfile -t targets < <(utf8_lines "$package/PlikiToCopy.txt")
+mapfile -t deletes < <(utf8_lines "$package/PlikiToDelete.txt")
+
+cmp -s "$package/PlikiToCopy.txt" "$package/Dane/Files.uni" || fail "Files.uni differs from PlikiToCopy.txt"
+[[ ${#sources[@]} == "${#targets[@]}" ]] || fail "Pliki.txt has ${#sources[@]} lines, PlikiToCopy.txt ${#targets[@]}"
+
+# Line i of Pliki.txt is the package's copy of line i of PlikiToCopy.txt, and the same file as in dist.
+for i in "${!targets[@]}"; do
+  [[ ${sources[$i]} == "C:\\Trvl2\\Dane\\${targets[$i]}" ]] || fail "line $((i + 1)): ${sources[$i]} is not the source of ${targets[$i]}"
+  native=${targets[$i]//\\//}
+  [[ -f $package/Dane/$native ]] || fail "${targets[$i]} is listed but not in Dane"
+  [[ $native == Files.uni ]] || cmp -s "$package/Dane/$native" "$work/dist/$native" || fail "$native differs from the build's"
+done
+
+# Every file of Dane is listed, once.
+listed=$(printf '%s\n' "${targets[@]}" | tr '\\' / | LC_ALL=C sort)
+present=$(cd "$package/Dane" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
+[[ $listed == "$present" ]] || fail "Dane and the lists differ: $(diff <(echo "$listed") <(echo "$present") | head -5)"
+[[ $(printf '%s\n' "${targets[@]}" | sort | uniq -d) == "" ]] || fail "a file is listed twice"
+
+# The delete list removes the whole package: every source, the lists and the installer.
+expected=("${sources[@]}" 'C:\Trvl2\Pliki.txt' 'C:\Trvl2\PlikiToCopy.txt' 'C:\Trvl2\PlikiToDelete.txt' 'C:\Trvl2\TrvlSetup')
+[[ ${deletes[*]} == "${expected[*]}" ]] || fail "PlikiToDelete.txt does not name exactly the package's files"
+
+# The installed layout.
+for needed in Trvl2 libT2Lib.so Uninstall Files.uni Trvl2.png 'DATA\Config.cfg' 'DATA\Pomoc\index.html' \
+  'DATA\Pomoc\DATA\styl.css' 'DATA\Sounds\click.wav' 'DATA\Sounds\najazd.wav'; do
+  printf '%s\n' "${targets[@]}" | grep -xF "$needed" > /dev/null || fail "$needed is not installed"
+done
+if [[ -f $work/dist/TrvlSettings ]]; then
+  printf '%s\n' "${targets[@]}" | grep -xF TrvlSettings > /dev/null || fail "TrvlSettings is built but not installed"
+fi
+[[ $(printf '%s\n' "${targets[@]}" | grep -c '^DATA\\images\\') -ge 70 ]] || fail "the skin pictures are not all installed"
+grep -q 'Zasady gry' "$package/Dane/DATA/Pomoc/index.html" || fail "the help page has no rules"
+echo "package agrees: ${#targets[@]} files"

@@ -1,0 +1,213 @@
+// The uninstaller's rules: finding the installation, the entry removed before
+// any file, one file per tick, and nothing deleted outside the installation.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/sys/cp1250.h"
+#include "platform/sys/registry.h"
+#include "platform/sys/shell.h"
+#include "setup/common/launchers.h"
+#include "setup/common/layout.h"
+#include "setup/common/uninstall_entry.h"
+#include "setup/uninstaller/remover.h"
+#include "setup_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kFolder = "C:\\Program Files\\Tramvel 2.0\\";
+
+class Uninstaller : public setup_test::SetupFixture {
+ protected:
+  void SetUp() override {
+    write(installed() / "Trvl2", "game");
+    write(installed() / "Uninstall", "uninstaller");
+    write(installed() / "DATA/Config.cfg", "cfg");
+    write(installed() / "DATA/images/Menu.djs", "jpeg");
+    fs::create_directories(installed() / "DATA/Pomoc/DATA/img");
+    list("Trvl2\r\nUninstall\r\nFiles.uni\r\nDATA\\Config.cfg\r\nDATA\\images\\Menu.djs\r\n");
+  }
+  fs::path installed() const { return driveC() / "Program Files" / "Tramvel 2.0"; }
+  void list(std::string_view text) const { write(installed() / "Files.uni", text); }
+  void registerInstallation() { setup::writeUninstallEntry(machine, kFolder); }
+
+  void runAll(setup::Remover& remover, int* failures = nullptr) {
+    while (!remover.done())
+      if (remover.tick().failed && failures) ++*failures;
+    remover.finish();
+  }
+
+  sys::Registry machine{sys::Hive::LocalMachine};
+  sys::Registry user{sys::Hive::CurrentUser};
+};
+
+TEST_F(Uninstaller, RemovesTheEntryBeforeAnyFileAndThenEveryListedFile) {
+  registerInstallation();
+  user.writeString("Software\\ZEFT\\2.0\\1", "1a", "Anonim");
+  setup::Remover remover;
+  ASSERT_EQ(remover.start(machine, root.path()), setup::Remover::Outcome::ready);
+  EXPECT_EQ(remover.installDir(), kFolder);
+  EXPECT_FALSE(machine.keyExists(setup::kUninstallKey));
+  EXPECT_TRUE(machine.keyExists(setup::kUninstallParent));
+  EXPECT_TRUE(fs::exists(installed() / "Trvl2"));  // nothing deleted yet
+  EXPECT_EQ(remover.count(), 5);
+
+  const auto first = remover.tick();
+  EXPECT_EQ(first.shown, std::string(kFolder) + "Trvl2");
+  EXPECT_FALSE(fs::exists(installed() / "Trvl2"));
+  int failures = 0;
+  runAll(remover, &failures);
+  EXPECT_EQ(failures, 0);
+  EXPECT_FALSE(fs::exists(installed() / "DATA"));
+  EXPECT_TRUE(fs::is_directory(installed()));  // the folder itself stays
+  EXPECT_EQ(remover.report(), "");
+  EXPECT_EQ(user.readString("Software\\ZEFT\\2.0\\1", "1a"), "Anonim");
+}
+
+TEST_F(Uninstaller, DataFolderHoldingAnUnlistedFileStays) {
+  registerInstallation();
+  write(installed() / "DATA/images/mine.bmp", "player's own");
+  setup::Remover remover;
+  remover.start(machine, root.path());
+  runAll(remover);
+  EXPECT_EQ(read(installed() / "DATA/images/mine.bmp"), "player's own");
+  EXPECT_FALSE(fs::exists(installed() / "DATA/Music"));
+}
+
+TEST_F(Uninstaller, ThumbnailCachesGoWithTheFolders) {
+  registerInstallation();
+  write(installed() / "DATA/Thumbs.db", "c");
+  write(installed() / "DATA/images/Thumbs.db", "c");
+  setup::Remover remover;
+  remover.start(machine, root.path());
+  runAll(remover);
+  EXPECT_FALSE(fs::exists(installed() / "DATA"));
+}
+
+TEST_F(Uninstaller, MissingFileFailsAndIsCounted) {
+  registerInstallation();
+  fs::remove(installed() / "Trvl2");
+  setup::Remover remover;
+  remover.start(machine, root.path());
+  EXPECT_TRUE(remover.tick().failed);
+  EXPECT_EQ(remover.fileNo(), 1);
+}
+
+TEST_F(Uninstaller, FailureOfTheLastFileStillFinishes) {
+  registerInstallation();
+  list("DATA\\Config.cfg\r\nNoSuchFile\r\n");
+  setup::Remover remover;
+  remover.start(machine, root.path());
+  remover.tick();
+  const auto last = remover.tick();
+  EXPECT_TRUE(last.failed);
+  EXPECT_TRUE(last.last);
+}
+
+TEST_F(Uninstaller, LinesLeadingOutsideAreSkippedAndReportedOnce) {
+  registerInstallation();
+  write(driveC() / "Program Files/other.txt", "other");
+  list("Trvl2\r\n..\\other.txt\r\nC:\\Program Files\\other.txt\r\n" + (root.path() / "outside/keep.txt").string() +
+       "\r\n\r\nDATA\\Config.cfg\r\n");
+  setup::Remover remover;
+  remover.start(machine, root.path());
+  int failures = 0;
+  runAll(remover, &failures);
+  EXPECT_EQ(failures, 0);
+  EXPECT_EQ(remover.skipped().size(), 3u);
+  EXPECT_EQ(read(driveC() / "Program Files/other.txt"), "other");
+  EXPECT_EQ(read(root.path() / "outside/keep.txt"), "keep");
+  EXPECT_FALSE(fs::exists(installed() / "DATA/Config.cfg"));
+  const std::string report = sys::cp1250::toUtf8(remover.report());
+  EXPECT_NE(report.find("Pominięto"), std::string::npos);
+  EXPECT_NE(report.find("..\\other.txt"), std::string::npos);
+}
+
+TEST_F(Uninstaller, LinkIsRemovedNotFollowed) {
+  registerInstallation();
+  fs::create_symlink(root.path() / "outside/keep.txt", installed() / "DATA/link.txt");
+  fs::create_directories(installed() / "DATA/Music");
+  fs::create_directory_symlink(root.path() / "outside", installed() / "DATA/Music/out");
+  list("DATA\\link.txt\r\nDATA\\Music\\out\\keep.txt\r\n");
+  setup::Remover remover;
+  remover.start(machine, root.path());
+  runAll(remover);
+  EXPECT_FALSE(fs::exists(fs::symlink_status(installed() / "DATA/link.txt")));
+  EXPECT_EQ(read(root.path() / "outside/keep.txt"), "keep");
+  EXPECT_EQ(remover.skipped().size(), 1u);
+}
+
+TEST_F(Uninstaller, WithoutAnEntryItsOwnFolderHoldingTheListIsTheInstallation) {
+  setup::Remover remover;
+  ASSERT_EQ(remover.start(machine, installed()), setup::Remover::Outcome::ready);
+  EXPECT_EQ(remover.installDir(), kFolder);
+  runAll(remover);
+  EXPECT_FALSE(fs::exists(installed() / "Trvl2"));
+}
+
+TEST_F(Uninstaller, WithoutAnEntryOrAListNothingIsDeleted) {
+  write(root.path() / "elsewhere/Trvl2", "someone's file");
+  setup::Remover remover;
+  const auto outcome = remover.start(machine, root.path() / "elsewhere");
+  EXPECT_EQ(outcome, setup::Remover::Outcome::noInstallation);
+  EXPECT_NE(sys::cp1250::toUtf8(remover.startMessage(outcome)).find("Nie znaleziono instalacji"), std::string::npos);
+  EXPECT_TRUE(fs::exists(root.path() / "elsewhere/Trvl2"));
+  EXPECT_TRUE(fs::exists(installed() / "Trvl2"));
+}
+
+TEST_F(Uninstaller, UnreadableListDeletesNothing) {
+  registerInstallation();
+  fs::remove(installed() / "Files.uni");
+  setup::Remover remover;
+  const auto outcome = remover.start(machine, root.path());
+  EXPECT_EQ(outcome, setup::Remover::Outcome::listUnreadable);
+  EXPECT_NE(remover.startMessage(outcome).find("Files.uni"), std::string::npos);
+  EXPECT_TRUE(fs::exists(installed() / "Trvl2"));
+}
+
+TEST_F(Uninstaller, EmptyListFinishesAtOnce) {
+  registerInstallation();
+  list("");
+  setup::Remover remover;
+  ASSERT_EQ(remover.start(machine, root.path()), setup::Remover::Outcome::ready);
+  EXPECT_TRUE(remover.done());
+}
+
+TEST_F(Uninstaller, EntryThatCannotBeRemovedIsReported) {
+  registerInstallation();
+  // The hive stays readable, but its lock cannot be taken, so no change is saved.
+  const fs::path folder = root.path() / "locked";
+  fs::create_directories(folder / "system.reg.lock");
+  fs::copy_file(machineFolder() / "system.reg", folder / "system.reg");
+  sys::Registry locked(sys::Hive::LocalMachine, folder);
+  setup::Remover remover;
+  const auto outcome = remover.start(locked, root.path());
+  EXPECT_EQ(outcome, setup::Remover::Outcome::ready);
+  EXPECT_TRUE(remover.entryStayed());
+  EXPECT_TRUE(locked.keyExists(setup::kUninstallKey));
+  EXPECT_NE(sys::cp1250::toUtf8(remover.report()).find("rejestru"), std::string::npos);
+}
+
+TEST_F(Uninstaller, LaunchersMadeByTheInstallerAreRemoved) {
+  registerInstallation();
+  ASSERT_EQ(setup::createDesktopLauncher(installed()), setup::LauncherResult::saved);
+  ASSERT_TRUE(setup::createMenuEntry(installed()));
+  write(installed() / "TrvlSettings", "tool");
+  ASSERT_TRUE(setup::createSettingsLauncher(installed()));
+  const fs::path desktop = *sys::desktopFolder() / "Tramvel 2.0.desktop";
+  const fs::path menu = *sys::applicationsFolder() / "tramvel2.desktop";
+  ASSERT_TRUE(fs::exists(desktop));
+  ASSERT_TRUE(fs::exists(menu));
+  setup::Remover remover;
+  remover.start(machine, root.path());
+  runAll(remover);
+  EXPECT_FALSE(fs::exists(desktop));
+  EXPECT_FALSE(fs::exists(menu));
+  EXPECT_FALSE(fs::exists(installed() / "TrvlSettings.desktop"));
+  EXPECT_TRUE(fs::exists(installed() / "TrvlSettings"));  // not listed: it stays
+}
+
+}  // namespace

@@ -29,7 +29,7 @@ struct Message {
 };
 class AnsweringBackend : public backend::HeadlessBackend {
  public:
-  std::optional<int> answerMessageBox(const std::string& title, const std::string& text) override {
+  std::optional<int> noteMessageBox(const std::string& title, const std::string& text) override {
     boxes.push_back({title, text});
     return 0;
   }

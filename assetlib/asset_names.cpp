@@ -120,24 +120,32 @@ constexpr std::array<RenameRow, 94> kRows = {
     jpg<"Menu">(),  // 94: its status is the result
 };
 
-constexpr std::string_view kFolder = "DATA\\images\\";
+constexpr std::string_view kFolder = "DATA\\images";
 
-std::string pathOf(const RenameRow& row, std::string_view extension) {
-  std::string path;
-  path.reserve(kFolder.size() + row.base.size() + extension.size());
-  path.append(kFolder).append(row.base).append(extension);
-  return path;
+std::string_view extensionOf(PictureKind kind, bool disguised) {
+  if (kind == PictureKind::Bitmap) return disguised ? ".dje" : ".bmp";
+  return disguised ? ".djs" : ".jpg";
+}
+
+std::string nameOf(const RenameRow& row, bool disguised) {
+  return std::string(row.base).append(extensionOf(row.kind, disguised));
+}
+
+std::string pathOf(const RenameRow& row, bool disguised) {
+  return std::string(kFolder).append("\\").append(nameOf(row, disguised));
 }
 
 enum class Direction { ToWorking, ToDisguised };
 
 int switchNames(const sys::Folder& base, Direction direction) {
+  // The folder is read once; each row then finds its names in that listing.
+  sys::ListedFolder images = base.list(kFolder);
   bool lastDone = false;
   for (const RenameRow& row : kRows) {
-    const std::string disguised = disguisedPath(row);
-    const std::string working = workingPath(row);
-    lastDone = direction == Direction::ToWorking ? base.renameFile(disguised, working)
-                                                 : base.renameFile(working, disguised);
+    const std::string disguised = nameOf(row, true);
+    const std::string working = nameOf(row, false);
+    lastDone = direction == Direction::ToWorking ? images.renameFile(disguised, working)
+                                                 : images.renameFile(working, disguised);
   }
   return lastDone ? 0 : -1;
 }
@@ -146,13 +154,8 @@ int switchNames(const sys::Folder& base, Direction direction) {
 
 std::span<const RenameRow> renameRows() { return kRows; }
 
-std::string disguisedPath(const RenameRow& row) {
-  return pathOf(row, row.kind == PictureKind::Bitmap ? ".dje" : ".djs");
-}
-
-std::string workingPath(const RenameRow& row) {
-  return pathOf(row, row.kind == PictureKind::Bitmap ? ".bmp" : ".jpg");
-}
+std::string disguisedPath(const RenameRow& row) { return pathOf(row, true); }
+std::string workingPath(const RenameRow& row) { return pathOf(row, false); }
 
 int djeToBmp(const sys::Folder& base) { return switchNames(base, Direction::ToWorking); }
 int bmpToDje(const sys::Folder& base) { return switchNames(base, Direction::ToDisguised); }

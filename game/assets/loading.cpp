@@ -79,6 +79,9 @@ void TfLoading::Timer1Timer() {
   dots[step - 1]->setBrush({kDone, false});
   ++LoadStep;
   reportFailures();
+  // The next step follows at once, once the loop has shown this dot: waiting
+  // for the next tick would only make the start slower.
+  Timer1.tickAtOnce();
 }
 
 std::shared_ptr<const gfx::Bitmap> TfLoading::picture(const std::string& file) {

@@ -31,8 +31,13 @@ void DialogForm::addChrome(std::string_view titlePicture, std::string title, Cur
       if (b == ui::MouseButton::Left) pasek_tytuluMouseDown();
     };
   if (keeper == CursorKeeper::EveryMillisecond) {
-    Timer2 = &addTimer("Timer2", 1, true);
-    Timer2->onTimer = [this] { Timer2Timer(); };
+    ui::Timer& timer = addTimer("Timer2", 1, true);
+    Timer2 = &timer;
+    timer.onTimer = [this, &timer] {
+      Timer2Timer();
+      timer.setDormant(true);
+    };
+    cursorWatch_ = application().screen().watchCursor([&timer] { timer.setDormant(false); });
   }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/screen.h"
 #include "platform/ui/shape.h"
 #include "platform/ui/timer.h"
 
@@ -43,6 +44,11 @@ class DialogForm : public ui::Form {
   // that cannot be read is reported in a message box, and the program's start
   // goes on with the window made.
   void loadPicturesReportingFailure(const std::function<void()>& formCreate);
+
+ private:
+  // Wakes the cursor keeper when another cursor comes into force; while the
+  // game's cursor holds, the keeper sleeps.
+  ui::Screen::Watch cursorWatch_;
 };
 
 }  // namespace shell

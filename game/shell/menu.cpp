@@ -56,7 +56,8 @@ TfMenu::TfMenu(ui::Application& app)
       MusicPlay(audio_),
       Music(addTimer("Music", 1, true)),
       Wczytajka(addTimer("Wczytajka", 1, true)),
-      VideoTimer(addTimer("VideoTimer", 1, true)) {
+      VideoTimer(addTimer("VideoTimer", 1, true)),
+      soundRest_(addTimer("SoundRest", 3000, false)) {
   setCaption("Tramvel 2.0");
   setColor(gfx::colors::white);
   setTransparentColor(gfx::colors::fuchsia);
@@ -117,6 +118,9 @@ TfMenu::TfMenu(ui::Application& app)
   max->onClick = [this] { maxClick(); };
   min->onClick = [this] { minClick(); };
   Wczytajka.onTimer = [this] { WczytajkaTimer(); };
+  soundRest_.onTimer = [this] {
+    if (audio_.closeIfSilent()) soundRest_.setEnabled(false);
+  };
   Music.onTimer = [this] { MusicTimer(); };
   VideoTimer.onTimer = [this] { VideoTimerTimer(); };
 
@@ -186,6 +190,8 @@ void TfMenu::PlayEffect(const std::string& path) {
     Efekty.open();
     Efekty.play();
   });
+  soundRest_.setEnabled(false);  // a whole rest period from this sound
+  soundRest_.setEnabled(true);
 }
 
 void TfMenu::Timer1Timer() {

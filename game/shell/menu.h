@@ -113,6 +113,8 @@ class TfMenu : public ScreenHost, public SkinnedScreen<ui::Form> {
   ui::Timer& VideoTimer;
 
  private:
+  // Lets the sound device rest a few seconds after the last interface sound.
+  ui::Timer& soundRest_;
   ui::Control& screenOf(Screen screen);
   // The end of the intro: the effects player serves the interface sounds from now on.
   void EndIntro();

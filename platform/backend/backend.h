@@ -67,8 +67,10 @@ class Window {
   virtual void minimize() = 0;
   virtual void raise() = 0;
   virtual void setTitle(const std::string& utf8) = 0;
-  // Shows the painted pixels; with a key colour those pixels become holes.
-  virtual void present(const gfx::Bitmap& pixels, std::optional<gfx::Color> keyColor) = 0;
+  // Shows the painted pixels, of which only `changed` differs from the last
+  // present (the window's size may have changed too); with a key colour those
+  // pixels become holes.
+  virtual void present(const gfx::Bitmap& pixels, std::optional<gfx::Color> keyColor, const gfx::Rect& changed) = 0;
   // Lets the window system move the window with the pointer until the button is released.
   virtual void beginCaptionDrag() = 0;
   virtual void captureMouse(bool on) = 0;

@@ -25,12 +25,37 @@ cairo_surface_t* wrap(const Bitmap& b) {
       b.height(), b.width() * 4);
 }
 
+// Smooth scaling for stretched backgrounds and title bars: `pic` fills `dest`,
+// painted inside `area` only (both in target coordinates).
+void paintScaled(Bitmap& target, const Bitmap& pic, const Rect& dest, const Rect& area) {
+  CairoSurface dst{wrap(target)}, src{wrap(pic)};
+  CairoContext c{cairo_create(dst.s)};
+  cairo_rectangle(c.c, area.left, area.top, area.width, area.height);
+  cairo_clip(c.c);
+  cairo_translate(c.c, dest.left, dest.top);
+  cairo_scale(c.c, double(dest.width) / pic.width(), double(dest.height) / pic.height());
+  cairo_set_source_surface(c.c, src.s, 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(c.c), CAIRO_FILTER_BILINEAR);
+  cairo_pattern_set_extend(cairo_get_source(c.c), CAIRO_EXTEND_PAD);
+  cairo_paint(c.c);
+  cairo_surface_flush(dst.s);
+}
+
 void setColor(cairo_t* c, Color col) { cairo_set_source_rgb(c, col.r() / 255.0, col.g() / 255.0, col.b() / 255.0); }
 
 }  // namespace
 
 Canvas::Canvas(Bitmap& target, Fonts& fonts)
     : target_(target), fonts_(fonts), clip_{0, 0, target.width(), target.height()} {}
+
+Canvas::Canvas(Bitmap& target, Fonts& fonts, const Rect& clip) : Canvas(target, fonts) { clip_ = clip_.intersect(clip); }
+
+Bitmap scaled(const Bitmap& picture, Size size) {
+  Bitmap out(size.width, size.height);
+  const Rect all{0, 0, size.width, size.height};
+  if (!picture.empty() && !out.empty()) paintScaled(out, picture, all, all);
+  return out;
+}
 
 void Canvas::push(const Rect& area) {
   saved_.emplace_back(origin_, clip_);
@@ -57,19 +82,13 @@ void Canvas::drawBitmap(const Bitmap& pic, const Rect& dest, bool transparent) {
   Rect a = abs.intersect(clip_);
   if (a.empty()) return;
   const bool scaled = dest.width != pic.width() || dest.height != pic.height();
-  if (scaled && !transparent) {
-    // Smooth scaling for stretched backgrounds and title bars.
-    CairoSurface dst{wrap(target_)}, src{wrap(pic)};
-    CairoContext c{cairo_create(dst.s)};
-    cairo_rectangle(c.c, a.left, a.top, a.width, a.height);
-    cairo_clip(c.c);
-    cairo_translate(c.c, abs.left, abs.top);
-    cairo_scale(c.c, double(dest.width) / pic.width(), double(dest.height) / pic.height());
-    cairo_set_source_surface(c.c, src.s, 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(c.c), CAIRO_FILTER_BILINEAR);
-    cairo_pattern_set_extend(cairo_get_source(c.c), CAIRO_EXTEND_PAD);
-    cairo_paint(c.c);
-    cairo_surface_flush(dst.s);
+  if (scaled && !transparent) return paintScaled(target_, pic, abs, a);
+  if (!scaled && !transparent) {
+    for (int y = a.top; y < a.bottom(); ++y) {
+      const std::uint32_t* src = pic.row(y - abs.top) + (a.left - abs.left);
+      std::uint32_t* dst = target_.row(y) + a.left;
+      for (int x = 0; x < a.width; ++x) dst[x] = src[x] | 0xFF000000u;
+    }
     return;
   }
   const std::uint32_t key = 0xFF000000u | pic.transparentColor().rgb;

@@ -23,9 +23,15 @@ struct Brush {
 
 // Paints into a bitmap through a stack of origins and clip rectangles, so a
 // control paints in its own coordinates and never outside its bounds.
+// `picture` smoothly scaled to `size`: what drawBitmap paints for a stretched
+// opaque picture, made once for a control to keep while its size holds.
+Bitmap scaled(const Bitmap& picture, Size size);
+
 class Canvas {
  public:
   Canvas(Bitmap& target, Fonts& fonts);
+  // Paints only inside `clip` (target coordinates): a repaint of a changed part.
+  Canvas(Bitmap& target, Fonts& fonts, const Rect& clip);
 
   // Enters a child area: later calls are relative to `area` and clipped to it.
   void push(const Rect& area);
@@ -33,7 +39,8 @@ class Canvas {
   bool clippedAway() const { return clip_.empty(); }
 
   void fillRect(const Rect& r, Color c);
-  // Draws `picture` into `dest`, scaled when the sizes differ. With `transparent`
+  // Draws `picture` into `dest`, scaled when the sizes differ (smoothly unless
+  // transparent, as scaled() does). With `transparent`
   // the picture's bottom-left colour is left out.
   void drawBitmap(const Bitmap& picture, const Rect& dest, bool transparent);
   void drawText(const std::string& cp1250, Point at, const Font& font);

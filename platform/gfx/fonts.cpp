@@ -5,7 +5,8 @@
 
 #include <array>
 #include <cmath>
-#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 #include "platform/gfx/bitmap.h"
@@ -14,15 +15,22 @@
 namespace gfx {
 namespace {
 
-std::string fontFile(const Font& f) {
+std::string fontFileName(const Font& f) {
   std::string family = f.name == "Courier New" ? "LiberationMono" : "LiberationSans";
   std::string style = f.bold && f.italic ? "BoldItalic" : f.bold ? "Bold" : f.italic ? "Italic" : "Regular";
-  std::string file = family + "-" + style + ".ttf";
+  return family + "-" + style + ".ttf";
+}
+
+std::string readFontFile(const std::string& file) {
   static constexpr std::array<const char*, 3> dirs = {
       "/usr/share/fonts/truetype/liberation2/", "/usr/share/fonts/truetype/liberation/",
       "/usr/local/share/fonts/"};
-  for (const char* d : dirs)
-    if (std::filesystem::exists(std::string(d) + file)) return std::string(d) + file;
+  for (const char* d : dirs) {
+    std::ifstream in(std::string(d) + file, std::ios::binary);
+    if (!in) continue;
+    std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    if (!in.bad() && !bytes.empty()) return bytes;
+  }
   throw std::runtime_error("The font " + file + " is not installed (package fonts-liberation).");
 }
 
@@ -52,12 +60,19 @@ TTF_Font* Fonts::open(const Font& f) {
                              f.italic, f.underline);
   auto it = open_.find(key);
   if (it != open_.end()) return it->second.get();
-  TTF_Font* font = TTF_OpenFont(fontFile(f).c_str(), pointSize(f));
+  const std::string& bytes = fileBytes(fontFileName(f));
+  TTF_Font* font = TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, pointSize(f));
   if (!font) throw std::runtime_error(std::string("Cannot open a font: ") + TTF_GetError());
   TTF_SetFontStyle(font, f.underline ? TTF_STYLE_UNDERLINE : TTF_STYLE_NORMAL);
   TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
   open_.emplace(key, std::unique_ptr<TTF_Font, Closer>(font));
   return font;
+}
+
+const std::string& Fonts::fileBytes(const std::string& fileName) {
+  auto it = files_.find(fileName);
+  if (it == files_.end()) it = files_.emplace(fileName, readFontFile(fileName)).first;
+  return it->second;
 }
 
 Size Fonts::measure(const std::string& text, const Font& font) {

@@ -13,7 +13,8 @@ namespace gfx {
 
 class Bitmap;
 
-// Opens each face and size once. The old desktop faces are replaced by
+// Opens each face and size once, every size of a face from one copy of its
+// file read into memory. The old desktop faces are replaced by
 // metric-compatible free ones: Liberation Sans for "MS Sans Serif" and "Arial",
 // Liberation Mono for "Courier New".
 class Fonts {
@@ -30,9 +31,12 @@ class Fonts {
 
  private:
   TTF_Font* open(const Font& font);
+  const std::string& fileBytes(const std::string& fileName);
   struct Closer {
     void operator()(TTF_Font* f) const;
   };
+  // Font file name -> its bytes; the open fonts read from these, so they go last.
+  std::map<std::string, std::string> files_;
   std::map<std::tuple<std::string, int, bool, bool, bool>, std::unique_ptr<TTF_Font, Closer>> open_;
 };
 

@@ -26,6 +26,13 @@ struct Rect {
     return {l, t, std::max(0, r - l), std::max(0, b - t)};
   }
   Rect offset(int dx, int dy) const { return {left + dx, top + dy, width, height}; }
+  // The smallest rectangle holding both; an empty one adds nothing.
+  Rect unite(const Rect& o) const {
+    if (o.empty()) return *this;
+    if (empty()) return o;
+    int l = std::min(left, o.left), t = std::min(top, o.top);
+    return {l, t, std::max(right(), o.right()) - l, std::max(bottom(), o.bottom()) - t};
+  }
   friend bool operator==(const Rect&, const Rect&) = default;
 };
 

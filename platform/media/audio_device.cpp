@@ -40,10 +40,12 @@ std::string findSoundFont() {
 }  // namespace
 
 AudioDevice::~AudioDevice() {
-  if (!open_) return;
-  Mix_HaltMusic();
-  Mix_HaltChannel(-1);
-  Mix_CloseAudio();
+  if (!started_) return;
+  if (open_) {
+    Mix_HaltMusic();
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+  }
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -69,6 +71,16 @@ std::optional<std::string> openMixer() {
 
 void AudioDevice::open() {
   if (open_) return;
+  if (started_) {
+    // Back from a rest: the driver chosen the first time is still set.
+    if (Mix_OpenAudioDevice(kFrequency, AUDIO_S16SYS, kChannels, kBufferSamples, nullptr, 0) != 0)
+      throw DeviceError(std::string("no sound device can be opened (") + Mix_GetError() + ")");
+    const int channels = static_cast<int>(channelTaken_.size());
+    Mix_AllocateChannels(channels);
+    Mix_ReserveChannels(channels);
+    open_ = true;
+    return;
+  }
   // A soundfont named in SDL_SOUNDFONTS by the user wins over ours.
   const char* userFonts = std::getenv("SDL_SOUNDFONTS");
   if (!userFonts || !*userFonts) {
@@ -91,7 +103,16 @@ void AudioDevice::open() {
   }
   Mix_AllocateChannels(0);
   channelTaken_.clear();
+  started_ = true;
   open_ = true;
+}
+
+bool AudioDevice::closeIfSilent() {
+  if (!open_) return true;
+  if (musicTaken_ || Mix_Playing(-1) > 0) return false;
+  Mix_CloseAudio();
+  open_ = false;
+  return true;
 }
 
 AudioDevice::Channel AudioDevice::acquireChannel() {
@@ -110,7 +131,7 @@ AudioDevice::Channel AudioDevice::acquireChannel() {
 }
 
 void AudioDevice::release(int channel) noexcept {
-  Mix_HaltChannel(channel);
+  if (open_) Mix_HaltChannel(channel);
   channelTaken_[static_cast<std::size_t>(channel)] = false;
 }
 
@@ -135,6 +156,14 @@ AudioDevice::Channel& AudioDevice::Channel::operator=(Channel&& other) noexcept 
 
 AudioDevice::Channel::~Channel() {
   if (owner_) owner_->release(index_);
+}
+
+void AudioDevice::Channel::wake() { owner_->open(); }
+
+bool AudioDevice::Channel::playing() const { return owner_->open_ && Mix_Playing(index_) > 0; }
+
+void AudioDevice::Channel::halt() {
+  if (owner_->open_) Mix_HaltChannel(index_);
 }
 
 AudioDevice::Music::Music(Music&& other) noexcept : owner_(std::exchange(other.owner_, nullptr)) {}

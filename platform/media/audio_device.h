@@ -2,7 +2,9 @@
 // The sound output all players share. The application creates one AudioDevice
 // and hands it to every media::Player; it must outlive them. Nothing is opened
 // until a player first needs sound, so a run that never plays anything never
-// touches the sound card.
+// touches the sound card. Once the sounds have ended the owner may let the
+// device rest (closeIfSilent): the card's stream closes, so no mixing thread
+// wakes the idle program, and the next sound opens it again.
 //
 // Without a sound card SDL's dummy or disk driver stands in (the environment
 // variable SDL_AUDIODRIVER chooses); when no driver at all can be opened,
@@ -36,6 +38,11 @@ class AudioDevice {
     Channel& operator=(const Channel&) = delete;
     ~Channel();
     int index() const { return index_; }
+    // Opens a resting device again; call before a sound starts on the channel.
+    void wake();
+    // Safe while the device rests: nothing plays then.
+    bool playing() const;
+    void halt();
 
    private:
     friend class AudioDevice;
@@ -65,10 +72,16 @@ class AudioDevice {
   Channel acquireChannel();
   Music acquireMusic();
 
+  // Closes the card's stream when no sound plays and no MIDI is open (a
+  // paused track must keep its place); players keep their sounds and channels
+  // for the next one. True when the device is closed afterwards.
+  bool closeIfSilent();
+
  private:
   void open();
   void release(int channel) noexcept;
 
+  bool started_ = false;  // the audio subsystem and the mixer's decoders are up
   bool open_ = false;
   std::vector<bool> channelTaken_;
   bool musicTaken_ = false;

@@ -38,8 +38,9 @@ void WaveDevice::measure() {
 }
 
 void WaveDevice::play() {
+  channel_.wake();
   const Millis now = SDL_GetTicks64();
-  if (clock_.running() && Mix_Playing(channel_.index())) return;
+  if (clock_.running() && channel_.playing()) return;
   const Millis from = std::min(clock_.elapsed(now), length_);
   Mix_Chunk* chunk = sound_.get();
   if (from > 0) {
@@ -58,12 +59,12 @@ void WaveDevice::play() {
 
 void WaveDevice::stop() {
   const Millis at = position();
-  Mix_HaltChannel(channel_.index());
+  channel_.halt();
   clock_.freeze(at);
 }
 
 void WaveDevice::rewind() {
-  Mix_HaltChannel(channel_.index());
+  channel_.halt();
   tail_.reset();
   clock_.freeze(0);
 }
@@ -71,7 +72,7 @@ void WaveDevice::rewind() {
 Millis WaveDevice::position() const {
   if (!clock_.running()) return clock_.elapsed(0);
   // The mixer has finished the sound: it is at its end, whatever the clock says.
-  if (!Mix_Playing(channel_.index())) return length_;
+  if (!channel_.playing()) return length_;
   return std::min<Millis>(clock_.elapsed(SDL_GetTicks64()), length_);
 }
 

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "platform/sys/cp1250.h"
+#include "platform/sys/name_match.h"
 #include "platform/sys/readable_file.h"
 
 namespace fs = std::filesystem;
@@ -35,8 +36,9 @@ bool renameNoReplace(const fs::path& from, const fs::path& to) {
   const int error = errno;
   std::error_code ec;
   switch (error) {
-    case EINVAL:  // the file system cannot refuse to replace: checked by the caller
+    case EINVAL:  // the file system cannot refuse to replace: look first
     case ENOSYS:
+      if (entryExists(to)) return false;
       fs::rename(from, to, ec);
       return !ec;
     case EXDEV:  // another file system: Windows moves a file there by copying
@@ -123,6 +125,59 @@ bool Folder::createDirectories(std::string_view path) const {
   std::error_code ec;
   fs::create_directories(folder, ec);
   return fs::is_directory(folder, ec);
+}
+
+ListedFolder Folder::list(std::string_view folder) const { return ListedFolder(resolve(folder)); }
+
+ListedFolder::ListedFolder(fs::path folder) : folder_(std::move(folder)) {
+  std::error_code ec;
+  fs::directory_iterator it(folder_, ec);
+  for (; !ec && it != fs::directory_iterator(); it.increment(ec)) add(it->path().filename().string());
+}
+
+void ListedFolder::add(const std::string& onDisk) {
+  // A name outside the code page can never be asked for.
+  if (auto folded = names::foldDiskName(onDisk)) byFold_[*folded].insert(onDisk);
+}
+
+void ListedFolder::remove(const std::string& onDisk) {
+  if (auto folded = names::foldDiskName(onDisk)) {
+    auto bucket = byFold_.find(*folded);
+    if (bucket == byFold_.end()) return;
+    bucket->second.erase(onDisk);
+    if (bucket->second.empty()) byFold_.erase(bucket);
+  }
+}
+
+// As path resolution chooses: the exact spelling, else the smallest matching name.
+std::optional<std::string> ListedFolder::find(std::string_view name) const {
+  auto bucket = byFold_.find(names::fold(name));
+  if (bucket == byFold_.end()) return std::nullopt;
+  const std::string exact = cp1250::toUtf8(name);
+  return bucket->second.contains(exact) ? exact : *bucket->second.begin();
+}
+
+bool ListedFolder::renameFile(std::string_view from, std::string_view to) {
+  auto plain = [](std::string_view n) {
+    return !n.empty() && n != "." && n != ".." && n.find_first_of("\\/") == std::string_view::npos;
+  };
+  if (!plain(from) || !plain(to)) return false;
+  const std::optional<std::string> source = find(from);
+  if (!source) return false;
+  const std::string wanted = cp1250::toUtf8(to);
+  if (const std::optional<std::string> target = find(to)) {
+    // Only the source itself may hold the target's name: a change of case.
+    if (*target != *source) return false;
+    if (wanted == *source) return true;
+    std::error_code ec;
+    fs::rename(folder_ / *source, folder_ / wanted, ec);
+    if (ec) return false;
+  } else if (!renameNoReplace(folder_ / *source, folder_ / wanted)) {
+    return false;
+  }
+  remove(*source);
+  add(wanted);
+  return true;
 }
 
 bool fileExists(std::string_view path) { return Folder().fileExists(path); }

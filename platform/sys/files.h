@@ -13,7 +13,9 @@
 // Failures are reported by the result only (false or an empty optional);
 // nothing here throws for a missing or unreadable file.
 #include <filesystem>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -21,6 +23,8 @@
 #include "platform/sys/path.h"
 
 namespace sys {
+
+class ListedFolder;
 
 class Folder {
  public:
@@ -59,8 +63,39 @@ class Folder {
   // afterwards, whether or not it had to be made.
   bool createDirectories(std::string_view path) const;
 
+  // The folder's entries listed once, for many renames inside it. A missing
+  // folder gives an empty listing, in which every rename fails.
+  ListedFolder list(std::string_view folder) const;
+
  private:
   std::filesystem::path base_;
+};
+
+// The entries of one folder, read once: renames inside it look their names up
+// in memory instead of reading the folder again, with the rules of
+// Folder::renameFile. The listing follows its own renames; an entry another
+// program adds meanwhile is not seen, yet a rename never replaces it (the
+// system refuses).
+//
+//   sys::ListedFolder images = sys::Folder().list("DATA\\images");
+//   images.renameFile("Menu.djs", "Menu.jpg");
+class ListedFolder {
+ public:
+  const std::filesystem::path& path() const { return folder_; }
+  // `from` and `to` are names inside the folder (CP1250); a name with a
+  // separator, or "." or "..", fails.
+  bool renameFile(std::string_view from, std::string_view to);
+
+ private:
+  friend class Folder;
+  explicit ListedFolder(std::filesystem::path folder);
+  std::optional<std::string> find(std::string_view name) const;
+  void add(const std::string& onDisk);
+  void remove(const std::string& onDisk);
+
+  std::filesystem::path folder_;
+  // Folded CP1250 name -> the on-disk names that match it, smallest first.
+  std::map<std::string, std::set<std::string>> byFold_;
 };
 
 bool fileExists(std::string_view path);

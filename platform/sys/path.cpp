@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/sys/cp1250.h"
+#include "platform/sys/name_match.h"
 
 namespace fs = std::filesystem;
 
@@ -20,39 +21,18 @@ bool isSeparator(char c) { return c == '\\' || c == '/'; }
 
 bool isDriveLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
-std::string fold(std::string_view cp) {
-  std::string out(cp);
-  for (char& c : out) c = static_cast<char>(cp1250::toLower(static_cast<unsigned char>(c)));
-  return out;
-}
-
-// The folded CP1250 form of an on-disk (UTF-8) name, or nothing when the name
-// holds a character outside the code page: such a name can never be written by
-// the game, so it must not match by losing that character.
-std::optional<std::string> foldedDiskName(std::string_view utf8) {
-  std::string out;
-  out.reserve(utf8.size());
-  std::size_t i = 0;
-  while (i < utf8.size()) {
-    auto c = cp1250::fromUnicode(cp1250::decodeUtf8(utf8, i));
-    if (!c) return std::nullopt;
-    out.push_back(static_cast<char>(cp1250::toLower(*c)));
-  }
-  return out;
-}
-
 // The on-disk name in `folder` standing for `component`, or nothing.
 std::optional<std::string> findEntry(const fs::path& folder, std::string_view component) {
   std::error_code ec;
   std::string exact = cp1250::toUtf8(component);
   if (fs::exists(fs::symlink_status(folder / exact, ec))) return exact;
 
-  std::string wanted = fold(component);
+  const std::string wanted = names::fold(component);
   std::optional<std::string> best;
   fs::directory_iterator it(folder, ec);
   for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
     std::string name = it->path().filename().string();
-    if (foldedDiskName(name) == wanted && (!best || name < *best)) best = std::move(name);
+    if (names::foldDiskName(name) == wanted && (!best || name < *best)) best = std::move(name);
   }
   return best;
 }

@@ -83,6 +83,9 @@ std::optional<backend::Millis> Application::nextDeadline() const {
 
 void Application::fireDueTimers() {
   const backend::Millis now = backend_->now();
+  // Most wake-ups are for an event: nothing to build then.
+  if (std::none_of(timers_.begin(), timers_.end(), [now](const Timer* t) { return t->active() && t->due() <= now; }))
+    return;
   // A local list: a handler may run a nested loop that serves timers too.
   std::vector<Timer*> due;
   for (Timer* t : timers_)
@@ -246,9 +249,11 @@ ModalResult Application::showModal(Form& form) {
   form.window().raise();
   while (form.visible() && !terminated_) step(std::nullopt);
   std::erase(modal_, &form);
-  // As on the desktop, the keyboard goes back to the window the dialog belonged
-  // to; without a window manager nothing else would give it back.
-  if (Form* back = form.owner(); back && back != &form && back->visible() && !terminated_) back->window().raise();
+  // The keyboard went with the closed window: hand it back to the window the
+  // player returns to, as a desktop does (without a window manager nobody else would).
+  Form* next = !modal_.empty() ? modal_.back() : form.owner();
+  if (!next || !next->visible()) next = mainForm();
+  if (next && next->visible()) next->window().raise();
   sceneChanged();
   return form.modalResult();
 }

@@ -75,7 +75,7 @@ void Control::place(const Rect& requested) {
   const Size old = bounds_.size();
   const bool moved = r.left != bounds_.left || r.top != bounds_.top;
   if (moved || !(r.size() == old)) {
-    if (parent_) parent_->invalidate();
+    if (parent_) parent_->invalidate(bounds_);  // where it was
     bounds_ = r;
     invalidate();
   }
@@ -151,7 +151,7 @@ void Control::setVisible(bool v) {
   if (v == visible_) return;
   visible_ = v;
   if (parent_) {
-    parent_->invalidate();
+    parent_->invalidate(bounds_);
     if (align_ != Align::None) parent_->realign();
   }
   if (Form* f = form(); f && f != this) {
@@ -219,8 +219,13 @@ void Control::setFont(const gfx::Font& f) {
   invalidate();
 }
 
-void Control::invalidate() {
-  if (Form* f = form()) f->markDirty();
+void Control::invalidate() { invalidate(clientRect()); }
+
+void Control::invalidate(const Rect& part) {
+  if (Form* f = form()) {
+    const Point o = formOrigin();
+    f->markDirty(part.offset(o.x, o.y));
+  }
 }
 
 void Control::paintTree(gfx::Canvas& canvas, const Rect& area) {

@@ -130,7 +130,10 @@ class Control {
   std::function<void()> onEnter;  // took the keyboard focus
   std::function<void()> onExit;   // lost it
 
+  // Marks the control's area to be painted again.
   void invalidate();
+  // Marks a part of the control (own coordinates) to be painted again.
+  void invalidate(const Rect& part);
   void paintTree(gfx::Canvas& canvas, const Rect& area);
   // The topmost visible, enabled control at `p` (own coordinates): a child or this.
   Control* controlAt(Point p);

@@ -222,12 +222,19 @@ void Form::pointerLeft() {
 
 void Form::repaint() {
   if (!visible()) return;
+  Rect area = dirty_ ? dirtyArea_.intersect(clientRect()) : clientRect();
   dirty_ = false;
-  if (pixels_.width() != width() || pixels_.height() != height()) pixels_.resize(width(), height());
-  gfx::Canvas canvas(pixels_, app_.fonts());
+  dirtyArea_ = {};
+  if (pixels_.width() != width() || pixels_.height() != height()) {
+    pixels_.resize(width(), height());
+    area = clientRect();
+  }
+  if (area.empty()) return;
+  // Only the changed part is painted and shown; the rest of the pixels stand.
+  gfx::Canvas canvas(pixels_, app_.fonts(), area);
   canvas.fillRect(clientRect(), color());
   paintTree(canvas, clientRect());
-  window_->present(pixels_, key_);
+  window_->present(pixels_, key_, area);
 }
 
 void Form::handle(const backend::Event& e) {

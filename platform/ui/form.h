@@ -87,8 +87,11 @@ class Form : public Control {
   backend::WindowId windowId() const { return window_->id(); }
   backend::Window& window() { return *window_; }
   void handle(const backend::Event& e);
-  void markDirty() { dirty_ = true; }
+  // The whole form, or a part of it (form coordinates), is to be painted again.
+  void markDirty() { markDirty(clientRect()); }
+  void markDirty(const Rect& part) { dirty_ = true, dirtyArea_ = dirtyArea_.unite(part); }
   bool dirty() const { return dirty_; }
+  // Paints what was marked (everything when nothing was) and shows it.
   void repaint();
   void controlHidden(Control& c);
   void forget(Control& c);
@@ -121,6 +124,7 @@ class Form : public Control {
   std::optional<gfx::Color> key_;
   gfx::Bitmap pixels_;
   bool dirty_ = true;
+  Rect dirtyArea_;
   Control* captured_ = nullptr;
   Control* focused_ = nullptr;
   Control* hovered_ = nullptr;

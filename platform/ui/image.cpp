@@ -8,6 +8,7 @@ namespace ui {
 
 void Image::setPicture(std::shared_ptr<const gfx::Bitmap> picture) {
   picture_ = std::move(picture);
+  fitted_ = {};
   if (autoSize_ && hasPicture()) setBounds(left(), top(), picture_->width(), picture_->height());
   invalidate();
 }
@@ -29,6 +30,10 @@ void Image::paint(gfx::Canvas& canvas) {
     dest = clientRect();
   else if (center_)
     dest = {(width() - pic.width()) / 2, (height() - pic.height()) / 2, pic.width(), pic.height()};
+  if (stretch_ && !transparent_ && !(dest.size() == pic.size())) {
+    if (!(fitted_.size() == dest.size())) fitted_ = gfx::scaled(pic, dest.size());
+    return canvas.drawBitmap(fitted_, dest, false);
+  }
   canvas.drawBitmap(pic, dest, transparent_);
 }
 

@@ -37,6 +37,9 @@ class Image : public Control {
 
  private:
   std::shared_ptr<const gfx::Bitmap> picture_;
+  // A stretched opaque picture scaled to the control's size, kept while the
+  // size and the picture hold: a repaint then only copies pixels.
+  gfx::Bitmap fitted_;
   bool autoSize_ = false, stretch_ = false, center_ = false, transparent_ = false;
 };
 

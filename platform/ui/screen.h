@@ -25,7 +25,27 @@ class Screen {
   void setCursor(int index);
   int cursor() const { return current_; }
 
+  // Calls `changed` after each change of the cursor in force, for as long as
+  // the returned watch lives (it must not outlive the screen).
+  class Watch {
+   public:
+    Watch() = default;
+    Watch(Watch&& other) noexcept;
+    Watch& operator=(Watch&& other) noexcept;
+    Watch(const Watch&) = delete;
+    Watch& operator=(const Watch&) = delete;
+    ~Watch();
+
+   private:
+    friend class Screen;
+    Watch(Screen* screen, int id) : screen_(screen), id_(id) {}
+    Screen* screen_ = nullptr;
+    int id_ = 0;
+  };
+  [[nodiscard]] Watch watchCursor(std::function<void()> changed);
+
  private:
+  void cursorChanged();
   struct Entry {
     std::string resource;
     gfx::Bitmap image;
@@ -35,6 +55,8 @@ class Screen {
   std::map<int, Entry> table_;
   int current_ = 0;
   bool applied_ = false;
+  std::map<int, std::function<void()>> watchers_;
+  int nextWatch_ = 1;
 };
 
 }  // namespace ui

@@ -30,6 +30,16 @@ void Timer::setEnabled(bool on) {
   if (on) due_ = onBeat(app_.now() + period());
 }
 
+void Timer::setDormant(bool on) {
+  if (on == dormant_) return;
+  dormant_ = on;
+  if (!on && enabled_) due_ = onBeat(app_.now() + period());
+}
+
+void Timer::tickAtOnce() {
+  if (enabled_) due_ = app_.now();
+}
+
 void Timer::setInterval(int ms) {
   if (ms == interval_) return;
   interval_ = ms;

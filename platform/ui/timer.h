@@ -27,10 +27,19 @@ class Timer {
   int interval() const { return interval_; }
   void setInterval(int ms);
 
+  // A dormant timer stays enabled but does not tick, for a timer whose ticks
+  // would change nothing until something else happens; waking it starts a
+  // whole interval.
+  void setDormant(bool on);
+  bool dormant() const { return dormant_; }
+  // Makes the next tick due at once, for work done in steps: the loop shows
+  // what the last step painted and handles waiting input before it comes.
+  void tickAtOnce();
+
   std::function<void()> onTimer;
 
   // Used by the application loop. A timer without a handler never wakes it.
-  bool active() const { return enabled_ && onTimer != nullptr; }
+  bool active() const { return enabled_ && !dormant_ && onTimer != nullptr; }
   backend::Millis due() const { return due_; }
   void fire(backend::Millis now);
 
@@ -40,6 +49,7 @@ class Timer {
   std::string name_;
   int interval_;
   bool enabled_ = false;
+  bool dormant_ = false;
   backend::Millis due_ = 0;
 };
 

@@ -82,6 +82,17 @@ TEST_F(LoadingTest, TheMenusBottomAnchoredButtonsKeepTheirPictureSizeInAFilledWi
   }
 }
 
+TEST_F(LoadingTest, TheStepsRunBackToBackAndEachDotIsShownAsItsStepEnds) {
+  forms.emplace(shell::createForms(h.app));
+  const auto& window = h.backend->window(loading().windowId());
+  // The first tick hands over to the loading window, whose first tick loads everything.
+  h.app.runFor(20);
+  EXPECT_EQ(loading().LoadStep, 11);
+  EXPECT_TRUE(menu().visible());
+  // Shown once empty, then once more with each of the first nine dots (the tenth goes with the window).
+  EXPECT_EQ(window.presents, 10);
+}
+
 TEST_F(LoadingTest, AnInterruptedStartStillLoadsAndDisguisesTheFilesAgain) {
   ASSERT_EQ(assetlib::djeToBmp(sys::Folder()), 0);  // a start that never got to its end
   startGame();
@@ -172,7 +183,8 @@ TEST_F(LoadingTest, AGameEndedDuringLoadingLeavesEveryPictureUnderItsStoredName)
   {
     HeadlessApp app;
     auto started = shell::createForms(app.app);
-    while (started.fLoading.LoadStep < 4) app.app.runFor(1);
+    // One turn of the loop at a time: the steps follow each other at once.
+    while (started.fLoading.LoadStep < 4) app.app.step(app.app.now() + 1);
     ASSERT_FALSE(allDisguised()) << "the pictures carry their working names while loading";
     app.app.terminate();  // as SIGTERM does through the window system's quit event
   }

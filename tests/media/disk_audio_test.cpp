@@ -143,6 +143,44 @@ TEST_F(DiskAudioTest, MidiIsHeard) {
   EXPECT_GT(recording().soundingMillis(), 200);
 }
 
+// An idle program lets the device rest; the next sound opens it again. (The
+// disk driver starts its file afresh when it opens, so the recording holds
+// what was played after the rest.)
+TEST_F(DiskAudioTest, RestingDeviceOpensAgainForTheNextSound) {
+  {
+    Player effects(audio());
+    effects.setFileName(file("a.wav", toneWav(100, 440)));
+    effects.open();
+    effects.play();
+    EXPECT_FALSE(audio().closeIfSilent()) << "the sound still plays";
+    std::this_thread::sleep_for(300ms);
+    EXPECT_TRUE(audio().closeIfSilent());
+    EXPECT_FALSE(audio().isOpen());
+    EXPECT_EQ(effects.position(), effects.length());
+    effects.play();  // from the start again, the device reopened
+    EXPECT_TRUE(audio().isOpen());
+    std::this_thread::sleep_for(300ms);
+    effects.close();
+    effects.setFileName(file("b.wav", toneWav(100, 1000)));
+    EXPECT_TRUE(audio().closeIfSilent());
+    effects.open();
+    effects.play();
+    std::this_thread::sleep_for(300ms);
+  }
+  const Recording r = recording();
+  EXPECT_GT(r.soundingMillis(), 50);
+  EXPECT_NEAR(r.lastPitch(50), 1000, 100);
+}
+
+TEST_F(DiskAudioTest, OpenMidiKeepsTheDeviceAwake) {
+  Player music(audio());
+  music.setFileName(file("1.mid", smf(0, 480, {track({noteOn(0, 69), noteOff(480, 69), endOfTrack(0)})})));
+  music.open();
+  EXPECT_FALSE(audio().closeIfSilent()) << "a paused track must keep its place";
+  music.close();
+  EXPECT_TRUE(audio().closeIfSilent());
+}
+
 // The intro's sound track plays alongside its pictures.
 TEST_F(DiskAudioTest, IntroVideoSoundTrackIsHeard) {
   {

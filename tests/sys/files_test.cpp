@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <ostream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -120,13 +122,19 @@ void PrintTo(const RenameCase& c, std::ostream* os) { *os << c.name; }
 
 class Rename : public testing::TestWithParam<RenameCase> {};
 
-TEST_P(Rename, BehavesLikeTheWindowsMove) {
-  const RenameCase& c = GetParam();
+// Lays out the case's files, renames with `rename` (given the folder) and
+// checks the outcome.
+void expectMove(const RenameCase& c, const std::function<bool(const fs::path&)>& rename) {
   TempFolder tmp;
   for (const char* file : c.files) tmp.touch(file);
   const Tree before = tmp.snapshot();
-  EXPECT_EQ(sys::Folder(tmp.path()).renameFile(c.from, c.to), c.ok);
+  EXPECT_EQ(rename(tmp.path()), c.ok);
   EXPECT_EQ(tmp.snapshot(), c.ok ? c.after : before);
+}
+
+TEST_P(Rename, BehavesLikeTheWindowsMove) {
+  const RenameCase& c = GetParam();
+  expectMove(c, [&](const fs::path& base) { return sys::Folder(base).renameFile(c.from, c.to); });
 }
 
 const RenameCase kRenames[] = {
@@ -172,5 +180,51 @@ const RenameCase kRenames[] = {
 
 INSTANTIATE_TEST_SUITE_P(Files, Rename, testing::ValuesIn(kRenames),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// The same moves through a listing of the folder, read once before the rename.
+std::vector<RenameCase> inOneFolder(std::span<const RenameCase> cases) {
+  std::vector<RenameCase> out;
+  for (const RenameCase& c : cases)
+    if (c.from.find('\\') == std::string::npos && c.to.find('\\') == std::string::npos) out.push_back(c);
+  return out;
+}
+
+class ListedRename : public testing::TestWithParam<RenameCase> {};
+
+TEST_P(ListedRename, BehavesLikeTheWindowsMove) {
+  const RenameCase& c = GetParam();
+  expectMove(c, [&](const fs::path& base) { return sys::Folder(base).list("").renameFile(c.from, c.to); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ListedRename, testing::ValuesIn(inOneFolder(kRenames)),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Files, AListingFollowsItsOwnRenames) {
+  tmp.touch("Dane/a.txt");
+  sys::ListedFolder folder = dir.list("DANE");
+  EXPECT_TRUE(folder.renameFile("A.TXT", "b.txt"));
+  EXPECT_FALSE(folder.renameFile("a.txt", "c.txt"));  // moved away already
+  EXPECT_TRUE(folder.renameFile("B.txt", "ć.txt"_cp));
+  EXPECT_TRUE(folder.renameFile("ć.txt"_cp, "Ć.TXT"_cp));  // a change of case only
+  EXPECT_TRUE(folder.renameFile("ć.txt"_cp, "a.txt"));      // found under its new spelling
+  EXPECT_EQ(tmp.snapshot(), (Tree{{"Dane", "<dir>"}, {"Dane/a.txt", "Dane/a.txt"}}));
+}
+
+TEST_F(Files, AListingNeverReplacesAFileAddedAfterIt) {
+  tmp.touch("a.txt");
+  sys::ListedFolder folder = dir.list("");
+  tmp.touch("b.txt");
+  EXPECT_FALSE(folder.renameFile("a.txt", "b.txt"));
+  EXPECT_EQ(tmp.snapshot(), (Tree{{"a.txt", "a.txt"}, {"b.txt", "b.txt"}}));
+}
+
+TEST_F(Files, AListingOfAMissingFolderRenamesNothing) {
+  EXPECT_FALSE(dir.list("Brak").renameFile("a.txt", "b.txt"));
+  EXPECT_FALSE(dir.list("").renameFile("Dane\\a.txt", "b.txt"));
+}
 
 }  // namespace

@@ -18,11 +18,14 @@ drive_game "$work/broken" <<'STEPS' || status=$?
 install="$WORK/install"
 xdotool search --onlyvisible --name "^Tramvel 2.0$" > /dev/null || { echo "FAIL: no main window"; exit 1; }
 # The report of the pictures is a modal message box: its OK (Return, the box
-# has the keyboard) lets the player on to the menu.
+# has the keyboard) lets the player on to the intro and the menu.
 for _ in $(seq 50); do grep -q "okno.bmp" "$WORK/game.log" && break; sleep 0.1; done
 sleep 0.5
 xdotool key Return
 sleep 0.5
+# Loading goes on after the box and starts the intro over the menu: skip it,
+# as a player would, until loading has finished starting it.
+for _ in 1 2 3; do xdotool key Escape; sleep 0.7; done
 for _ in 1 2 3; do
   xdotool mousemove $((WIN_X + 100)) $((WIN_Y + 300)); sleep 0.3
   xdotool mousemove $((WIN_X + 480)) $((WIN_Y + 45)); sleep 0.3

@@ -20,9 +20,10 @@ class HeadlessBackend::HeadlessWindow : public Window {
   void minimize() override { state().minimized = true; }
   void raise() override { owner_.toTop(id_); }
   void setTitle(const std::string& t) override { state().title = t; }
-  void present(const gfx::Bitmap& pixels, std::optional<gfx::Color> key) override {
+  void present(const gfx::Bitmap& pixels, std::optional<gfx::Color> key, const gfx::Rect& changed) override {
     state().pixels = pixels;
     state().keyColor = key;
+    state().lastChanged = changed;
     ++state().presents;
   }
   void beginCaptionDrag() override { state().captionDrag = true; }

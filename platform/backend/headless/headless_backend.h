@@ -25,6 +25,7 @@ class HeadlessBackend : public Backend {
     gfx::Bitmap pixels;
     std::optional<gfx::Color> keyColor;
     int presents = 0;
+    gfx::Rect lastChanged;  // the part the last present changed
   };
 
   explicit HeadlessBackend(gfx::Size screen = {1024, 768}, gfx::Rect workArea = {0, 0, 1024, 728});

@@ -75,12 +75,16 @@ class SdlWindow : public Window {
   ~SdlWindow() override;
   WindowId id() const override { return SDL_GetWindowID(window_); }
   void setBounds(const gfx::Rect& r) override {
-    SDL_SetWindowSize(window_, r.width, r.height);
-    SDL_SetWindowPosition(window_, r.left, r.top);
     bounds_ = r;
+    // Each change waits on the window system: a hidden window takes its
+    // place when shown, a shown one is given only what changed.
+    if (SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN) applyBounds();
   }
   gfx::Rect bounds() const override { return bounds_; }
   void show() override {
+    int w, h;
+    SDL_GetWindowSize(window_, &w, &h);
+    if (w != bounds_.width || h != bounds_.height) SDL_SetWindowSize(window_, bounds_.width, bounds_.height);
     SDL_ShowWindow(window_);
     // Shaped windows are born off screen; put the window where the form says.
     SDL_SetWindowPosition(window_, bounds_.left, bounds_.top);
@@ -93,7 +97,7 @@ class SdlWindow : public Window {
     SDL_SetWindowInputFocus(window_);
   }
   void setTitle(const std::string& t) override { SDL_SetWindowTitle(window_, t.c_str()); }
-  void present(const gfx::Bitmap& pixels, std::optional<gfx::Color> key) override;
+  void present(const gfx::Bitmap& pixels, std::optional<gfx::Color> key, const gfx::Rect& changed) override;
   void beginCaptionDrag() override;
   void captureMouse(bool on) override { SDL_CaptureMouse(on ? SDL_TRUE : SDL_FALSE); }
   void setOwner(Window* owner) override;
@@ -107,11 +111,24 @@ class SdlWindow : public Window {
   void refresh() { SDL_UpdateWindowSurface(window_); }
 
  private:
-  void applyShape(const gfx::Bitmap& pixels, gfx::Color key);
+  void applyShape(const gfx::Bitmap& pixels, gfx::Color key, gfx::Rect changed);
+  void applyBounds() {
+    int x, y, w, h;
+    SDL_GetWindowSize(window_, &w, &h);
+    if (w != bounds_.width || h != bounds_.height) SDL_SetWindowSize(window_, bounds_.width, bounds_.height);
+    SDL_GetWindowPosition(window_, &x, &y);
+    if (x != bounds_.left || y != bounds_.top) SDL_SetWindowPosition(window_, bounds_.left, bounds_.top);
+  }
   SdlBackend& owner_;
   SDL_Window* window_ = nullptr;
   bool shaped_ = false;
-  std::vector<std::uint8_t> lastMask_;
+  // Which pixels are holes (0) as the window's shape was last worked out, for
+  // which key colour, and whether a shape was ever set.
+  std::vector<std::uint8_t> mask_;
+  std::uint32_t maskKey_ = 0;
+  bool shapeSet_ = false;
+  // The window surface last drawn into: a new one (after a resize) is drawn whole.
+  SDL_Surface* drawn_ = nullptr;
   gfx::Rect bounds_;
 };
 
@@ -412,39 +429,57 @@ SdlWindow::~SdlWindow() {
   SDL_DestroyWindow(window_);
 }
 
-void SdlWindow::applyShape(const gfx::Bitmap& pixels, gfx::Color key) {
+// The key colour's pixels become holes. Only the changed part is looked at;
+// the shape is set again when a pixel there became a hole or stopped being one,
+// or when the size changed. A window without holes never gets a shape.
+void SdlWindow::applyShape(const gfx::Bitmap& pixels, gfx::Color key, gfx::Rect changed) {
   const std::uint32_t k = 0xFF000000u | key.rgb;
-  std::vector<std::uint8_t> mask(static_cast<std::size_t>(pixels.width()) * pixels.height());
-  bool holes = false;
-  for (int y = 0; y < pixels.height(); ++y)
-    for (int x = 0; x < pixels.width(); ++x) {
-      bool hole = pixels.row(y)[x] == k;
-      holes |= hole;
-      mask[static_cast<std::size_t>(y) * pixels.width() + x] = hole ? 0 : 255;
+  const std::size_t w = static_cast<std::size_t>(pixels.width());
+  bool differs = false;
+  if (mask_.size() != w * pixels.height() || k != maskKey_) {
+    mask_.assign(w * pixels.height(), 255);
+    maskKey_ = k;
+    changed = {0, 0, pixels.width(), pixels.height()};
+    differs = shapeSet_;  // the old shape no longer fits
+  }
+  for (int y = changed.top; y < changed.bottom(); ++y) {
+    const std::uint32_t* row = pixels.row(y);
+    std::uint8_t* m = mask_.data() + static_cast<std::size_t>(y) * w;
+    for (int x = changed.left; x < changed.right(); ++x) {
+      const std::uint8_t v = row[x] == k ? 0 : 255;
+      if (m[x] != v) m[x] = v, differs = true;
     }
-  if (mask == lastMask_ || (!holes && lastMask_.empty())) return;
-  lastMask_ = mask;
+  }
+  if (!differs) return;
   SurfacePtr s = wrap(pixels);
   if (!s) return;
   SDL_WindowShapeMode mode;
   mode.mode = ShapeModeColorKey;
   mode.parameters.colorKey = SDL_Color{Uint8(key.r()), Uint8(key.g()), Uint8(key.b()), 255};
   SDL_SetWindowShape(window_, s.get(), &mode);
+  shapeSet_ = true;
   // Setting the first shape moves the window to where it was created; keep it where it is.
   SDL_SetWindowPosition(window_, bounds_.left, bounds_.top);
 }
 
-void SdlWindow::present(const gfx::Bitmap& pixels, std::optional<gfx::Color> key) {
+void SdlWindow::present(const gfx::Bitmap& pixels, std::optional<gfx::Color> key, const gfx::Rect& changed) {
   int w, h;
   SDL_GetWindowSize(window_, &w, &h);
   if (w != pixels.width() || h != pixels.height()) SDL_SetWindowSize(window_, pixels.width(), pixels.height());
-  if (shaped_ && key) applyShape(pixels, *key);
+  const gfx::Rect all{0, 0, pixels.width(), pixels.height()};
+  gfx::Rect area = changed.intersect(all);
+  if (shaped_ && key) applyShape(pixels, *key, area);
   SDL_Surface* target = SDL_GetWindowSurface(window_);
   SurfacePtr src = wrap(pixels);
   if (!target || !src) return;
+  if (target != drawn_ || target->w != pixels.width() || target->h != pixels.height()) area = all;
+  drawn_ = target;
+  if (area.empty()) return;
   SDL_SetSurfaceBlendMode(src.get(), SDL_BLENDMODE_NONE);
-  SDL_BlitSurface(src.get(), nullptr, target, nullptr);
-  SDL_UpdateWindowSurface(window_);
+  SDL_Rect r{area.left, area.top, area.width, area.height};
+  SDL_Rect to = r;
+  SDL_BlitSurface(src.get(), &r, target, &to);
+  SDL_UpdateWindowSurfaceRects(window_, &r, 1);
 }
 
 void SdlWindow::beginCaptionDrag() { owner_.startDrag(this); }

@@ -1,0 +1,282 @@
+#!/usr/bin/env bash
+# Prints the game's start-up, idle, memory and repaint figures, and beside them
+# the same figures of KHangMan (a peer hangman game) when it is installed. Both
+# run in one X server (Xvfb, 1920 x 1080, no window manager), in alternated runs
+# for the launch times.
+#
+# Usage: bench/figures.sh [options] [DIST_DIR]
+#   DIST_DIR          the game's folder (default: build/dist after a release build)
+#   --runs N          alternated launches of each program (default 8)
+#   --idle SECONDS    length of each idle window (default 30)
+#   --no-peer         leave KHangMan out even when installed
+#   --install-peer    install KHangMan first (Debian package, asks for sudo)
+#   --threads         also print each thread's wake-ups in the idle windows
+#
+# Figures:
+#   launch -> shown   exec to the map of the main window (the game: the menu,
+#                     after its loading window), seen by the X server
+#   launch -> paint   exec to the first drawing into that window after the map
+#   idle CPU          CPU time of all threads over the idle window, % of one core
+#   wake-ups/s        context switches of all threads (each sleep ends in one)
+#   RSS / PSS         resident and proportional set size at the idle menu
+#   hover             CPU per change of the hovered menu button (pointer between
+#                     a button and the background), main thread and all threads
+#   keyboard slide    CPU of one slide of a level's on-screen keyboard, open and close
+# Medians are of the alternated runs. CPU figures subtract nothing: an idle
+# program costs nothing, so the work is what is counted.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+self="$root/bench/$(basename "$0")"
+
+if [ "${1:-}" = "--inside" ]; then
+  shift
+  inside=1
+else
+  inside=0
+fi
+
+runs=8 idle=30 peer=auto install_peer=0 threads=0 dist="" probe=""
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --runs) runs=$2; shift 2 ;;
+    --idle) idle=$2; shift 2 ;;
+    --no-peer) peer=no; shift ;;
+    --install-peer) install_peer=1; shift ;;
+    --threads) threads=1; shift ;;
+    --probe) probe=$2; shift 2 ;;
+    -h|--help) sed -n '2,/^set -euo/p' "$0" | sed '$d'; exit 0 ;;
+    *) dist=$1; shift ;;
+  esac
+done
+
+# ---------------------------------------------------------------------------
+# Outside the X server: build, install the peer, start Xvfb.
+if [ "$inside" = 0 ]; then
+  if [ "$install_peer" = 1 ] && ! command -v khangman > /dev/null; then
+    sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    # Its game page needs the KNewStuff QML module, which the package does not pull in.
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends \
+      khangman qml-module-org-kde-newstuff > /dev/null
+  fi
+  "$root/scripts/setup"
+  if ! dpkg-query -W -f='${Status}' libxdamage-dev 2>/dev/null | grep -q "install ok installed"; then
+    echo "bench/figures.sh needs libxdamage-dev (scripts/setup installs it)" >&2
+    exit 1
+  fi
+  cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+  if [ -z "$dist" ]; then
+    cmake --build "$root/build" -j2 --target Trvl2 launch_probe > /dev/null
+    dist="$root/build/dist"
+  else
+    cmake --build "$root/build" -j2 --target launch_probe > /dev/null
+  fi
+  dist=$(cd "$dist" && pwd)
+  [ "$peer" = auto ] && { command -v khangman > /dev/null && peer=yes || peer=no; }
+  args=(--runs "$runs" --idle "$idle" --probe "$root/build/bench/launch_probe")
+  [ "$peer" = no ] && args+=(--no-peer)
+  [ "$threads" = 1 ] && args+=(--threads)
+  exec xvfb-run -a -s "-screen 0 1920x1080x24" "$self" --inside "${args[@]}" "$dist"
+fi
+
+# ---------------------------------------------------------------------------
+# Inside the X server.
+[ "$peer" = auto ] && peer=yes
+work=$(mktemp -d)
+cleanup() {
+  local p
+  for p in $(cat "$work/pids" 2> /dev/null); do kill "$p" 2> /dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# CPU nanoseconds and context switches of every thread of a process.
+usage_of() {
+  local pid=$1 t ns=0 sw=0 a b
+  for t in /proc/"$pid"/task/*; do
+    read -r a _ < "$t/schedstat" 2> /dev/null || continue
+    b=$(awk '/ctxt_switches/ {s += $2} END {print s + 0}' "$t/status" 2> /dev/null) || continue
+    ns=$((ns + a)) sw=$((sw + b))
+  done
+  echo "$ns $sw"
+}
+main_ns() { read -r a _ < "/proc/$1/task/$1/schedstat"; echo "$a"; }
+now_ns() { date +%s%N; }
+
+# Wake-ups of each thread over a window, by thread name, for --threads.
+thread_switches() {
+  local pid=$1 t
+  for t in /proc/"$pid"/task/*; do
+    printf '%s %s %s\n' "${t##*/}" "$(tr ' ' _ < "$t/comm" 2> /dev/null)" \
+      "$(awk '/ctxt_switches/ {s += $2} END {print s + 0}' "$t/status" 2> /dev/null)"
+  done
+}
+
+# Prints "CPU% wakeups/s" of a process over $idle seconds.
+idle_window() {
+  local pid=$1 before after t0 t1
+  [ "$threads" = 1 ] && thread_switches "$pid" > "$work/threads.before"
+  before=$(usage_of "$pid") t0=$(now_ns)
+  sleep "$idle"
+  after=$(usage_of "$pid") t1=$(now_ns)
+  if [ "$threads" = 1 ]; then
+    thread_switches "$pid" > "$work/threads.after"
+    join -a2 <(sort "$work/threads.before") <(sort "$work/threads.after") |
+      awk -v d="$idle" '{ if (NF == 5) n = $5 - $3; else n = $3; if (n > 0) printf "      thread %-8s %-16s %6.1f wake-ups/s\n", $1, (NF == 5 ? $4 : $2), n / d }' >&2
+  fi
+  awk -v b="$before" -v a="$after" -v t0="$t0" -v t1="$t1" 'BEGIN {
+    split(b, x, " "); split(a, y, " "); s = (t1 - t0) / 1e9
+    printf "%.3f %.1f\n", 100 * (y[1] - x[1]) / 1e9 / s, (y[2] - x[2]) / s }'
+}
+
+memory_of() { awk '/^Rss:/ {r = $2} /^Pss:/ {p = $2} END {printf "%.1f %.1f\n", r / 1024, p / 1024}' "/proc/$1/smaps_rollup"; }
+
+median() { sort -g | awk '{v[NR] = $1} END {if (NR == 0) print "n/a"; else if (NR % 2) print v[(NR + 1) / 2]; else printf "%.1f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+
+# The window of a process with the given title (any when empty); "X Y W H".
+geometry_of() {
+  local pid=$1 title=$2 id
+  if [ -n "$title" ]; then id=$(xdotool search --all --pid "$pid" --onlyvisible --name "^$title\$" | head -1)
+  else id=$(xdotool search --onlyvisible --pid "$pid" | head -1); fi
+  [ -z "$id" ] && return 1
+  xdotool getwindowgeometry --shell "$id" | awk -F= '/^(X|Y|WIDTH|HEIGHT)=/ {printf "%s ", $2} END {print ""}'
+  echo "$id" > "$work/window"
+}
+
+click_at() { xdotool mousemove "$1" "$2" click 1; sleep "${3:-0.3}"; }
+
+# A fresh copy of the game's folder with a prefix of its own, so runs never
+# touch the player's scores and each starts as a second start does.
+game_copy=$work/game
+cp -r "$dist" "$game_copy"
+# Music off, sounds on: the idle figures are those of a quiet menu.
+printf '1\r\n0\r\n0\r\n0\r\n1\r\n' > "$game_copy/DATA/Config.cfg"
+export XDG_DATA_HOME="$work/game-home"
+peer_home=$work/peer-home
+mkdir -p "$peer_home"
+
+launch_game() { (cd "$game_copy" && exec "$probe" --title "Tramvel 2.0" -- ./Trvl2) 2> "$work/game.log"; }
+launch_peer() { HOME=$peer_home XDG_CONFIG_HOME=$peer_home/config exec "$probe" -- khangman 2> "$work/peer.log"; }
+
+# Runs one launch; prints "map paint" and leaves the pid in $work/pid.
+launch() {
+  local line
+  line=$("launch_$1") || return 1
+  echo "$line" | sed 's/.*pid=\([0-9]*\).*/\1/' > "$work/pid"
+  cat "$work/pid" >> "$work/pids"
+  echo "$line" | sed 's/.*map_ms=\([0-9.-]*\) paint_ms=\([0-9.-]*\).*/\1 \2/'
+}
+stop() {
+  local pid=$1
+  kill "$pid" 2> /dev/null || true
+  for _ in $(seq 50); do [ -e "/proc/$pid" ] || break; sleep 0.1; done
+}
+
+programs=(game)
+[ "$peer" = yes ] && programs+=(peer)
+
+echo "== launch (median of $runs alternated runs, after one warm-up each)"
+for p in "${programs[@]}"; do launch "$p" > /dev/null && sleep 1 && stop "$(cat "$work/pid")"; done
+for r in $(seq "$runs"); do
+  for p in "${programs[@]}"; do
+    if times=$(launch "$p"); then echo "$times" >> "$work/launch.$p"; fi
+    sleep 1
+    stop "$(cat "$work/pid")"
+  done
+done
+for p in "${programs[@]}"; do
+  [ -s "$work/launch.$p" ] || { echo "  $p: no window shown"; continue; }
+  printf "  %-5s launch -> shown %7s ms   launch -> paint %7s ms   (runs: %s)\n" "$p" \
+    "$(cut -d' ' -f1 "$work/launch.$p" | median)" "$(cut -d' ' -f2 "$work/launch.$p" | median)" \
+    "$(cut -d' ' -f1 "$work/launch.$p" | sort -g | tr '\n' ' ' | sed 's/ $//')"
+done
+if [ "$peer" = yes ] && [ -s "$work/launch.peer" ] && [ -s "$work/launch.game" ]; then
+  awk -v g="$(cut -d' ' -f1 "$work/launch.game" | median)" -v k="$(cut -d' ' -f2 "$work/launch.peer" | median)" \
+    'BEGIN {printf "  game shown / peer painted: %.3f (target <= 0.10)\n", g / k}'
+fi
+
+# Hover changes between two points, each given time to be painted; prints the
+# main thread's and all threads' CPU per change in ms.
+hover_cost() {
+  local pid=$1 x1=$2 y1=$3 x2=$4 y2=$5 n=40 m0 m1 a0 a1 i
+  xdotool mousemove "$x2" "$y2"; sleep 0.5
+  m0=$(main_ns "$pid") a0=$(usage_of "$pid")
+  for i in $(seq "$n"); do
+    xdotool mousemove "$x1" "$y1"; sleep 0.06
+    xdotool mousemove "$x2" "$y2"; sleep 0.06
+  done
+  sleep 0.3
+  m1=$(main_ns "$pid") a1=$(usage_of "$pid")
+  awk -v m0="$m0" -v m1="$m1" -v a0="${a0%% *}" -v a1="${a1%% *}" -v n=$((2 * n)) \
+    'BEGIN {printf "%.3f %.3f\n", (m1 - m0) / 1e6 / n, (a1 - a0) / 1e6 / n}'
+}
+
+# Main thread and all threads' CPU in ms from a click until the window settles.
+click_cost() {
+  local pid=$1 x=$2 y=$3 m0 m1 a0 a1
+  xdotool mousemove "$x" "$y"; sleep 0.5
+  m0=$(main_ns "$pid") a0=$(usage_of "$pid")
+  xdotool click 1; sleep 1.5
+  m1=$(main_ns "$pid") a1=$(usage_of "$pid")
+  awk -v m0="$m0" -v m1="$m1" -v a0="${a0%% *}" -v a1="${a1%% *}" \
+    'BEGIN {printf "%.2f %.2f\n", (m1 - m0) / 1e6, (a1 - a0) / 1e6}'
+}
+
+print_idle() { printf "  %-5s idle %-26s %8s %% of a core  %7s wake-ups/s\n" "$1" "$2" $3; }
+
+echo "== the game at rest (${idle} s windows)"
+launch game > /dev/null
+pid=$(cat "$work/pid")
+sleep 3
+read -r X Y W H < <(geometry_of "$pid" "Tramvel 2.0")
+xdotool mousemove 5 5
+print_idle game "menu, before a sound" "$(idle_window "$pid")"
+read -r rss pss < <(memory_of "$pid")
+# The maximise glyph sits 18 px from the right edge in the title bar.
+click_at $((X + W - 18)) $((Y + 12)) 1
+xdotool mousemove 5 5
+read -r MX MY MW MH < <(geometry_of "$pid" "Tramvel 2.0")
+print_idle game "maximised, before a sound" "$(idle_window "$pid")"
+# Hover over the first menu button plays the hover sound; the pointer then rests on the background.
+hover=$(hover_cost "$pid" $((MX + MW - 76)) $((MY + 45)) $((MX + MW / 3)) $((MY + MH * 2 / 3)))
+xdotool mousemove 5 5; sleep 5
+print_idle game "maximised, after a sound" "$(idle_window "$pid")"
+click_at $((MX + MW - 18)) $((MY + 12)) 1
+read -r X Y W H < <(geometry_of "$pid" "Tramvel 2.0")
+hover_small=$(hover_cost "$pid" $((X + W - 76)) $((Y + 45)) $((X + 150)) $((Y + 330)))
+xdotool mousemove 5 5; sleep 5
+print_idle game "menu, after a sound" "$(idle_window "$pid")"
+read -r rss2 pss2 < <(memory_of "$pid")
+printf "  game  memory at the menu: RSS %s MiB, PSS %s MiB (after a sound: RSS %s, PSS %s)\n" "$rss" "$pss" "$rss2" "$pss2"
+read -r hm ha <<< "$hover_small"
+printf "  game  hover change at %sx%s: %s ms main thread, %s ms all threads\n" "$W" "$H" "$hm" "$ha"
+read -r hm ha <<< "$hover"
+printf "  game  hover change at %sx%s: %s ms main thread, %s ms all threads (target <= 1 ms)\n" "$MW" "$MH" "$hm" "$ha"
+# New game, easy level, then the keyboard button slides the keyboard open and shut.
+click_at $((X + 488)) $((Y + 45)) 0.6
+click_at $((X + 210)) $((Y + 108)) 1
+read -r sm sa < <(click_cost "$pid" $((X + 86)) $((Y + 148)))
+read -r cm ca < <(click_cost "$pid" $((X + 86)) $((Y + 148)))
+printf "  game  keyboard slide: open %s ms main thread (%s all), close %s ms (%s all)\n" "$sm" "$sa" "$cm" "$ca"
+stop "$pid"
+
+if [ "$peer" = yes ]; then
+  echo "== KHangMan at rest (${idle} s windows)"
+  if launch peer > /dev/null; then
+    pid=$(cat "$work/pid")
+    sleep 5
+    xdotool mousemove 5 1075
+    print_idle peer "start page" "$(idle_window "$pid")"
+    read -r rss pss < <(memory_of "$pid")
+    if geometry_of "$pid" "" > /dev/null; then
+      xdotool windowmove "$(cat "$work/window")" 0 0 windowsize "$(cat "$work/window")" 1920 1080
+      sleep 3
+      print_idle peer "maximised" "$(idle_window "$pid")"
+    fi
+    printf "  peer  memory at the start page: RSS %s MiB, PSS %s MiB\n" "$rss" "$pss"
+    stop "$pid"
+  else
+    echo "  peer: no window shown"
+  fi
+fi

@@ -57,7 +57,14 @@ SETTINGS_PID=$!
 for _ in $(seq 200); do settings_window > /dev/null && break; sleep 0.2; done
 sleep 0.5
 settings_window > "$WORK/geometry"
-import -window root -crop "$(cat "$WORK/geometry")" +repage "$WORK/settings-1-open.png"
+# Taken once two in a row agree: a busy machine may still be drawing.
+for _ in $(seq 20); do
+  import -window root -crop "$(cat "$WORK/geometry")" +repage "$WORK/settings-1-open.png"
+  sleep 0.3
+  import -window root -crop "$(cat "$WORK/geometry")" +repage "$WORK/again.png"
+  [ "$(compare -metric AE "$WORK/settings-1-open.png" "$WORK/again.png" null: 2>&1 || true)" = "0" ] && break
+done
+rm -f "$WORK/again.png"
 
 # shellcheck disable=SC2086
 play_steps $CHOICES

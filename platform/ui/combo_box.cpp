@@ -81,7 +81,9 @@ Rect ComboBox::buttonRect() const { return {width() - 2 - kButtonWidth, 2, kButt
 
 Rect ComboBox::textArea() const {
   Rect r = Edit::textArea();
-  r.width -= kButtonWidth;
+  // The button's own bevel keeps the text off it: one pixel of the field's
+  // inner margin is enough on that side.
+  r.width -= kButtonWidth - 1;
   return r;
 }
 

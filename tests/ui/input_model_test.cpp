@@ -286,6 +286,22 @@ TEST_F(InputModelTest, ClosingAModalFormByItsFrameReturnsCancel) {
   EXPECT_EQ(h.app.showModal(dialog), ui::ModalResult::Cancel);
 }
 
+TEST_F(InputModelTest, AClosedModalFormGivesTheKeyboardBackToItsOwner) {
+  auto& main = makeForm(ui::FormStyle::Standard);
+  main.show();
+  auto& other = makeForm(ui::FormStyle::Standard);
+  other.show();
+  auto& dialog = makeForm(ui::FormStyle::Standard);
+  dialog.setOwner(&main);
+  h.backend->onIdle = [&] {
+    h.backend->onIdle = nullptr;
+    h.post(dialog, EventType::CloseRequest, 0, 0);
+  };
+  h.app.showModal(dialog);
+  ASSERT_FALSE(h.backend->stacking().empty());
+  EXPECT_EQ(h.backend->stacking().back(), main.windowId()) << "the owner is raised and takes the focus";
+}
+
 TEST_F(InputModelTest, AStandardFormHasAFixedSizeUnlessItsConstraintsLeaveRoom) {
   auto& f = makeForm(ui::FormStyle::Standard);
   const auto& w = h.backend->window(f.windowId());

@@ -21,6 +21,7 @@ STEPS=(type:Zażółć key:Tab type:Losowo key:Tab key:Up key:Up key:Up key:Tab 
 cat > "$WORK/drive.sh" <<DRIVE
 #!/usr/bin/env bash
 set -euo pipefail
+source "$(dirname "$0")/lib.bash"
 "$DIST/ui_gallery" > "$WORK/gallery.log" 2>&1 &
 PID=\$!
 for _ in \$(seq 100); do
@@ -29,16 +30,7 @@ for _ in \$(seq 100); do
 done
 sleep 0.5
 eval "\$(xdotool getwindowgeometry --shell "\$WID")"
-WX=\$X WY=\$Y
-for step in ${STEPS[*]@Q}; do
-  case \$step in
-    type:*) xdotool type --delay 60 "\${step#type:}" ;;
-    key:*) xdotool key "\${step#key:}" ;;
-    click:*) IFS=, read -r CX CY <<< "\${step#click:}"
-      xdotool mousemove \$((WX + CX)) \$((WY + CY)) click 1 ;;
-  esac
-  sleep 0.15
-done
+WX=\$X WY=\$Y play_steps ${STEPS[*]@Q}
 sleep 0.5
 eval "\$(xdotool getwindowgeometry --shell "\$WID")"
 echo "\$X \$Y \$WIDTH \$HEIGHT" > "$WORK/geometry"

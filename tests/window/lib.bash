@@ -13,13 +13,19 @@ WINDOW_LIB=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/$(basename "${BASH_SOUR
 # whose screenshots are kept under $TRVL_BUILD/window-screens. Their output
 # goes to $WORK/drive.log; the status is theirs.
 drive_game() {
-  local dist=$1
+  drive_steps "$1" 'start_game "$DIST" "$WORK/game.log"'
+}
+
+# Like drive_game, with the first step $2 in place of start_game; the steps
+# may use DIST, the dist folder $1.
+drive_steps() {
+  local dist=$1 first=$2
   WORK=$(mktemp -d) || return
   KEEP=${TRVL_BUILD:-$WORK}/window-screens
   trap 'mkdir -p "$KEEP"; cp "$WORK"/*.png "$KEEP"/ 2>/dev/null; rm -rf "$WORK"' EXIT
   {
     printf '#!/usr/bin/env bash\nset -euo pipefail\n'
-    printf 'source %q\nWORK=%q\nstart_game %q "$WORK/game.log"\n' "$WINDOW_LIB" "$WORK" "$dist"
+    printf 'source %q\nWORK=%q\nDIST=%q\n%s\n' "$WINDOW_LIB" "$WORK" "$dist" "$first"
     cat
   } > "$WORK/drive.sh"
   chmod +x "$WORK/drive.sh"
@@ -51,6 +57,12 @@ start_game() {
     mkdir -p "$install/home/tramvel"
     cp "$START_REGISTRY" "$install/home/tramvel/user.reg"
   fi
+  launch_game "$install" "$log"
+}
+
+# Starts the game of an installation folder made by start_game, as it is.
+launch_game() {
+  local install=$1 log=$2
   # GAME_AUDIO=1: the game's sound goes to $WORK/audio.raw through SDL's disk driver.
   if [ -n "${GAME_AUDIO:-}" ]; then
     export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$(dirname "$log")/audio.raw"
@@ -68,6 +80,24 @@ start_game() {
     xdotool key Escape
     sleep 0.3
   fi
+}
+
+# Plays steps on the window that has the keyboard, as the headless twins of
+# the window tests play them: key:Name (xdotool's key names), type:text, or
+# click:x,y in the coordinates of the window whose screen origin is WX, WY.
+play_steps() {
+  local step cx cy
+  for step in "$@"; do
+    case $step in
+      type:*) xdotool type --delay 60 "${step#type:}" ;;
+      key:*) xdotool key "${step#key:}" ;;
+      click:*)
+        IFS=, read -r cx cy <<< "${step#click:}"
+        xdotool mousemove $((${WX:-0} + cx)) $((${WY:-0} + cy)) click 1
+        ;;
+    esac
+    sleep 0.15
+  done
 }
 
 # Moves over a point of the main window (window coordinates), then clicks it,

@@ -1,0 +1,24 @@
+// TrvlSettings: the program entry. It works on "Config.cfg" in its working
+// folder, which its launcher sets to the game's DATA folder.
+#include <cstdio>
+#include <exception>
+
+#include "platform/backend/sdl/sdl_backend.h"
+#include "platform/ui/application.h"
+#include "settings/form1.h"
+
+int main() {
+  try {
+    ui::Application app(backend::createSdlBackend());
+    app.setTitle(settings::TForm1::kApplicationTitle);
+    try {
+      app.createForm<settings::TForm1>().show();
+      app.run();
+    } catch (const std::exception& e) {
+      app.showException(e.what());
+    }
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "Tramvel 2 - Settings: %s\n", e.what());
+  }
+  return 0;
+}

@@ -1,0 +1,108 @@
+// Reading and writing the game's configuration file for TrvlSettings.
+#include "settings/settings_file.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "game/assets/config_file.h"
+#include "platform/sys/atomic_file.h"
+
+namespace settings {
+namespace {
+
+bool is(std::string_view text, std::string_view listText) { return text == listText; }
+
+// The music box's list texts for the configuration's music rows.
+std::string musicText(int row) {
+  switch (row) {
+    case assets::kNoMusicRow:
+      return kNoMusic;
+    case assets::kRandomRow:
+      return kRandom;
+    default:
+      return kSingleTrack;
+  }
+}
+
+}  // namespace
+
+bool trackFieldEnabled(std::string_view music) { return is(music, kSingleTrack); }
+
+int clampTrack(int value) {
+  return std::clamp(value, kFirstTrack, kLastTrack);
+}
+
+ReadResult applyItems(const std::array<std::string, 5>& items, const Choices& current) {
+  ReadResult out{current, std::nullopt};
+  Choices& c = out.choices;
+  // Setting a box's text from here is not a change made by the player, so the
+  // track field keeps its state unless the single-track step sets it.
+  if (const auto row = assets::musicRowOf(items[0], items[1], items[2])) {
+    c.music = musicText(*row);
+    if (*row == assets::kSingleTrackRow) {
+      c.trackEnabled = true;
+      const auto track = assets::wholeNumber(items[3]);
+      if (!track) {
+        // The conversion error ends the reading here: the effects stay as they are.
+        out.error = "'" + items[3] + "' is not a valid integer value";
+        return out;
+      }
+      c.track = clampTrack(*track);
+    }
+  }
+  if (const auto row = assets::effectsRowOf(items[4]))
+    c.effects = *row == assets::kEffectsOnRow ? kEffectsOn.str() : kEffectsOff.str();
+  return out;
+}
+
+std::string formatItems(const Choices& choices) {
+  const auto flag = [&](std::string_view listText) {
+    return is(choices.music, listText) ? "1\r\n" : "0\r\n";
+  };
+  std::string text = flag(kNoMusic);
+  text += flag(kRandom);
+  text += flag(kSingleTrack);
+  text += is(choices.music, kSingleTrack) ? std::to_string(clampTrack(choices.track)) : "0";
+  text += "\r\n";
+  if (is(choices.effects, kEffectsOn)) text += "1";
+  if (is(choices.effects, kEffectsOff)) text += "0";
+  return text;
+}
+
+ReadResult SettingsFile::read(const Choices& current) const {
+  return applyItems(assets::ReadConfigItems(folder_, kConfigName), current);
+}
+
+SaveResult SettingsFile::save(const Choices& choices) const {
+  const std::filesystem::path file = path();
+  // The game's installation delivers the file; a tool started in the wrong
+  // folder must not leave a stray one behind.
+  if (!folder_.fileExists(kConfigName)) return {SaveStatus::NotFound, file};
+  const bool written = sys::replaceFileAtomically(file, formatItems(choices));
+  return {written ? SaveStatus::Saved : SaveStatus::WriteFailed, file};
+}
+
+std::filesystem::path SettingsFile::path() const {
+  std::error_code ec;
+  const std::filesystem::path file = folder_.resolve(kConfigName);
+  const std::filesystem::path absolute = std::filesystem::absolute(file, ec);
+  return ec ? file : absolute.lexically_normal();
+}
+
+std::string saveMessage(const SaveResult& result) {
+  const std::string file = sys::cp1250::fromUtf8(result.file.string());
+  const std::string folder = sys::cp1250::fromUtf8(result.file.parent_path().string());
+  switch (result.status) {
+    case SaveStatus::Saved:
+      return "Zmiany wprowadzone pomyślnie"_cp;
+    case SaveStatus::NotFound:
+      return "Nie znaleziono pliku Config.cfg w folderze:\n"_cp.str() + folder +
+             "\n\nNic nie zostało zapisane. Uruchom program w folderze DATA gry."_cp.str();
+    case SaveStatus::WriteFailed:
+      return "Nie udało się zapisać pliku:\n"_cp.str() + file +
+             "\n\nPlik pozostał bez zmian."_cp.str();
+  }
+  return {};
+}
+
+}  // namespace settings

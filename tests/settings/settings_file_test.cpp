@@ -1,0 +1,265 @@
+#include "settings/settings_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <map>
+#include <ostream>
+#include <string>
+#include <tuple>
+
+#include "sys/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using settings::Choices;
+using settings::SaveResult;
+using settings::SaveStatus;
+
+const std::string kNoMusic = settings::kNoMusic;
+const std::string kRandom = settings::kRandom;
+const std::string kSingle = settings::kSingleTrack;
+const std::string kOn = settings::kEffectsOn;
+const std::string kOff = settings::kEffectsOff;
+
+// A DATA folder of its own per test, the tool's working folder.
+class DataFolder : public testing::Test {
+ protected:
+  void install(const std::string& bytes) { tmp.touch("Config.cfg", bytes); }
+  std::string config() const { return tmp.snapshot().at("Config.cfg"); }
+
+  testing_sys::TempFolder tmp;
+  settings::SettingsFile file{sys::Folder{tmp.path()}};
+};
+
+// ---- Reading when the window opens -------------------------------------------
+
+struct ReadCase {
+  const char* name;
+  std::string bytes;
+  Choices shown;
+  std::string error;  // empty: none
+};
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+
+class Reading : public DataFolder, public testing::WithParamInterface<ReadCase> {};
+
+TEST_P(Reading, SetsTheControlsFromTheItems) {
+  const auto& c = GetParam();
+  install(c.bytes);
+  const auto result = file.read(Choices{});
+  EXPECT_EQ(result.choices.music, c.shown.music);
+  EXPECT_EQ(result.choices.effects, c.shown.effects);
+  EXPECT_EQ(result.choices.track, c.shown.track);
+  EXPECT_EQ(result.choices.trackEnabled, c.shown.trackEnabled);
+  EXPECT_EQ(result.error.value_or(""), c.error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, Reading,
+    testing::Values(
+        ReadCase{"SingleTrackSeven", "0\r\n0\r\n1\r\n7\r\n1", {kSingle, kOn, 7, true}, ""},
+        ReadCase{"TwoDigitTrackThenEffects", "0\r\n0\r\n1\r\n12\r\n1", {kSingle, kOn, 12, true}, ""},
+        ReadCase{"ThreeDigitTrackThenEffects", "0\r\n0\r\n1\r\n130\r\n0",
+                 {kSingle, kOff, 130, true}, ""},
+        ReadCase{"FinalLineEndReadsTheSame", "0\r\n0\r\n1\r\n12\r\n1\r\n", {kSingle, kOn, 12, true},
+                 ""},
+        ReadCase{"LineFeedsOnly", "0\n0\n1\n12\n1\n", {kSingle, kOn, 12, true}, ""},
+        ReadCase{"NoMusic", "1\r\n0\r\n0\r\n0\r\n1", {kNoMusic, kOn, 1, false}, ""},
+        ReadCase{"Random", "0\r\n1\r\n0\r\n0\r\n0", {kRandom, kOff, 1, false}, ""},
+        ReadCase{"TrackIgnoredWithoutSingleTrack", "0\r\n1\r\n0\r\n55\r\n1",
+                 {kRandom, kOn, 1, false}, ""},
+        // Hand-edited files: every matching step runs, the last one decides.
+        ReadCase{"NoMusicAndRandomGivesRandom", "1\r\n1\r\n0\r\n0\r\n1", {kRandom, kOn, 1, false},
+                 ""},
+        ReadCase{"NoMusicAndSingleGivesSingle", "1\r\n0\r\n1\r\n9\r\n1", {kSingle, kOn, 9, true},
+                 ""},
+        ReadCase{"OneWithASpaceMatchesNothing", "1 \r\n0\r\n0\r\n0\r\n1 ",
+                 {kSingle, kOff, 1, false}, ""},
+        ReadCase{"ShortFileLeavesTheRest", "0\r\n1\r\n", {kRandom, kOff, 1, false}, ""},
+        ReadCase{"EmptyFile", "", {kSingle, kOff, 1, false}, ""},
+        ReadCase{"LinesAfterTheFifthIgnored", "0\r\n0\r\n1\r\n3\r\n1\r\n0\r\nxyz",
+                 {kSingle, kOn, 3, true}, ""},
+        // The track field holds 1..130 whatever the file says.
+        ReadCase{"TrackAboveTheLastIsTheLast", "0\r\n0\r\n1\r\n200\r\n1", {kSingle, kOn, 130, true},
+                 ""},
+        ReadCase{"TrackZeroIsTheFirst", "0\r\n0\r\n1\r\n0\r\n1", {kSingle, kOn, 1, true}, ""},
+        ReadCase{"NegativeTrackIsTheFirst", "0\r\n0\r\n1\r\n-5\r\n1", {kSingle, kOn, 1, true}, ""},
+        // A track that is no whole number stops the reading before the effects.
+        ReadCase{"TrackNotANumber", "0\r\n0\r\n1\r\nabc\r\n1", {kSingle, kOff, 1, true},
+                 "'abc' is not a valid integer value"},
+        ReadCase{"TrackWithASpace", "0\r\n0\r\n1\r\n12 \r\n1", {kSingle, kOff, 1, true},
+                 "'12 ' is not a valid integer value"},
+        ReadCase{"TrackMissing", "0\r\n0\r\n1\r\n", {kSingle, kOff, 1, true},
+                 "'' is not a valid integer value"},
+        ReadCase{"TrackBeyondAnyInteger", "0\r\n0\r\n1\r\n99999999999999999999\r\n1",
+                 {kSingle, kOff, 1, true}, "'99999999999999999999' is not a valid integer value"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DataFolder, MissingFileKeepsTheDesignState) {
+  const auto result = file.read(Choices{});
+  EXPECT_EQ(result.choices, Choices{});
+  EXPECT_FALSE(result.error);
+  EXPECT_TRUE(tmp.snapshot().empty()) << "reading created something";
+}
+
+TEST_F(DataFolder, ReadingChangesOnlyWhatMatches) {
+  install("0\r\n0\r\n0\r\n0\r\nx");
+  const Choices current{kRandom, kOn, 42, false};
+  EXPECT_EQ(file.read(current).choices, current);
+}
+
+TEST_F(DataFolder, FileNameFoundWhateverItsLetterCase) {
+  tmp.touch("CONFIG.CFG", "0\r\n1\r\n0\r\n0\r\n1");
+  EXPECT_EQ(file.read(Choices{}).choices.music, kRandom);
+  ASSERT_EQ(file.save(Choices{kNoMusic, kOff, 1, false}).status, SaveStatus::Saved);
+  EXPECT_EQ(tmp.snapshot(), (std::map<std::string, std::string>{{"CONFIG.CFG", "1\r\n0\r\n0\r\n0\r\n0"}}));
+}
+
+// ---- The track field ----------------------------------------------------------
+
+TEST(TrackField, EnabledExactlyForSingleTrack) {
+  EXPECT_TRUE(settings::trackFieldEnabled(kSingle));
+  for (const std::string& other : {kNoMusic, kRandom, std::string("odtwarzane osobno"),
+                                   kSingle + " ", std::string(""), std::string("Odtwarzane")})
+    EXPECT_FALSE(settings::trackFieldEnabled(other)) << other;
+}
+
+// ---- Writing on "Zapisz": choices x effects x track -> exact bytes ------------
+
+struct MusicCase {
+  const char* name;
+  std::string music;
+  int track;
+  std::string lines;  // items 1-4 with their line ends
+};
+struct EffectsCase {
+  const char* name;
+  std::string effects;
+  std::string last;  // item 5, never followed by a line end
+};
+
+const MusicCase kMusicCases[] = {
+    {"NoMusic", kNoMusic, 12, "1\r\n0\r\n0\r\n0\r\n"},
+    {"Random", kRandom, 12, "0\r\n1\r\n0\r\n0\r\n"},
+    {"Single1", kSingle, 1, "0\r\n0\r\n1\r\n1\r\n"},
+    {"Single12", kSingle, 12, "0\r\n0\r\n1\r\n12\r\n"},
+    {"Single130", kSingle, 130, "0\r\n0\r\n1\r\n130\r\n"},
+    // A number typed past the limits and saved with Enter never left the field.
+    {"Single500", kSingle, 500, "0\r\n0\r\n1\r\n130\r\n"},
+    {"Single0", kSingle, 0, "0\r\n0\r\n1\r\n1\r\n"},
+    {"TypedText", "Cisza", 12, "0\r\n0\r\n0\r\n0\r\n"},
+    {"OtherCase", "losowo", 12, "0\r\n0\r\n0\r\n0\r\n"},
+    {"Empty", "", 12, "0\r\n0\r\n0\r\n0\r\n"},
+};
+const EffectsCase kEffectsCases[] = {
+    {"On", kOn, "1"},
+    {"Off", kOff, "0"},
+    {"OtherCase", "włączone"_cp, ""},
+    {"Typed", "Tak", ""},
+    {"TrailingSpace", kOn + " ", ""},
+    {"Empty", "", ""},
+};
+
+class Writing : public DataFolder,
+                public testing::WithParamInterface<std::tuple<MusicCase, EffectsCase>> {};
+
+TEST_P(Writing, ReplacesTheFileWithExactlyTheItems) {
+  const auto& [music, effects] = GetParam();
+  // A longer old content, so any leftover byte would show.
+  install("0\r\n0\r\n1\r\n130\r\n1\r\nold tail that must go\r\n");
+  const SaveResult result = file.save(Choices{music.music, effects.effects, music.track, true});
+  EXPECT_EQ(result.status, SaveStatus::Saved);
+  EXPECT_EQ(config(), music.lines + effects.last);
+  EXPECT_EQ(tmp.snapshot().size(), 1u) << "a temporary file was left behind";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ChoicesEffectsTrack, Writing,
+    testing::Combine(testing::ValuesIn(kMusicCases), testing::ValuesIn(kEffectsCases)),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+    });
+
+TEST_F(DataFolder, SavedFileReadsBackAsSaved) {
+  install("");
+  for (const Choices& saved :
+       {Choices{kNoMusic, kOn, 1, false}, Choices{kRandom, kOff, 1, false},
+        Choices{kSingle, kOn, 130, true}, Choices{kSingle, kOff, 7, true}}) {
+    ASSERT_EQ(file.save(saved).status, SaveStatus::Saved);
+    const Choices design;
+    EXPECT_EQ(file.read(design).choices, saved) << config();
+  }
+}
+
+TEST_F(DataFolder, TheExampleOfTheToolsFormat) {
+  install("1\r\n0\r\n0\r\n0\r\n0\r\n");
+  ASSERT_EQ(file.save(Choices{kSingle, kOn, 12, true}).status, SaveStatus::Saved);
+  EXPECT_EQ(config(), std::string("\x30\x0D\x0A\x30\x0D\x0A\x31\x0D\x0A\x31\x32\x0D\x0A\x31", 14));
+}
+
+// ---- When saving cannot be done -----------------------------------------------
+
+TEST_F(DataFolder, MissingFileIsNotCreatedAndTheMessageSaysWhere) {
+  tmp.touch("Music/1.mid", "MThd");
+  const auto before = tmp.snapshot();
+  const SaveResult result = file.save(Choices{kSingle, kOn, 12, true});
+  EXPECT_EQ(result.status, SaveStatus::NotFound);
+  EXPECT_EQ(tmp.snapshot(), before);
+  EXPECT_EQ(result.file, tmp.path() / "Config.cfg");
+  const std::string message = settings::saveMessage(result);
+  EXPECT_NE(message.find("Config.cfg"), std::string::npos) << message;
+  EXPECT_NE(message.find(tmp.path().string()), std::string::npos) << message;
+}
+
+TEST_F(DataFolder, FolderNamedConfigIsNotAFile) {
+  tmp.mkdir("Config.cfg");
+  EXPECT_EQ(file.save(Choices{}).status, SaveStatus::NotFound);
+  EXPECT_EQ(tmp.snapshot().at("Config.cfg"), "<dir>");
+}
+
+// The file system refuses every byte, as a full disk does: the old file stays whole.
+TEST_F(DataFolder, FailedWriteLeavesTheOldFileWhole) {
+  const std::string old = "0\r\n1\r\n0\r\n0\r\n1\r\n";
+  install(old);
+  struct rlimit saved {};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit full = saved;
+  full.rlim_cur = 0;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+  const SaveResult result = file.save(Choices{kNoMusic, kOff, 1, false});
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, oldHandler);
+
+  EXPECT_EQ(result.status, SaveStatus::WriteFailed);
+  EXPECT_EQ(tmp.snapshot(), (std::map<std::string, std::string>{{"Config.cfg", old}}));
+  const std::string message = settings::saveMessage(result);
+  EXPECT_NE(message.find((tmp.path() / "Config.cfg").string()), std::string::npos) << message;
+}
+
+TEST_F(DataFolder, SavingKeepsTheFilesPermissions) {
+  install("1\r\n0\r\n0\r\n0\r\n1");
+  fs::permissions(tmp.path() / "Config.cfg", fs::perms::owner_read | fs::perms::owner_write);
+  ASSERT_EQ(file.save(Choices{kRandom, kOn, 1, false}).status, SaveStatus::Saved);
+  EXPECT_EQ(fs::status(tmp.path() / "Config.cfg").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// ---- Messages -----------------------------------------------------------------
+
+TEST(SaveMessage, SuccessIsTheToolsText) {
+  EXPECT_EQ(settings::saveMessage({SaveStatus::Saved, "/x/Config.cfg"}),
+            std::string("Zmiany wprowadzone pomy\x9Clnie"));
+}
+
+TEST(SaveMessage, FolderNamesAreShownInTheWindowsCodePage) {
+  const std::string message =
+      settings::saveMessage({SaveStatus::NotFound, fs::path("/home/zofia/Gry/Żółw/Config.cfg")});
+  EXPECT_NE(message.find("/home/zofia/Gry/\xAF\xF3\xB3w"), std::string::npos) << message;
+}
+
+}  // namespace

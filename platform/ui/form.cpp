@@ -265,6 +265,7 @@ void Form::handle(const backend::Event& e) {
       close();
       break;
     case EventType::Moved: Control::place({e.x, e.y, width(), height()}); break;
+    case EventType::Exposed: markDirty(); break;
     default: break;
   }
 }

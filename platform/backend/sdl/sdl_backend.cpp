@@ -111,8 +111,6 @@ class SdlWindow : public Window {
 
   SDL_Window* sdl() const { return window_; }
   void movedTo(int x, int y) { bounds_.left = x, bounds_.top = y; }
-  void refresh() { SDL_UpdateWindowSurface(window_); }
-
  private:
   void applyShape(const gfx::Bitmap& pixels, gfx::Color key, gfx::Rect changed);
   void applyBounds() {
@@ -331,9 +329,9 @@ class SdlBackend : public Backend {
           case SDL_WINDOWEVENT_LEAVE: ev.type = EventType::MouseLeave; return ev;
           case SDL_WINDOWEVENT_FOCUS_GAINED: ev.type = EventType::FocusGained; return ev;
           case SDL_WINDOWEVENT_FOCUS_LOST: ev.type = EventType::FocusLost; return ev;
-          case SDL_WINDOWEVENT_EXPOSED:
-            if (it != windows_.end()) it->second->refresh();
-            return std::nullopt;
+          // The window system may have dropped the pixels, or a resize may have
+          // given the window a new, blank surface: the form paints itself whole.
+          case SDL_WINDOWEVENT_EXPOSED: ev.type = EventType::Exposed; return ev;
           case SDL_WINDOWEVENT_MOVED:
             if (it != windows_.end()) it->second->movedTo(e.window.data1, e.window.data2);
             ev.type = EventType::Moved, ev.x = e.window.data1, ev.y = e.window.data2;

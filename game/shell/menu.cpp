@@ -122,10 +122,12 @@ TfMenu::TfMenu(ui::Application& app)
     if (audio_.closeIfSilent()) soundRest_.setEnabled(false);
   };
   // Without a track to follow the poll changes nothing: the timer sleeps until
-  // something starts the music again.
+  // something starts the music again. With the music off the track is closed
+  // too, so the sound device can rest; every way back to music opens a track.
   Music.onTimer = [this] {
     MusicTimer();
     const int mode = fOptions1->MusicMode;
+    if (mode == assets::kModeNoMusic) MusicPlay.close();
     Music.setDormant(mode != assets::kModeRandom && mode != assets::kModeSingleTrack);
   };
   VideoTimer.onTimer = [this] { VideoTimerTimer(); };

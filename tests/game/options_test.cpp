@@ -81,11 +81,13 @@ TEST_F(OptionsTest, WithoutMusicTheMusicTimerSleepsUntilMusicIsChosenAgain) {
   pressButton(options.ok);
   h.app.runFor(30);
   EXPECT_TRUE(menu.Music.dormant()) << "nothing to follow: no wake-ups";
+  EXPECT_FALSE(menu.MusicPlay.isOpen()) << "the sound device may rest";
   openFromMenu();
   clickLabel(options.Label2);
   pressButton(options.ok);
   h.app.runFor(30);
   EXPECT_FALSE(menu.Music.dormant()) << "random tracks are followed again";
+  EXPECT_TRUE(menu.MusicPlay.isOpen());
 }
 
 TEST_F(OptionsTest, ArrowsCycleThroughAllTracksInBothDirections) {

@@ -6,7 +6,7 @@
 #include "platform/sys/files.h"
 #include "platform/ui/application.h"
 #include "platform/ui/classic_look.h"
-#include "platform/ui/text_lines.h"
+#include "platform/sys/text_lines.h"
 
 namespace ui {
 namespace {
@@ -32,7 +32,7 @@ void Memo::add(std::string line) {
 void Memo::loadFromFile(std::string_view path) {
   auto bytes = sys::readFile(path);
   if (!bytes) throw FileOpenError("Cannot open file \"" + sys::cp1250::toUtf8(path) + "\".");
-  setLines(splitLines(*bytes));
+  setLines(sys::splitLines(*bytes));
 }
 
 int Memo::visibleRows() {

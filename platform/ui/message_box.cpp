@@ -6,7 +6,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/button.h"
 #include "platform/ui/classic_look.h"
-#include "platform/ui/text_lines.h"
+#include "platform/sys/text_lines.h"
 
 namespace ui {
 namespace {
@@ -96,7 +96,7 @@ MessageBox::MessageBox(Application& app, const std::string& text, const std::str
   setCaption(caption);
   gfx::Fonts& fonts = app.fonts();
   lineHeight_ = fonts.measure("Ag", font()).height;
-  for (const std::string& paragraph : splitLines(text))
+  for (const std::string& paragraph : sys::splitLines(text))
     for (std::string& l : wrap(paragraph, kMaxTextWidth, fonts, font())) lines_.push_back(std::move(l));
   if (lines_.empty()) lines_.push_back({});
   int textWidth = 0;

@@ -8,13 +8,9 @@
 #include <vector>
 
 #include "platform/sys/files.h"
+#include "platform/sys/text_lines.h"
 
 namespace setup {
-
-std::vector<std::string> splitLines(std::string_view bytes);
-
-// Each line followed by CR LF.
-std::string joinLines(const std::vector<std::string>& lines);
 
 // A list line as a message shows it: control characters as '?', a long line cut.
 std::string shownLine(std::string_view line);

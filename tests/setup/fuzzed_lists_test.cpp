@@ -88,7 +88,7 @@ TEST_F(FuzzedLists, InstallerCreatesNothingOutsideTheChosenFolder) {
   for (unsigned seed = 1; seed <= 40; ++seed) {
     LineMaker maker(seed, "C:\\..\\..\\outside");
     const auto before = outsideChosen();
-    const auto targets = setup::splitLines(maker.list(30));
+    const auto targets = sys::splitLines(maker.list(30));
     setup::CopyLists lists{std::vector<std::string>(targets.size(), "C:\\Trvl2\\Dane\\file"), targets};
     if (lists.targets.empty()) continue;
     // The check refuses most of these lists; the copying must hold even when it is skipped.
@@ -101,7 +101,7 @@ TEST_F(FuzzedLists, InstallerCreatesNothingOutsideTheChosenFolder) {
 TEST_F(FuzzedLists, CheckedListsAreEitherRefusedOrSafe) {
   for (unsigned seed = 100; seed < 300; ++seed) {
     LineMaker maker(seed, "C:\\..\\outside");
-    const auto targets = setup::splitLines(maker.list(3));
+    const auto targets = sys::splitLines(maker.list(3));
     setup::CopyLists lists{std::vector<std::string>(targets.size(), "C:\\Trvl2\\Dane\\file"), targets};
     if (!setup::whyCopyingCannotStart("C:\\Program Files\\Tramvel 2.0", lists).empty()) continue;
     for (const std::string& line : targets)

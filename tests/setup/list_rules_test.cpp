@@ -22,7 +22,7 @@ struct SplitCase {
 
 class SplitLines : public testing::TestWithParam<SplitCase> {};
 
-TEST_P(SplitLines, GivesOneEntryPerLine) { EXPECT_EQ(setup::splitLines(GetParam().bytes), GetParam().lines); }
+TEST_P(SplitLines, GivesOneEntryPerLine) { EXPECT_EQ(sys::splitLines(GetParam().bytes), GetParam().lines); }
 
 INSTANTIATE_TEST_SUITE_P(
     LineEnds, SplitLines,
@@ -38,8 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ListFile, WrittenListReadsBackLineByLine) {
   const std::vector<std::string> lines = {"Trvl2", "DATA\\Config.cfg", "DATA\\Pomoc\\index.html"};
-  EXPECT_EQ(setup::joinLines(lines), "Trvl2\r\nDATA\\Config.cfg\r\nDATA\\Pomoc\\index.html\r\n");
-  EXPECT_EQ(setup::splitLines(setup::joinLines(lines)), lines);
+  EXPECT_EQ(sys::joinLines(lines), "Trvl2\r\nDATA\\Config.cfg\r\nDATA\\Pomoc\\index.html\r\n");
+  EXPECT_EQ(sys::splitLines(sys::joinLines(lines)), lines);
 }
 
 TEST(ListFile, MissingListIsNotAnEmptyList) {

@@ -3,7 +3,7 @@
 
 #include "platform/ui/gauge_scale.h"
 #include "platform/ui/spin_range.h"
-#include "platform/ui/text_lines.h"
+#include "platform/sys/text_lines.h"
 
 namespace {
 
@@ -84,7 +84,7 @@ struct LinesCase {
 class MemoLines : public ::testing::TestWithParam<LinesCase> {};
 
 TEST_P(MemoLines, EveryKindOfLineEndSplitsTheSame) {
-  EXPECT_EQ(ui::splitLines(GetParam().text), GetParam().lines);
+  EXPECT_EQ(sys::splitLines(GetParam().text), GetParam().lines);
 }
 
 const LinesCase kLineCases[] = {
@@ -104,8 +104,8 @@ INSTANTIATE_TEST_SUITE_P(Table, MemoLines, ::testing::ValuesIn(kLineCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MemoLines, JoinWritesCrLfAfterEachLine) {
-  EXPECT_EQ(ui::joinLines({"a", "", "b"}), "a\r\n\r\nb\r\n");
-  EXPECT_EQ(ui::splitLines(ui::joinLines({"a", "", "b"})), (std::vector<std::string>{"a", "", "b"}));
+  EXPECT_EQ(sys::joinLines({"a", "", "b"}), "a\r\n\r\nb\r\n");
+  EXPECT_EQ(sys::splitLines(sys::joinLines({"a", "", "b"})), (std::vector<std::string>{"a", "", "b"}));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-#include "platform/ui/text_lines.h"
+#include "platform/sys/text_lines.h"
 
-namespace ui {
+namespace sys {
 
 std::vector<std::string> splitLines(std::string_view text) {
   std::vector<std::string> lines;
@@ -25,4 +25,4 @@ std::string joinLines(const std::vector<std::string>& lines) {
   return out;
 }
 
-}  // namespace ui
+}  // namespace sys

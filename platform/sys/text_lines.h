@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
-namespace ui {
+namespace sys {
 
 std::vector<std::string> splitLines(std::string_view text);
 // Lines joined with CR LF after each, as the desktop writes a text file.
 std::string joinLines(const std::vector<std::string>& lines);
 
-}  // namespace ui
+}  // namespace sys

@@ -85,9 +85,7 @@ class SdlWindow : public Window {
   }
   gfx::Rect bounds() const override { return bounds_; }
   void show() override {
-    int w, h;
-    SDL_GetWindowSize(window_, &w, &h);
-    if (w != bounds_.width || h != bounds_.height) SDL_SetWindowSize(window_, bounds_.width, bounds_.height);
+    applySize();
     SDL_ShowWindow(window_);
     // Shaped windows are born off screen; put the window where the form says.
     SDL_SetWindowPosition(window_, bounds_.left, bounds_.top);
@@ -113,10 +111,14 @@ class SdlWindow : public Window {
   void movedTo(int x, int y) { bounds_.left = x, bounds_.top = y; }
  private:
   void applyShape(const gfx::Bitmap& pixels, gfx::Color key, gfx::Rect changed);
-  void applyBounds() {
-    int x, y, w, h;
+  void applySize() {
+    int w, h;
     SDL_GetWindowSize(window_, &w, &h);
     if (w != bounds_.width || h != bounds_.height) SDL_SetWindowSize(window_, bounds_.width, bounds_.height);
+  }
+  void applyBounds() {
+    applySize();
+    int x, y;
     SDL_GetWindowPosition(window_, &x, &y);
     if (x != bounds_.left || y != bounds_.top) SDL_SetWindowPosition(window_, bounds_.left, bounds_.top);
   }

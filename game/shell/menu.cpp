@@ -58,6 +58,8 @@ TfMenu::TfMenu(ui::Application& app)
       Wczytajka(addTimer("Wczytajka", 1, true)),
       VideoTimer(addTimer("VideoTimer", 1, true)),
       soundRest_(addTimer("SoundRest", 3000, false)) {
+  // The sound system's first open is slow; it runs beside the window's set-up and the loading.
+  audio_.openInBackground();
   setCaption("Tramvel 2.0");
   setColor(gfx::colors::white);
   setTransparentColor(gfx::colors::fuchsia);

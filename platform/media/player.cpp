@@ -93,6 +93,10 @@ void Player::stop() {
 
 Millis Player::length() const { return device_ ? device_->length() : 0; }
 
-Millis Player::position() const { return device_ ? device_->position() : 0; }
+Millis Player::position() const {
+  if (!device_) return 0;
+  device_->settle();
+  return device_->position();
+}
 
 }  // namespace media

@@ -22,6 +22,10 @@
 //   when the next one is. Its sound plays on the player's mixer channel, on
 //   the same clock as the pictures.
 // - There are no callbacks: the game polls position() and length().
+// - Sound needs the AudioDevice open. While it is still opening in the
+//   background, play() returns at once all the same: a MIDI starts, and a
+//   video's sound joins its running pictures, at the first position() or
+//   picture after the device is there.
 //
 // Failures raise DeviceError, whose UTF-8 message names the file.
 #include <memory>

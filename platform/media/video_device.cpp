@@ -171,7 +171,8 @@ struct VideoDevice::Decoder {
   }
 };
 
-VideoDevice::VideoDevice(AudioDevice& audio, const std::filesystem::path& file) : decoder_(std::make_unique<Decoder>()) {
+VideoDevice::VideoDevice(AudioDevice& audio, const std::filesystem::path& file)
+    : audio_(&audio), decoder_(std::make_unique<Decoder>()) {
   AVFormatContext* raw = nullptr;
   if (const int r = avformat_open_input(&raw, file.c_str(), nullptr, nullptr); r < 0)
     throw DeviceError("the video cannot be read: " + avError(r));
@@ -230,11 +231,31 @@ VideoDevice::~VideoDevice() = default;
 void VideoDevice::play() {
   if (clock_.running()) return;
   const Millis now = SDL_GetTicks64();
-  if (sound_ && sound_->position() < sound_->length()) sound_->play();
+  // The sound always starts where the pictures stand.
+  if (const Millis at = position(); sound_ && at < sound_->length()) {
+    // The pictures never wait for the sound device: the sound joins them later.
+    if (audio_->ready())
+      sound_->playFrom(at);
+    else
+      soundWaiting_ = true;
+  }
   clock_.start(now);
 }
 
+void VideoDevice::settle() {
+  if (!soundWaiting_) return;
+  try {
+    if (!audio_->ready()) return;
+    soundWaiting_ = false;
+    sound_->playFrom(position());
+  } catch (const DeviceError&) {
+    // The pictures go on without their sound.
+    soundWaiting_ = false;
+  }
+}
+
 void VideoDevice::stop() {
+  soundWaiting_ = false;
   if (!clock_.running()) return;
   const Millis at = position();
   if (sound_) sound_->stop();
@@ -242,6 +263,7 @@ void VideoDevice::stop() {
 }
 
 void VideoDevice::rewind() {
+  soundWaiting_ = false;
   if (sound_) sound_->rewind();
   clock_.freeze(0);
 }
@@ -251,6 +273,7 @@ Millis VideoDevice::position() const {
 }
 
 std::optional<Millis> VideoDevice::present(VideoSink& sink, const DisplayRect& rect) {
+  settle();
   const Millis at = position();
   decoder_->seek(at);
   if (rect.width > 0 && rect.height > 0 &&

@@ -31,10 +31,13 @@ class VideoDevice final : public Device {
   Millis length() const override { return length_; }
   Millis position() const override;
   std::optional<Millis> present(VideoSink& sink, const DisplayRect& rect) override;
+  void settle() override;
 
  private:
   struct Decoder;
 
+  AudioDevice* audio_;
+  bool soundWaiting_ = false;  // playing, the sound still waiting for the device
   std::unique_ptr<Decoder> decoder_;
   std::unique_ptr<WaveDevice> sound_;  // none when the file is silent
   Millis length_ = 0;

@@ -24,12 +24,13 @@ WaveDevice::WaveDevice(AudioDevice& audio, const std::filesystem::path& file)
   measure(sound_->alen, frequency, SDL_AUDIO_BITSIZE(format) / 8 * channels);
 }
 
-WaveDevice::WaveDevice(AudioDevice& audio, std::vector<std::uint8_t> pcm)
+WaveDevice::WaveDevice(AudioDevice& audio, std::shared_ptr<const std::vector<std::uint8_t>> pcm)
     : channel_(audio.acquireChannel()), pcm_(std::move(pcm)) {
-  if (pcm_.empty()) pcm_.resize(AudioDevice::kChannels * 2);  // the mixer wants at least one frame
+  // The mixer wants at least one frame.
+  if (pcm_->empty()) pcm_ = std::make_shared<const std::vector<std::uint8_t>>(AudioDevice::kChannels * 2);
   // Already in the mixer's format, which the device is opened with unchanged:
   // nothing here needs the device, which may still be opening.
-  measure(pcm_.size(), AudioDevice::kFrequency, AudioDevice::kChannels * 2);
+  measure(pcm_->size(), AudioDevice::kFrequency, AudioDevice::kChannels * 2);
 }
 
 void WaveDevice::measure(std::size_t bytes, int frequency, int frameBytes) {
@@ -48,7 +49,8 @@ void WaveDevice::playFrom(Millis at) {
 void WaveDevice::play() {
   channel_.wake();
   if (!sound_) {
-    sound_.reset(Mix_QuickLoad_RAW(pcm_.data(), static_cast<Uint32>(pcm_.size())));
+    // The mixer only reads the samples it is given.
+    sound_.reset(Mix_QuickLoad_RAW(const_cast<Uint8*>(pcm_->data()), static_cast<Uint32>(pcm_->size())));
     if (!sound_) throw DeviceError(std::string("the sound cannot be played (") + Mix_GetError() + ")");
   }
   const Millis now = SDL_GetTicks64();

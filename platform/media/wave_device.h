@@ -22,7 +22,7 @@ class WaveDevice final : public Device {
   // Sound already decoded into the mixer's format (AudioDevice::kFrequency,
   // 16-bit, AudioDevice::kChannels), as a video's sound track is. Needs no
   // open device until it plays.
-  WaveDevice(AudioDevice& audio, std::vector<std::uint8_t> pcm);
+  WaveDevice(AudioDevice& audio, std::shared_ptr<const std::vector<std::uint8_t>> pcm);
 
   // Plays from `at` milliseconds into the sound (a video's sound joining its
   // pictures late).
@@ -41,7 +41,7 @@ class WaveDevice final : public Device {
 
   // Declared first so it is released last, after the chunks stop playing on it.
   AudioDevice::Channel channel_;
-  std::vector<std::uint8_t> pcm_;  // the samples of a sound given decoded; sound_ points into it
+  std::shared_ptr<const std::vector<std::uint8_t>> pcm_;  // a sound given decoded; sound_ points into it
   Chunk sound_;
   // The rest of the sound from where a stop left it; points into sound_.
   Chunk tail_;

@@ -330,7 +330,7 @@ TEST_F(DiskAudioTest, WavePlaysFromAGivenPlace) {
           pcm.push_back(static_cast<std::uint8_t>((s >> 8) & 0xFF));
         }
       }
-    media::WaveDevice wave(audio(), std::move(pcm));
+    media::WaveDevice wave(audio(), std::make_shared<const std::vector<std::uint8_t>>(std::move(pcm)));
     EXPECT_EQ(wave.length(), 600);
     wave.playFrom(300);
     std::this_thread::sleep_for(500ms);

@@ -17,6 +17,8 @@
 #                     after its loading window), seen by the X server
 #   launch -> paint   exec to the first drawing into that window after the map
 #   idle CPU          CPU time of all threads over the idle window, % of one core
+#                     (the first window shows the intro playing; "before a
+#                     sound" is after it, before any interface sound)
 #   wake-ups/s        context switches of all threads (each sleep ends in one)
 #   RSS / PSS         resident and proportional set size at the idle menu
 #   hover             CPU per change of the hovered menu button (pointer between
@@ -228,9 +230,13 @@ print_idle() { printf "  %-5s idle %-26s %8s %% of a core  %7s wake-ups/s\n" "$1
 echo "== the game at rest (${idle} s windows)"
 launch game > /dev/null
 pid=$(cat "$work/pid")
-sleep 3
+sleep 1
 read -r X Y W H < <(geometry_of "$pid" "Tramvel 2.0")
 xdotool mousemove 5 5
+print_idle game "menu, intro playing" "$(idle_window "$pid")"
+# Escape ends the intro if it still plays; its sound rests 3 s after.
+xdotool mousemove $((X + 100)) $((Y + 100)) click 1 key Escape mousemove 5 5
+sleep 4
 print_idle game "menu, before a sound" "$(idle_window "$pid")"
 read -r rss pss < <(memory_of "$pid")
 # The maximise glyph sits 18 px from the right edge in the title bar.

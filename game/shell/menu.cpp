@@ -204,7 +204,11 @@ void TfMenu::PlayEffect(const std::string& path) {
     Efekty.open();
     Efekty.play();
   });
-  soundRest_.setEnabled(false);  // a whole rest period from this sound
+  RestSoundLater();
+}
+
+void TfMenu::RestSoundLater() {
+  soundRest_.setEnabled(false);  // a whole rest period from now
   soundRest_.setEnabled(true);
 }
 
@@ -362,6 +366,8 @@ void TfMenu::EndIntro() {
   VideoPanel->setAlign(ui::Align::None);
   VideoPanel->hide();
   VideoTimer.setEnabled(false);
+  // The intro's sound is over: the device may rest until the next sound.
+  RestSoundLater();
 }
 
 void TfMenu::WczytajkaTimer() {

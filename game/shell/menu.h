@@ -41,6 +41,8 @@ class TfMenu : public ScreenHost, public SkinnedScreen<ui::Form> {
   explicit TfMenu(ui::Application& app);
 
   void PlayEffect(const std::string& path) override;
+  // Lets the sound device rest once it has been silent for a while.
+  void RestSoundLater();
   void ResetMenuButtons() { buttons_.backgroundMove(); }
   void Timer1Timer() override;
   void ReadConfigIntoOptions() override;

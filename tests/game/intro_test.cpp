@@ -3,7 +3,9 @@
 // closing it, and a missing intro or first track reported once.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "game_fixture.h"
 
@@ -30,6 +32,11 @@ TEST_F(IntroTest, StartsTwelveTimesOverTheWholeClientAreaThenRunsOn) {
   EXPECT_EQ(menu.VideoPanel->align(), ui::Align::Client);
   EXPECT_EQ(menu.Efekty.display(), menu.VideoPanel);
   EXPECT_EQ(menu.Efekty.displayRect().width, menu.VideoPanel->width());
+  // The pictures come as soon as the video has been read, on a worker thread.
+  for (int i = 0; i < 500 && menu.VideoPanel->framesShown() == 0; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    tick();
+  }
   EXPECT_GE(menu.VideoPanel->framesShown(), 1);
   EXPECT_EQ(menu.VideoPanel->picture().width(), menu.VideoPanel->width());
   EXPECT_TRUE(menu.VideoTimer.enabled());
@@ -45,6 +52,7 @@ TEST_F(IntroTest, EscapeEndsTheIntroAtOnceAndLaterDoesNothing) {
   EXPECT_FALSE(menu.VideoTimer.enabled());
   EXPECT_EQ(menu.Efekty.fileName(), "DATA\\Sounds\\click.wav");
   EXPECT_EQ(menu.Efekty.display(), nullptr);
+  EXPECT_TRUE(menu.timer("SoundRest")->enabled()) << "the sound device rests a while after the intro";
   h.key(menu, backend::EventType::KeyDown, kEscapeKey);
   h.settle();
   EXPECT_FALSE(menu.VideoPanel->visible());

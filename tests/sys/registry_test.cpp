@@ -465,7 +465,15 @@ TEST_F(Registry, AWriterKilledAtAnyMomentNeverLeavesATornFile) {
       for (long n = start;; ++n) mine.writeString(kLevel1, "counter", std::to_string(n));
     });
     ASSERT_GT(child, 0);
-    std::this_thread::sleep_for(std::chrono::microseconds(random() % 50000));
+    if (kill == 0) {
+      // The first writer is let finish a save, however slowly the machine
+      // starts it, so the run always has one to check against.
+      const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+      while (other().readString(kLevel1, "counter") == "0" && std::chrono::steady_clock::now() < limit)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    } else {
+      std::this_thread::sleep_for(std::chrono::microseconds(random() % 50000));
+    }
     ::kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
 

@@ -148,6 +148,20 @@ matches_render() {
   [[ "$differ" =~ ^[0-9]+$ ]] && [ "$differ" -le "$allowed" ]
 }
 
+# Takes screenshots into $1 until its area matches the render, for up to about
+# five seconds: a loaded machine may paint a state later than the clicks ask.
+screen_matches_render() {
+  local shot=$1 try
+  for try in 1 2 3 4 5 6 7 8 9 10; do
+    screenshot "$shot"
+    if [ "$try" -lt 10 ]; then
+      matches_render "$@" > /dev/null && break
+      sleep 0.5
+    fi
+  done
+  matches_render "$@"
+}
+
 # The main window at its first place and size, as a crop of the screen.
 MAIN_CROP="564x443+$WIN_X+$WIN_Y"
 

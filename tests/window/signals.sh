@@ -37,13 +37,10 @@ echo "ok: SIGTERM at the menu"
 # stays ignored (the process's ignored-signal mask keeps its bit) and ^C in
 # that terminal does nothing, while SIGTERM still ends the game.
 sigint_ignored() { (( 0x$(awk '/^SigIgn:/ {print $2}' "/proc/$1/status") & 2 )); }
-(trap '' INT; cd "$install" && XDG_DATA_HOME="$install/home" ASAN_OPTIONS=detect_leaks=0 exec ./Trvl2) >> "$WORK/game.log" 2>&1 &
-pid=$!
-for _ in $(seq 100); do
-  xdotool search --onlyvisible --name "^Tramvel 2.0$" > /dev/null 2>&1 && break
-  sleep 0.2
-done
-sleep 0.5
+trap '' INT
+launch_game "$install" "$WORK/game-sigint-ignored.log"
+trap - INT
+pid=$GAME_PID
 sigint_ignored "$pid" || { echo "FAIL: SIGINT, ignored at start, is handled by the game"; kill -9 "$pid"; exit 1; }
 kill -INT "$pid"
 sleep 0.5

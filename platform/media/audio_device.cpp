@@ -4,8 +4,10 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -40,6 +42,8 @@ std::string findSoundFont() {
 }  // namespace
 
 AudioDevice::~AudioDevice() {
+  // A background open still on its way is waited for, and closed like any other.
+  if (starting_.valid() && !starting_.get()) started_ = open_ = true;
   if (!started_) return;
   if (open_) {
     Mix_HaltMusic();
@@ -67,7 +71,40 @@ std::optional<std::string> openMixer() {
   return why;
 }
 
+// The slow part of the first open: the soundfont chosen, the MIDI decoder
+// started, the driver probed and the mixer opened. What went wrong, if anything.
+std::optional<std::string> startSoundSystem() {
+  // A soundfont named in SDL_SOUNDFONTS by the user wins over ours.
+  const char* userFonts = std::getenv("SDL_SOUNDFONTS");
+  if (!userFonts || !*userFonts) {
+    if (const std::string font = findSoundFont(); !font.empty()) Mix_SetSoundFonts(font.c_str());
+  }
+  Mix_Init(MIX_INIT_MID);
+  return openMixer();
+}
+
 }  // namespace
+
+void AudioDevice::openInBackground(std::function<void()> first) {
+  if (started_ || starting_.valid()) return;
+  starting_ = std::async(std::launch::async, [first = std::move(first)] {
+    if (first) first();
+    return startSoundSystem();
+  });
+}
+
+bool AudioDevice::ready() {
+  if (starting_.valid() && starting_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+  open();
+  return true;
+}
+
+void AudioDevice::claimChannels() {
+  // Every channel belongs to a player; none is handed out as "any free one".
+  const int channels = static_cast<int>(channelTaken_.size());
+  Mix_AllocateChannels(channels);
+  Mix_ReserveChannels(channels);
+}
 
 void AudioDevice::open() {
   if (open_) return;
@@ -75,19 +112,11 @@ void AudioDevice::open() {
     // Back from a rest: the driver chosen the first time is still set.
     if (Mix_OpenAudioDevice(kFrequency, AUDIO_S16SYS, kChannels, kBufferSamples, nullptr, 0) != 0)
       throw DeviceError(std::string("no sound device can be opened (") + Mix_GetError() + ")");
-    const int channels = static_cast<int>(channelTaken_.size());
-    Mix_AllocateChannels(channels);
-    Mix_ReserveChannels(channels);
+    claimChannels();
     open_ = true;
     return;
   }
-  // A soundfont named in SDL_SOUNDFONTS by the user wins over ours.
-  const char* userFonts = std::getenv("SDL_SOUNDFONTS");
-  if (!userFonts || !*userFonts) {
-    if (const std::string font = findSoundFont(); !font.empty()) Mix_SetSoundFonts(font.c_str());
-  }
-  Mix_Init(MIX_INIT_MID);
-  auto failure = openMixer();
+  auto failure = starting_.valid() ? starting_.get() : startSoundSystem();
   const char* chosen = std::getenv("SDL_AUDIODRIVER");
   if (failure && (!chosen || !*chosen)) {
     // A machine without a sound card plays the game in silence rather than
@@ -101,8 +130,7 @@ void AudioDevice::open() {
     Mix_Quit();
     throw DeviceError("no sound device can be opened (" + *failure + ")");
   }
-  Mix_AllocateChannels(0);
-  channelTaken_.clear();
+  claimChannels();
   started_ = true;
   open_ = true;
 }
@@ -116,14 +144,11 @@ bool AudioDevice::closeIfSilent() {
 }
 
 AudioDevice::Channel AudioDevice::acquireChannel() {
-  open();
   auto free = std::ranges::find(channelTaken_, false);
   const int index = static_cast<int>(free - channelTaken_.begin());
   if (free == channelTaken_.end()) {
     channelTaken_.push_back(true);
-    Mix_AllocateChannels(static_cast<int>(channelTaken_.size()));
-    // Every channel belongs to a player; none is handed out as "any free one".
-    Mix_ReserveChannels(static_cast<int>(channelTaken_.size()));
+    if (open_) claimChannels();
   } else {
     *free = true;
   }
@@ -136,7 +161,6 @@ void AudioDevice::release(int channel) noexcept {
 }
 
 AudioDevice::Music AudioDevice::acquireMusic() {
-  open();
   if (musicTaken_) throw DeviceError("the MIDI sequencer is in use by another player");
   musicTaken_ = true;
   return Music(this);
@@ -178,7 +202,7 @@ AudioDevice::Music& AudioDevice::Music::operator=(Music&& other) noexcept {
 
 AudioDevice::Music::~Music() {
   if (owner_) {
-    Mix_HaltMusic();
+    if (owner_->open_) Mix_HaltMusic();
     owner_->musicTaken_ = false;
   }
 }

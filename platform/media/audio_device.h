@@ -1,14 +1,22 @@
 #pragma once
 // The sound output all players share. The application creates one AudioDevice
 // and hands it to every media::Player; it must outlive them. Nothing is opened
-// until a player first needs sound, so a run that never plays anything never
-// touches the sound card. Once the sounds have ended the owner may let the
-// device rest (closeIfSilent): the card's stream closes, so no mixing thread
-// wakes the idle program, and the next sound opens it again.
+// until a sound first starts (opening a file only reads it), so a run that
+// never plays anything never touches the sound card. The first open of the
+// sound system can be slow (drivers probed, a soundfont found): a program may
+// start it on a worker thread (openInBackground) so that it overlaps the
+// program's own start, and players that must not wait for it ask ready().
+// Once the sounds have ended the owner may let the device rest
+// (closeIfSilent): the card's stream closes, so no mixing thread wakes the
+// idle program, and the next sound opens it again.
 //
 // Without a sound card SDL's dummy or disk driver stands in (the environment
 // variable SDL_AUDIODRIVER chooses); when no driver at all can be opened,
 // acquiring a channel or the music throws DeviceError.
+#include <functional>
+#include <future>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace media {
@@ -27,6 +35,14 @@ class AudioDevice {
 
   bool isOpen() const { return open_; }
 
+  // Starts opening the sound system on a worker thread. Call it once the
+  // window system is up: SDL starts its subsystems one at a time. `first`
+  // runs on the worker before it opens anything (tests hold the open back).
+  void openInBackground(std::function<void()> first = {});
+  // True when a sound can start now without waiting: the device is open, or
+  // opens here at once; false while a background open is still on its way.
+  bool ready();
+
   // One mixer channel held by one player while it has a wave open: a player's
   // next sound replaces its previous one there and never touches another
   // player's sound.
@@ -38,7 +54,8 @@ class AudioDevice {
     Channel& operator=(const Channel&) = delete;
     ~Channel();
     int index() const { return index_; }
-    // Opens a resting device again; call before a sound starts on the channel.
+    // Opens the device (waiting for a background open) or wakes it from its
+    // rest; call before a sound is loaded or started on the channel.
     void wake();
     // Safe while the device rests: nothing plays then.
     bool playing() const;
@@ -67,8 +84,8 @@ class AudioDevice {
     AudioDevice* owner_;
   };
 
-  // Both open the device on first use. acquireMusic throws DeviceError while
-  // another player holds the music.
+  // Neither opens the device. acquireMusic throws DeviceError while another
+  // player holds the music.
   Channel acquireChannel();
   Music acquireMusic();
 
@@ -80,7 +97,10 @@ class AudioDevice {
  private:
   void open();
   void release(int channel) noexcept;
+  void claimChannels();
 
+  // The background open's outcome: nothing, or why no device could be opened.
+  std::future<std::optional<std::string>> starting_;
   bool started_ = false;  // the audio subsystem and the mixer's decoders are up
   bool open_ = false;
   std::vector<bool> channelTaken_;

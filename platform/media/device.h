@@ -24,6 +24,10 @@ class Device {
   virtual Millis length() const = 0;
   // Equal to length() once the end has been reached.
   virtual Millis position() const = 0;
+  // Starts sound that play() left waiting for the sound device, if the device
+  // is there now. The player calls it whenever it is asked its position, as
+  // the game polls that; it never throws.
+  virtual void settle() {}
 
   // Video only: shows the picture due at the current position on `sink`,
   // scaled to `rect`, unless it is already shown there; returns the time until

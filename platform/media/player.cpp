@@ -24,15 +24,16 @@ std::string extensionOf(std::string_view windowsPath) {
   return ext;
 }
 
-std::unique_ptr<Device> openDevice(AudioDevice& audio, std::string_view fileName) {
+std::unique_ptr<Device> openDevice(AudioDevice& audio, std::string_view fileName, LastVideo& lastVideo) {
   if (fileName.empty()) throw DeviceError("no file name is set");
   const std::string ext = extensionOf(fileName);
   if (ext != ".wav" && ext != ".mid" && ext != ".avi") throw DeviceError("no media device plays files of this kind");
   const std::filesystem::path file = sys::resolve(fileName);
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) throw DeviceError("the file does not exist");
+  if (ext == ".avi") return std::make_unique<VideoDevice>(audio, lastVideo.read(file));
+  lastVideo.forget();
   if (ext == ".wav") return std::make_unique<WaveDevice>(audio, file);
-  if (ext == ".avi") return std::make_unique<VideoDevice>(audio, file);
   return std::make_unique<SequencerDevice>(audio, file);
 }
 
@@ -49,7 +50,7 @@ void Player::fail(const char* what, const std::exception& why) const {
 void Player::open() {
   close();
   try {
-    device_ = openDevice(*audio_, fileName_);
+    device_ = openDevice(*audio_, fileName_, lastVideo_);
   } catch (const DeviceError& e) {
     fail("Cannot open", e);
   }
@@ -93,6 +94,10 @@ void Player::stop() {
 
 Millis Player::length() const { return device_ ? device_->length() : 0; }
 
-Millis Player::position() const { return device_ ? device_->position() : 0; }
+Millis Player::position() const {
+  if (!device_) return 0;
+  device_->settle();
+  return device_->position();
+}
 
 }  // namespace media

@@ -16,12 +16,18 @@
 // - ".mid": the MIDI sequencer (FluidSynth with a General MIDI soundfont). The
 //   mixer holds one music at a time: only one Player may have a MIDI open, and
 //   opening a second one fails with DeviceError until the first is closed.
-// - ".avi": a video through libavformat/libavcodec. Its pictures go to the
-//   display set with setDisplay (a VideoSink), scaled to the display rectangle,
-//   each painted once when it is due; the sink is asked to call refreshVideo()
-//   when the next one is. Its sound plays on the player's mixer channel, on
-//   the same clock as the pictures.
+// - ".avi": a video through the video decoders (libavformat/libavcodec, in a
+//   module loaded on first use). Opening the same unchanged file again reuses
+//   what was read the last time. Its pictures go to the display set with
+//   setDisplay (a VideoSink), scaled to the display rectangle, each painted
+//   once when it is due; the sink is asked to call refreshVideo() when the
+//   next one is. Its sound plays on the player's mixer channel, on the same
+//   clock as the pictures.
 // - There are no callbacks: the game polls position() and length().
+// - Sound needs the AudioDevice open. While it is still opening in the
+//   background, play() returns at once all the same: a MIDI starts, and a
+//   video's sound joins its running pictures, at the first position() or
+//   picture after the device is there.
 //
 // Failures raise DeviceError, whose UTF-8 message names the file.
 #include <memory>
@@ -30,6 +36,7 @@
 #include "platform/media/audio_device.h"
 #include "platform/media/device.h"
 #include "platform/media/device_error.h"
+#include "platform/media/last_video.h"
 #include "platform/media/video_sink.h"
 
 namespace media {
@@ -82,6 +89,7 @@ class Player {
 
   AudioDevice* audio_;
   std::string fileName_;
+  LastVideo lastVideo_;
   std::unique_ptr<Device> device_;
   VideoSink* display_ = nullptr;
   DisplayRect displayRect_;

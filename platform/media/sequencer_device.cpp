@@ -16,7 +16,7 @@ namespace media {
 void SequencerDevice::FreeMusic::operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
 
 SequencerDevice::SequencerDevice(AudioDevice& audio, const std::filesystem::path& file)
-    : lease_(audio.acquireMusic()) {
+    : audio_(&audio), file_(file), lease_(audio.acquireMusic()) {
   std::ifstream in(file, std::ios::binary);
   const std::string bytes{std::istreambuf_iterator<char>(in), {}};
   if (!in) throw DeviceError("the file cannot be read");
@@ -25,23 +25,45 @@ SequencerDevice::SequencerDevice(AudioDevice& audio, const std::filesystem::path
   } catch (const MidiFormatError& e) {
     throw DeviceError(std::string("not a valid MIDI file: ") + e.what());
   }
-  music_.reset(Mix_LoadMUS(file.c_str()));
-  if (!music_) throw DeviceError(std::string("the MIDI file cannot be played (") + Mix_GetError() + ")");
 }
 
 void SequencerDevice::play() {
-  const Millis now = SDL_GetTicks64();
-  if (clock_.running()) return;
+  if (clock_.running() || waiting_) return;
+  if (!paused_ && !audio_->ready()) {
+    waiting_ = true;
+    return;
+  }
+  start();
+}
+
+void SequencerDevice::start() {
+  waiting_ = false;
   if (paused_) {
     Mix_ResumeMusic();
-  } else if (Mix_PlayMusic(music_.get(), 0) != 0) {
-    throw DeviceError(std::string("the MIDI file cannot be played (") + Mix_GetError() + ")");
+  } else {
+    if (!music_) music_.reset(Mix_LoadMUS(file_.c_str()));
+    if (!music_ || Mix_PlayMusic(music_.get(), 0) != 0)
+      throw DeviceError(std::string("the MIDI file cannot be played (") + Mix_GetError() + ")");
   }
   paused_ = false;
-  clock_.start(now);
+  clock_.start(SDL_GetTicks64());
+}
+
+void SequencerDevice::settle() {
+  if (!waiting_) return;
+  try {
+    if (!audio_->ready()) return;
+    start();
+  } catch (const DeviceError&) {
+    waiting_ = false;
+    // Nobody is there to hear why: the track counts as played through, so the
+    // music's rules go on as after any track, and a new play reports it.
+    clock_.freeze(length_);
+  }
 }
 
 void SequencerDevice::stop() {
+  waiting_ = false;
   if (!clock_.running()) return;
   const Millis at = position();
   // A track that has not finished is paused, so play carries on from there.
@@ -53,7 +75,8 @@ void SequencerDevice::stop() {
 }
 
 void SequencerDevice::rewind() {
-  Mix_HaltMusic();
+  waiting_ = false;
+  if (audio_->isOpen()) Mix_HaltMusic();
   paused_ = false;
   clock_.freeze(0);
 }

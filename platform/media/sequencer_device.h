@@ -2,6 +2,12 @@
 // A MIDI file played by the mixer's music stream through FluidSynth. The mixer
 // holds one music at a time, so at most one player may have a MIDI open; a
 // second one's open fails with DeviceError until the first closes.
+//
+// Opening reads and checks the file; the synthesizer is loaded when the track
+// first plays, since only then is the sound device needed. A play asked for
+// while the device is still opening in the background starts the track at the
+// first look at its position once the device is there; until then the track
+// stands at its start.
 #include <filesystem>
 #include <memory>
 
@@ -24,14 +30,20 @@ class SequencerDevice final : public Device {
   void rewind() override;
   Millis length() const override { return length_; }
   Millis position() const override;
+  void settle() override;
 
  private:
+  void start();
+
   struct FreeMusic {
     void operator()(_Mix_Music* music) const;
   };
 
+  AudioDevice* audio_;
+  std::filesystem::path file_;
   AudioDevice::Music lease_;
-  std::unique_ptr<_Mix_Music, FreeMusic> music_;
+  std::unique_ptr<_Mix_Music, FreeMusic> music_;  // loaded on the first play
+  bool waiting_ = false;  // play asked for; the device is still opening
   Millis length_ = 0;
   PlayClock clock_;
   // Stopped part-way: the synthesizer is paused where it was, and play resumes it.

@@ -14,31 +14,45 @@ void WaveDevice::FreeChunk::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(c
 
 WaveDevice::WaveDevice(AudioDevice& audio, const std::filesystem::path& file)
     : channel_(audio.acquireChannel()) {
+  // The mixer converts a file to the device's format as it reads it, so the device opens first.
+  channel_.wake();
   sound_.reset(Mix_LoadWAV(file.c_str()));
   if (!sound_) throw DeviceError(std::string("the sound cannot be read (") + Mix_GetError() + ")");
-  measure();
-}
-
-WaveDevice::WaveDevice(AudioDevice& audio, std::vector<std::uint8_t> pcm)
-    : channel_(audio.acquireChannel()), pcm_(std::move(pcm)) {
-  if (pcm_.empty()) pcm_.resize(AudioDevice::kChannels * 2);  // the mixer wants at least one frame
-  sound_.reset(Mix_QuickLoad_RAW(pcm_.data(), static_cast<Uint32>(pcm_.size())));
-  if (!sound_) throw DeviceError(std::string("the sound cannot be played (") + Mix_GetError() + ")");
-  measure();
-}
-
-void WaveDevice::measure() {
   int frequency = 0, channels = 0;
   Uint16 format = 0;
   Mix_QuerySpec(&frequency, &format, &channels);
+  measure(sound_->alen, frequency, SDL_AUDIO_BITSIZE(format) / 8 * channels);
+}
+
+WaveDevice::WaveDevice(AudioDevice& audio, std::shared_ptr<const std::vector<std::uint8_t>> pcm)
+    : channel_(audio.acquireChannel()), pcm_(std::move(pcm)) {
+  // The mixer wants at least one frame.
+  if (pcm_->empty()) pcm_ = std::make_shared<const std::vector<std::uint8_t>>(AudioDevice::kChannels * 2);
+  // Already in the mixer's format, which the device is opened with unchanged:
+  // nothing here needs the device, which may still be opening.
+  measure(pcm_->size(), AudioDevice::kFrequency, AudioDevice::kChannels * 2);
+}
+
+void WaveDevice::measure(std::size_t bytes, int frequency, int frameBytes) {
   frequency_ = frequency;
-  frameBytes_ = SDL_AUDIO_BITSIZE(format) / 8 * channels;
-  const Millis frames = sound_->alen / frameBytes_;
+  frameBytes_ = frameBytes;
+  const auto frames = static_cast<Millis>(bytes / static_cast<std::size_t>(frameBytes_));
   length_ = (frames * 1000 + frequency / 2) / frequency;
+}
+
+void WaveDevice::playFrom(Millis at) {
+  tail_.reset();
+  clock_.freeze(std::clamp<Millis>(at, 0, length_));
+  play();
 }
 
 void WaveDevice::play() {
   channel_.wake();
+  if (!sound_) {
+    // The mixer only reads the samples it is given.
+    sound_.reset(Mix_QuickLoad_RAW(const_cast<Uint8*>(pcm_->data()), static_cast<Uint32>(pcm_->size())));
+    if (!sound_) throw DeviceError(std::string("the sound cannot be played (") + Mix_GetError() + ")");
+  }
   const Millis now = SDL_GetTicks64();
   if (clock_.running() && channel_.playing()) return;
   const Millis from = std::min(clock_.elapsed(now), length_);

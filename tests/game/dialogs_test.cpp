@@ -61,14 +61,20 @@ TEST_P(DialogTest, KeepsTheGameCursorInForce) {
   h.app.runFor(1000);
   EXPECT_EQ(h.backend->cursorChanges(), changes) << "without setting it again";
   const bool keeps = GetParam().keepsCursor;
-  if (keeps) EXPECT_TRUE(dialog.Timer2->dormant()) << "the keeper sleeps while the game's cursor holds";
+  if (keeps) {
+    EXPECT_TRUE(dialog.Timer2->dormant()) << "the keeper sleeps while the game's cursor holds";
+  }
 
   h.app.screen().setCursor(0);  // something else took the screen's cursor away
-  if (keeps) EXPECT_FALSE(dialog.Timer2->dormant());
+  if (keeps) {
+    EXPECT_FALSE(dialog.Timer2->dormant());
+  }
   h.app.runFor(20);
   EXPECT_EQ(h.app.screen().cursor(), keeps ? 5 : 0);
   EXPECT_EQ(dialog.Timer2 != nullptr, keeps);
-  if (keeps) EXPECT_TRUE(dialog.Timer2->dormant() && dialog.Timer2->enabled());
+  if (keeps) {
+    EXPECT_TRUE(dialog.Timer2->dormant() && dialog.Timer2->enabled());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

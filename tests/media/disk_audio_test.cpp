@@ -10,15 +10,19 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
+#include <numbers>
 #include <optional>
+#include <semaphore>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "media/media_files.h"
 #include "platform/media/player.h"
+#include "platform/media/wave_device.h"
 #include "platform/sys/cp1250.h"
 #include "sys/temp_folder.h"
 
@@ -30,6 +34,16 @@ using media::AudioDevice;
 using media::Player;
 
 constexpr int kRate = AudioDevice::kFrequency;
+
+// Waits, in real time, until the condition holds or five seconds have passed.
+bool eventually(const std::function<bool()>& condition) {
+  const auto end = std::chrono::steady_clock::now() + 5s;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(5ms);
+  }
+  return true;
+}
 
 // One recorded channel (the left one), frame by frame.
 struct Recording {
@@ -48,11 +62,23 @@ struct Recording {
   double lastPitch(int millis) const {
     std::size_t end = left.size();
     while (end > 0 && !loud(left[end - 1])) --end;
-    const std::size_t span = static_cast<std::size_t>(kRate) * millis / 1000;
-    if (end < span + 1) return 0;
+    const std::size_t span = spanOf(millis);
+    return end < span + 1 ? 0 : pitchOver(end - span, span);
+  }
+  // The pitch of the first `millis` of sound.
+  double firstPitch(int millis) const {
+    std::size_t begin = 1;
+    while (begin < left.size() && !loud(left[begin])) ++begin;
+    const std::size_t span = spanOf(millis);
+    return begin + span > left.size() ? 0 : pitchOver(begin, span);
+  }
+
+ private:
+  static std::size_t spanOf(int millis) { return static_cast<std::size_t>(kRate) * millis / 1000; }
+  double pitchOver(std::size_t begin, std::size_t span) const {
     int crossings = 0;
-    for (std::size_t i = end - span; i < end; ++i) crossings += (left[i - 1] < 0) != (left[i] < 0);
-    return crossings / 2.0 * 1000.0 / millis;
+    for (std::size_t i = begin; i < begin + span; ++i) crossings += (left[i - 1] < 0) != (left[i] < 0);
+    return crossings / 2.0 * kRate / static_cast<double>(span);
   }
 };
 
@@ -172,10 +198,14 @@ TEST_F(DiskAudioTest, RestingDeviceOpensAgainForTheNextSound) {
   EXPECT_NEAR(r.lastPitch(50), 1000, 100);
 }
 
-TEST_F(DiskAudioTest, OpenMidiKeepsTheDeviceAwake) {
+TEST_F(DiskAudioTest, PausedMidiKeepsTheDeviceAwake) {
   Player music(audio());
   music.setFileName(file("1.mid", smf(0, 480, {track({noteOn(0, 69), noteOff(480, 69), endOfTrack(0)})})));
   music.open();
+  EXPECT_FALSE(audio().isOpen()) << "opening a track only reads it";
+  music.play();
+  std::this_thread::sleep_for(100ms);
+  music.stop();
   EXPECT_FALSE(audio().closeIfSilent()) << "a paused track must keep its place";
   music.close();
   EXPECT_TRUE(audio().closeIfSilent());
@@ -231,5 +261,83 @@ TEST_P(MusicLevelTest, TrackIsLoudEnoughAndNeverClips) {
 
 // A waltz, a polka, a march and a nocturne: the quietest and the busiest kinds.
 INSTANTIATE_TEST_SUITE_P(Tracks, MusicLevelTest, testing::Values(1, 3, 4, 6));
+
+
+// The sound system opens on a worker thread while the game starts; what is
+// played meanwhile must neither wait for it nor be lost.
+class OpeningInBackgroundTest : public DiskAudioTest {
+ protected:
+  OpeningInBackgroundTest() {
+    audio().openInBackground([this] { held_.acquire(); });
+  }
+  ~OpeningInBackgroundTest() override { release(); }
+  void release() {
+    if (!released_) held_.release();
+    released_ = true;
+  }
+
+ private:
+  std::binary_semaphore held_{0};
+  bool released_ = false;
+};
+
+TEST_F(OpeningInBackgroundTest, MidiWaitsAtItsStartThenPlays) {
+  {
+    Player music(audio());
+    music.setFileName(file("1.mid", smf(0, 480, {track({noteOn(0, 69), noteOff(960, 69), endOfTrack(0)})})));
+    music.open();
+    music.play();
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(music.position(), 0) << "the track has not started";
+    EXPECT_FALSE(audio().isOpen());
+    release();
+    ASSERT_TRUE(eventually([&] { return music.position() > 0; }));
+    EXPECT_LT(music.position(), 300) << "the track started when the device came, not when it was asked";
+    std::this_thread::sleep_for(700ms);
+  }
+  EXPECT_GT(recording().soundingMillis(), 200);
+}
+
+TEST_F(OpeningInBackgroundTest, VideoPicturesRunAndTheSoundJoinsWhereTheyStand) {
+  {
+    Player intro(audio());
+    intro.setFileName(sys::cp1250::fromUtf8((std::filesystem::path(TRVL_DIST_DIR) / "DATA" / "intro.avi").string()));
+    intro.open();
+    intro.play();
+    std::this_thread::sleep_for(1000ms);
+    EXPECT_GE(intro.position(), 900) << "the pictures do not wait for the sound";
+    release();
+    // The game polls the position; that is when the sound joins.
+    EXPECT_TRUE(eventually([&] { return intro.position() > 0 && audio().isOpen(); }));
+    std::this_thread::sleep_for(1000ms);
+  }
+  // Only the second after the device came is heard: the sound did not start
+  // over from the beginning, nor was it lost.
+  const double heard = recording().soundingMillis();
+  EXPECT_GT(heard, 500);
+  EXPECT_LT(heard, 1300);
+}
+
+// A video's sound joining late plays from where its pictures stand.
+TEST_F(DiskAudioTest, WavePlaysFromAGivenPlace) {
+  {
+    std::vector<std::uint8_t> pcm;
+    for (const double hertz : {440.0, 1000.0})
+      for (int f = 0; f < AudioDevice::kFrequency * 3 / 10; ++f) {
+        const auto s = static_cast<std::int16_t>(std::lround(16000 * std::sin(2 * std::numbers::pi * hertz * f / AudioDevice::kFrequency)));
+        for (int c = 0; c < AudioDevice::kChannels; ++c) {
+          pcm.push_back(static_cast<std::uint8_t>(s & 0xFF));
+          pcm.push_back(static_cast<std::uint8_t>((s >> 8) & 0xFF));
+        }
+      }
+    media::WaveDevice wave(audio(), std::make_shared<const std::vector<std::uint8_t>>(std::move(pcm)));
+    EXPECT_EQ(wave.length(), 600);
+    wave.playFrom(300);
+    std::this_thread::sleep_for(500ms);
+  }
+  const Recording r = recording();
+  EXPECT_NEAR(r.soundingMillis(), 300, 60);
+  EXPECT_NEAR(r.firstPitch(50), 1000, 100);
+}
 
 }  // namespace

@@ -63,7 +63,7 @@ TfMenu::TfMenu(ui::Application& app)
   // run beside the window's set-up and the loading. (In this order: a thread
   // started while a library loads waits for it.)
   audio_.openInBackground();
-  media::loadVideoCodecInBackground();
+  media::startVideoWorker();
   setCaption("Tramvel 2.0");
   setColor(gfx::colors::white);
   setTransparentColor(gfx::colors::fuchsia);

@@ -2,10 +2,12 @@
 
 #include <dlfcn.h>
 
-#include <filesystem>
-#include <future>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <variant>
 
 #include "platform/media/device_error.h"
@@ -40,22 +42,77 @@ Loaded load() {
   return why;
 }
 
-// One load per process, as the module is loaded once per process; the future
-// waits for a load still under way when the program ends.
-std::shared_future<Loaded>& module(bool background) {
-  static std::shared_future<Loaded> loaded =
-      std::async(background ? std::launch::async : std::launch::deferred, load).share();
-  return loaded;
+const VideoCodec& codecOf(const Loaded& loaded) {
+  if (const auto* why = std::get_if<std::string>(&loaded)) throw DeviceError(*why);
+  return *std::get<const VideoCodec*>(loaded);
+}
+
+// The worker: the module's load first, then the reads in the order asked.
+// It lives as long as the process; its end waits for the read under way.
+class Worker {
+ public:
+  Worker() : thread_([this] { run(); }) {}
+  ~Worker() {
+    {
+      const std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+  }
+
+  std::shared_future<Loaded> module() const { return module_; }
+
+  std::shared_future<std::shared_ptr<const VideoTrack>> read(std::filesystem::path file) {
+    std::packaged_task<std::shared_ptr<const VideoTrack>()> task(
+        [this, file = std::move(file)] { return codecOf(module_.get()).read(file); });
+    auto result = task.get_future().share();
+    {
+      const std::lock_guard lock(mutex_);
+      tasks_.push_back(std::move(task));
+    }
+    wake_.notify_one();
+    return result;
+  }
+
+ private:
+  void run() {
+    loaded_.set_value(load());
+    for (;;) {
+      std::packaged_task<std::shared_ptr<const VideoTrack>()> task;
+      {
+        std::unique_lock lock(mutex_);
+        wake_.wait(lock, [this] { return stopping_ || !tasks_.empty(); });
+        if (tasks_.empty()) return;
+        task = std::move(tasks_.front());
+        tasks_.pop_front();
+      }
+      task();
+    }
+  }
+
+  std::promise<Loaded> loaded_;
+  std::shared_future<Loaded> module_ = loaded_.get_future().share();
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<std::packaged_task<std::shared_ptr<const VideoTrack>()>> tasks_;
+  bool stopping_ = false;
+  std::thread thread_;  // last: it starts once everything above is ready
+};
+
+Worker& worker() {
+  static Worker w;
+  return w;
 }
 
 }  // namespace
 
-void loadVideoCodecInBackground() { module(true); }
+void startVideoWorker() { worker(); }
 
-const VideoCodec& videoCodec() {
-  const Loaded& loaded = module(false).get();
-  if (const auto* why = std::get_if<std::string>(&loaded)) throw DeviceError(*why);
-  return *std::get<const VideoCodec*>(loaded);
+const VideoCodec& videoCodec() { return codecOf(worker().module().get()); }
+
+std::shared_future<std::shared_ptr<const VideoTrack>> readVideoInBackground(const std::filesystem::path& file) {
+  return worker().read(file);
 }
 
 }  // namespace media

@@ -4,12 +4,17 @@
 // current picture is kept decoded; its sound, decoded whole, plays like a wave
 // on the player's mixer channel. Picture and sound start and stop together on
 // one clock, so they stay in step.
+//
+// A video still being read plays all the same, by the length its headers
+// give: its clock runs, and its pictures and sound join where it stands once
+// the file has been read. Should the reading fail, the video ends there.
 #include <cstdint>
 #include <memory>
 #include <optional>
 
 #include "platform/media/audio_device.h"
 #include "platform/media/device.h"
+#include "platform/media/last_video.h"
 #include "platform/media/play_clock.h"
 #include "platform/media/video_sink.h"
 #include "platform/media/video_track.h"
@@ -19,8 +24,8 @@ namespace media {
 
 class VideoDevice final : public Device {
  public:
-  // Throws DeviceError when the track's pictures cannot be decoded.
-  VideoDevice(AudioDevice& audio, std::shared_ptr<const VideoTrack> track);
+  // Throws DeviceError when the video has been read and cannot be played.
+  VideoDevice(AudioDevice& audio, VideoRead video);
 
   void play() override;
   void stop() override;
@@ -31,7 +36,13 @@ class VideoDevice final : public Device {
   void settle() override;
 
  private:
+  // Takes the track once it has been read; true when there is one.
+  bool adopt();
+  void take(const std::shared_ptr<const VideoTrack>& track);
+
   AudioDevice* audio_;
+  VideoRead video_;
+  bool failed_ = false;  // the reading failed: the video stands at its end
   std::shared_ptr<const VideoTrack> track_;
   std::unique_ptr<PictureDecoder> pictures_;
   std::unique_ptr<WaveDevice> sound_;  // none when the file is silent

@@ -218,7 +218,12 @@ TEST_F(DiskAudioTest, IntroVideoSoundTrackIsHeard) {
     intro.setFileName(sys::cp1250::fromUtf8((std::filesystem::path(TRVL_DIST_DIR) / "DATA" / "intro.avi").string()));
     intro.open();
     intro.play();
-    std::this_thread::sleep_for(2500ms);
+    // Watched as the game watches it: the sound joins the pictures once the file has been read.
+    const auto end = std::chrono::steady_clock::now() + 2500ms;
+    while (std::chrono::steady_clock::now() < end) {
+      intro.position();
+      std::this_thread::sleep_for(10ms);
+    }
   }
   EXPECT_GT(recording().soundingMillis(), 800);
 }

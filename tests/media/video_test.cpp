@@ -6,13 +6,18 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <optional>
 #include <thread>
 #include <vector>
 
 #include "media/media_files.h"
+#include "platform/media/last_video.h"
 #include "platform/media/player.h"
 #include "platform/sys/cp1250.h"
+#include "sys/temp_folder.h"
 
 namespace {
 
@@ -43,6 +48,19 @@ struct RecordingSink : media::VideoSink {
   }
   void refreshIn(Millis delay) override { refreshAfter = delay; }
 
+  // Shows the player here, and waits for its first picture: the file is read
+  // on a worker thread.
+  void attach(Player& player, DisplayRect rect) {
+    player.setDisplayRect(rect);
+    player.setDisplay(this);
+    const auto end = std::chrono::steady_clock::now() + 10s;
+    while (frames.empty() && refreshAfter && std::chrono::steady_clock::now() < end) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(*refreshAfter));
+      refreshAfter.reset();
+      player.refreshVideo();
+    }
+  }
+
   // Plays on as the game's display does: waits until the next picture is due, then refreshes.
   void runFor(Player& player, std::chrono::milliseconds span) {
     const auto end = std::chrono::steady_clock::now() + span;
@@ -66,6 +84,7 @@ class IntroVideoTest : public testing::Test {
   RecordingSink sink;
 };
 
+// Known at once from the file's headers, while the file is still being read.
 TEST_F(IntroVideoTest, LastsBetweenFiveAndTenSecondsAndStandsAtItsStart) {
   EXPECT_GE(player.length(), 5000);
   EXPECT_LE(player.length(), 10000);
@@ -73,8 +92,7 @@ TEST_F(IntroVideoTest, LastsBetweenFiveAndTenSecondsAndStandsAtItsStart) {
 }
 
 TEST_F(IntroVideoTest, ShowsItsFirstPictureScaledToTheDisplayRectangleWithoutPlaying) {
-  player.setDisplayRect({0, 0, 300, 200});
-  player.setDisplay(&sink);
+  sink.attach(player, {0, 0, 300, 200});
   ASSERT_EQ(sink.frames.size(), 1u);
   EXPECT_EQ(sink.frames[0].width, 300);
   EXPECT_EQ(sink.frames[0].height, 200);
@@ -90,8 +108,7 @@ TEST_F(IntroVideoTest, ShowsItsFirstPictureScaledToTheDisplayRectangleWithoutPla
 }
 
 TEST_F(IntroVideoTest, PaintsEachPictureOnceWhenItIsDue) {
-  player.setDisplayRect({0, 0, 277, 196});
-  player.setDisplay(&sink);
+  sink.attach(player, {0, 0, 277, 196});
   player.play();
   ASSERT_TRUE(sink.refreshAfter);
   EXPECT_LE(*sink.refreshAfter, 40) << "25 pictures a second";
@@ -106,8 +123,7 @@ TEST_F(IntroVideoTest, PaintsEachPictureOnceWhenItIsDue) {
 }
 
 TEST_F(IntroVideoTest, StopHoldsThePictureAndPositionAndPlayResumes) {
-  player.setDisplayRect({0, 0, 100, 70});
-  player.setDisplay(&sink);
+  sink.attach(player, {0, 0, 100, 70});
   player.play();
   sink.runFor(player, 500ms);
   player.stop();
@@ -128,8 +144,7 @@ TEST_F(IntroVideoTest, StopHoldsThePictureAndPositionAndPlayResumes) {
 // The whole intro in real time: it brightens out of the night and ends with
 // position equal to length, after which no refresh is asked for.
 TEST_F(IntroVideoTest, RunsToItsEndBrighteningFromTheNight) {
-  player.setDisplayRect({0, 0, 138, 98});
-  player.setDisplay(&sink);
+  sink.attach(player, {0, 0, 138, 98});
   player.play();
   sink.runFor(player, 12s);
   EXPECT_EQ(player.position(), player.length());
@@ -141,6 +156,55 @@ TEST_F(IntroVideoTest, RunsToItsEndBrighteningFromTheNight) {
   // Playing at the end starts it over.
   player.play();
   EXPECT_LT(player.position(), 100);
+}
+
+std::string introBytes() {
+  std::ifstream in(std::filesystem::path(TRVL_DIST_DIR) / "DATA" / "intro.avi", std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The intro is started over a dozen times while the game loads: it is read once.
+TEST(LastVideo, KeepsWhatItReadWhileTheFileIsUnchanged) {
+  testing_sys::TempFolder folder;
+  folder.touch("intro.avi", introBytes());
+  const auto file = folder.path() / "intro.avi";
+  media::LastVideo last;
+  const auto first = last.read(file).track.get();
+  EXPECT_EQ(last.read(file).track.get(), first);
+  // Put back with another time: read again.
+  std::filesystem::last_write_time(file, std::filesystem::last_write_time(file) + 2s);
+  const auto changed = last.read(file).track.get();
+  EXPECT_NE(changed, first);
+  last.forget();
+  EXPECT_NE(last.read(file).track.get(), changed);
+}
+
+// Headers that promise a video, then no pictures: the length is known at the
+// open, the video ends as soon as the reading fails, and the next open says why.
+TEST(VideoReadFailure, EndsTheVideoAndTheNextOpenSaysWhy) {
+  const std::string intro = introBytes();
+  const auto movie = intro.find("movi");
+  ASSERT_NE(movie, std::string::npos);
+  testing_sys::TempFolder folder;
+  folder.touch("broken.avi", intro.substr(0, movie + 4) + std::string(64, '\x7f'));
+  testing_media::ScopedEnv driver{"SDL_AUDIODRIVER", "dummy"};
+  media::AudioDevice audio;
+  Player player(audio);
+  player.setFileName(sys::cp1250::fromUtf8((folder.path() / "broken.avi").string()));
+  player.open();
+  EXPECT_EQ(player.length(), 8000);
+  player.play();
+  const auto end = std::chrono::steady_clock::now() + 10s;
+  while (player.position() != player.length() && std::chrono::steady_clock::now() < end)
+    std::this_thread::sleep_for(5ms);
+  EXPECT_EQ(player.position(), player.length());
+  EXPECT_LT(std::chrono::steady_clock::now() + 2s, end) << "ended when the reading failed, not after 8 s";
+  try {
+    player.open();
+    FAIL() << "the second open must fail";
+  } catch (const media::DeviceError& e) {
+    EXPECT_NE(std::string(e.what()).find("broken.avi"), std::string::npos) << e.what();
+  }
 }
 
 }  // namespace

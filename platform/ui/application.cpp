@@ -238,6 +238,9 @@ void Application::runFor(backend::Millis ms) {
 }
 
 ModalResult Application::showModal(Form& form) {
+  // Once the program is ending (a quit request ended the loops under way), a
+  // handler that goes on to another form gets no window that nobody could answer.
+  if (terminated_) return ModalResult::None;
   Form* owner = !modal_.empty() ? modal_.back() : active_ ? active_ : mainForm();
   if (!form.owner() && owner != &form) form.setOwner(owner);
   for (Form* f : liveForms_)

@@ -48,6 +48,8 @@ class Application {
   bool terminated() const { return terminated_; }
   // Shows the form above the active one and runs a nested loop until it is hidden.
   // Meanwhile every other window takes no input; every timer keeps ticking.
+  // A quit request (terminate(), the window system's Quit) ends every nested
+  // loop at once; once it is made, no form is shown modally any more.
   ModalResult showModal(Form& form);
   bool isModal(const Form& form) const;
   // The innermost modal form running; null when none is.

@@ -36,7 +36,7 @@ void Gauge::paint(gfx::Canvas& canvas) {
   const std::string text = std::to_string(percentDone()) + "%";
   const Size ext = canvas.textExtent(text, font());
   const Point at{(width() - ext.width) / 2, (height() - ext.height) / 2};
-  for (const auto& [part, ink] : {std::pair{filled, back_}, std::pair{rest, fore_}}) {
+  for (const auto& [part, ink] : {std::pair{filled, percentInk(fore_, back_)}, std::pair{rest, percentInk(back_, fore_)}}) {
     if (part.empty()) continue;
     gfx::Font f = font();
     f.color = ink;

@@ -4,8 +4,9 @@
 namespace ui {
 
 // A horizontal progress bar: the done part in the fore colour, the rest in the
-// back colour, and the percentage in bold across the middle, drawn in the
-// other colour over each part so it reads everywhere.
+// back colour, and the percentage in bold across the middle, drawn over each
+// part in the other part's colour, or in white or black where that colour
+// would not stand out (see percentInk), so it reads everywhere.
 class Gauge : public Control {
  public:
   Gauge(Control* parent, std::string name);

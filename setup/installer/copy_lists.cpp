@@ -42,9 +42,20 @@ LoadedLists loadCopyLists(const sys::Folder& work) {
   return out;
 }
 
-std::string whyCopyingCannotStart(std::string_view folderField, const CopyLists& lists) {
+std::string whyFolderIsRefused(std::string_view folderField) {
   if (folderField.find_first_not_of(" \t") == std::string_view::npos)
     return "Nie wybrano folderu docelowego.\nWpisz folder w polu \"Wybierz folder\" albo wskaż go przyciskiem \"Przeglądaj\"."_cp;
+  const auto isLetter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+  const auto isSeparator = [](char c) { return c == '\\' || c == '/'; };
+  if (folderField.size() >= 3 && isLetter(folderField[0]) && folderField[1] == ':' && isSeparator(folderField[2]))
+    return {};
+  return "Folder \""_cp.str() + shownLine(folderField) +
+         "\" nie jest pełną ścieżką.\nPodaj folder razem z literą dysku, np. \"C:\\Gry\\Tramvel 2.0\", "
+         "albo wskaż go przyciskiem \"Przeglądaj\"."_cp.str();
+}
+
+std::string whyCopyingCannotStart(std::string_view folderField, const CopyLists& lists) {
+  if (std::string why = whyFolderIsRefused(folderField); !why.empty()) return why;
   if (lists.targets.empty())
     return "Lista plików do skopiowania (PlikiToCopy.txt) jest pusta.\nPakiet instalacyjny jest niekompletny; nic nie zostało skopiowane."_cp;
   if (lists.sources.size() != lists.targets.size())

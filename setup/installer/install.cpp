@@ -101,6 +101,12 @@ void TForm1::Image6Click() {
       showWelcome(false);
       break;
     case 2: {
+      // The folder is the page's own answer: a wrong one is told about here.
+      if (const std::string why = whyFolderIsRefused(Edit1.text()); !why.empty()) {
+        PageNo = 1;
+        tell(app(), why);
+        return;
+      }
       LoadedLists loaded = loadCopyLists(work_);
       if (!loaded.error.empty()) {
         // Stays on the folder page, which is still the one shown.

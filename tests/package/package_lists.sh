@@ -59,13 +59,22 @@ expected=("${sources[@]}" 'C:\Trvl2\Pliki.txt' 'C:\Trvl2\PlikiToCopy.txt' 'C:\Tr
 [[ ${deletes[*]} == "${expected[*]}" ]] || fail "PlikiToDelete.txt does not name exactly the package's files"
 
 # The installed layout.
-for needed in Trvl2 libT2Lib.so libtrvl_video.so Uninstall Files.uni Trvl2.png 'DATA\Config.cfg' 'DATA\Pomoc\index.html' \
+for needed in Trvl2 libT2Lib.so libtrvl_video.so TrvlSettings Uninstall Files.uni Trvl2.png 'DATA\Config.cfg' 'DATA\Pomoc\index.html' \
   'DATA\Pomoc\DATA\styl.css' 'DATA\Sounds\click.wav' 'DATA\Sounds\najazd.wav'; do
   printf '%s\n' "${targets[@]}" | grep -xF "$needed" > /dev/null || fail "$needed is not installed"
 done
-if [[ -f $work/dist/TrvlSettings ]]; then
-  printf '%s\n' "${targets[@]}" | grep -xF TrvlSettings > /dev/null || fail "TrvlSettings is built but not installed"
-fi
 [[ $(printf '%s\n' "${targets[@]}" | grep -c '^DATA\\images\\') -ge 70 ]] || fail "the skin pictures are not all installed"
 grep -q 'Zasady gry' "$package/Dane/DATA/Pomoc/index.html" || fail "the help page has no rules"
+
+# A build without one of the programs makes no package: it says which is missing.
+for program in TrvlSettings Trvl2; do
+  rm -rf "$work/partial" "$work/home2"
+  cp -r "$work/dist" "$work/partial"
+  rm "$work/partial/$program"
+  status=0
+  XDG_DATA_HOME="$work/home2" "$source_dir/scripts/package" --dist "$work/partial" > /dev/null 2> "$work/err.txt" || status=$?
+  [[ $status -ne 0 ]] || fail "a package was made without $program"
+  grep -qF "$work/partial/$program is missing" "$work/err.txt" || fail "the refusal does not name $program: $(cat "$work/err.txt")"
+  [[ ! -e $work/home2/tramvel/drive_c/Trvl2 ]] || fail "a package folder was written without $program"
+done
 echo "package agrees: ${#targets[@]} files"

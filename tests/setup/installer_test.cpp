@@ -140,13 +140,55 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Readiness,
     testing::Values(
         ReadinessCase{"Ready", kDefaultFolder, {"a", "b"}, {"A", "DATA\\B"}, ""},
-        ReadinessCase{"EmptyFolderField", "", {"a"}, {"A"}, "Nie wybrano folderu docelowego"},
-        ReadinessCase{"BlankFolderField", "   ", {"a"}, {"A"}, "Nie wybrano folderu docelowego"},
         ReadinessCase{"EmptyCopyList", kDefaultFolder, {}, {}, "jest pusta"},
         ReadinessCase{"DifferentLengths", kDefaultFolder, {"a", "b"}, {"A"}, "Pliki.txt ma 2 wierszy, a PlikiToCopy.txt 1"},
         ReadinessCase{"AbsoluteTarget", kDefaultFolder, {"a", "b"}, {"A", "C:\\Windows\\x"}, "Wiersz 2 pliku PlikiToCopy.txt"},
         ReadinessCase{"ClimbingTarget", kDefaultFolder, {"a"}, {"..\\..\\x"}, "wychodzi poza wybrany folder"},
         ReadinessCase{"EmptyTargetLine", kDefaultFolder, {"a", "b"}, {"A", ""}, "nie wskazuje żadnego pliku"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct FolderFieldCase {
+  const char* name;
+  std::string field;
+  std::string mentions;  // UTF-8; empty when the folder is taken
+};
+
+class FolderField : public testing::TestWithParam<FolderFieldCase> {};
+
+// Only a full path, a drive letter and its root, says where the game goes; any
+// other folder would be taken from wherever the installer runs.
+TEST_P(FolderField, IsTakenOnlyAsAFullPathWithADrive) {
+  const auto& c = GetParam();
+  const std::string why = sys::cp1250::toUtf8(setup::whyFolderIsRefused(sys::cp1250::fromUtf8(c.field)));
+  if (c.mentions.empty())
+    EXPECT_EQ(why, "");
+  else
+    EXPECT_NE(why.find(c.mentions), std::string::npos) << why;
+  // The readiness checks refuse the same folders, whatever the lists.
+  EXPECT_EQ(setup::whyCopyingCannotStart(sys::cp1250::fromUtf8(c.field), {{"a"}, {"A"}}).empty(), c.mentions.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FolderField,
+    testing::Values(FolderFieldCase{"Default", kDefaultFolder, ""},
+                    FolderFieldCase{"NoTrailingBackslash", "C:\\Gry\\Tramvel", ""},
+                    FolderFieldCase{"LowerCaseDrive", "d:\\gry", ""},
+                    FolderFieldCase{"ForwardSlashes", "E:/Gry/Tramvel 2.0", ""},
+                    FolderFieldCase{"DriveRoot", "C:\\", ""},
+                    FolderFieldCase{"PolishName", "C:\\Gry\\Łamigłówki", ""},
+                    FolderFieldCase{"Empty", "", "Nie wybrano folderu docelowego"},
+                    FolderFieldCase{"Blank", " \t ", "Nie wybrano folderu docelowego"},
+                    FolderFieldCase{"BareName", "Tramvel", "Folder \"Tramvel\" nie jest pełną ścieżką"},
+                    FolderFieldCase{"RelativePath", "Gry\\Trvl2", "Folder \"Gry\\Trvl2\" nie jest pełną ścieżką"},
+                    FolderFieldCase{"Dot", ".\\x", "nie jest pełną ścieżką"},
+                    FolderFieldCase{"DotDot", "..\\x", "nie jest pełną ścieżką"},
+                    FolderFieldCase{"RootWithoutDrive", "\\x", "nie jest pełną ścieżką"},
+                    FolderFieldCase{"SlashWithoutDrive", "/Gry/Tramvel", "nie jest pełną ścieżką"},
+                    FolderFieldCase{"DriveWithoutRoot", "C:Gry", "nie jest pełną ścieżką"},
+                    FolderFieldCase{"DriveAlone", "C:", "nie jest pełną ścieżką"},
+                    FolderFieldCase{"DigitForDrive", "1:\\Gry", "nie jest pełną ścieżką"},
+                    FolderFieldCase{"SpaceBeforeDrive", " C:\\Gry", "nie jest pełną ścieżką"},
+                    FolderFieldCase{"UncShare", "\\\\serwer\\gry", "nie jest pełną ścieżką"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Installer, ListsAreReadFromThePackageFolder) {

@@ -110,14 +110,40 @@ TEST_P(RefusedCopying, TellsAndStaysOnTheReadyPageWithoutCopying) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedCopying,
-    testing::Values(Refusal{"EmptyFolder", "", "", "Nie wybrano folderu"},
-                    Refusal{"EmptyList", "C:\\Program Files\\Tramvel 2.0\\", "\r\n", "nie wskazuje"},
+    testing::Values(Refusal{"EmptyList", "C:\\Program Files\\Tramvel 2.0\\", "\r\n", "nie wskazuje"},
                     Refusal{"DifferentLengths", "C:\\Program Files\\Tramvel 2.0\\", "", "nie pasują"},
                     Refusal{"AbsoluteTarget", "C:\\Program Files\\Tramvel 2.0\\", "Trvl2\r\nC:\\Windows\\x\r\n",
                             "Wiersz 2"},
                     Refusal{"ClimbingTarget", "C:\\Program Files\\Tramvel 2.0\\", "..\\..\\Windows\\x\r\n",
                             "wychodzi poza"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+class RefusedFolder : public InstallerWindows, public testing::WithParamInterface<Refusal> {};
+
+// A folder that says nowhere in particular is told about on the folder page,
+// which stays up with the text as typed; a full path then goes on.
+TEST_P(RefusedFolder, TellsAndStaysOnTheFolderPage) {
+  const Refusal& r = GetParam();
+  next();
+  wizard.Edit1.setText(r.folder);
+  next();
+  EXPECT_EQ(wizard.PageNo, 1);
+  EXPECT_TRUE(wizard.GroupBox1.visible());
+  EXPECT_FALSE(wizard.Label10.visible());
+  EXPECT_EQ(wizard.Edit1.text(), r.folder);
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_NE(messages()[0].find(r.mentions), std::string::npos) << messages()[0];
+  wizard.Edit1.setText("C:\\Gry\\Tramvel");
+  next();
+  EXPECT_EQ(wizard.PageNo, 2);
+  EXPECT_EQ(messages().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RefusedFolder,
+                         testing::Values(Refusal{"Empty", "", "", "Nie wybrano folderu"},
+                                         Refusal{"Relative", "Gry\\Trvl2", "", "\"Gry\\Trvl2\" nie jest pełną ścieżką"},
+                                         Refusal{"RootWithoutDrive", "\\Trvl2", "", "nie jest pełną ścieżką"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InstallerWindows, EmptyCopyListIsRefused) {
   write(package() / "PlikiToCopy.txt", "");

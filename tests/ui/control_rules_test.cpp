@@ -75,6 +75,32 @@ INSTANTIATE_TEST_SUITE_P(Table, GaugePercent,
                                            GaugeCase{0, 0, 0, 0, 0}, GaugeCase{5, 1, 3, 0, 0},
                                            GaugeCase{0, 2000000000, 1999999999, 99, 199}));
 
+struct InkCase {
+  const char* name;
+  gfx::Color ground, other, ink;
+};
+
+class GaugeInk : public ::testing::TestWithParam<InkCase> {};
+
+TEST_P(GaugeInk, ThePercentageTakesTheOtherColourOnlyWhereItStandsOut) {
+  const InkCase& c = GetParam();
+  EXPECT_EQ(ui::percentInk(c.ground, c.other), c.ink);
+}
+
+constexpr gfx::Color kInstallerBlue{0x1F, 0x6F, 0xD1};
+INSTANTIATE_TEST_SUITE_P(
+    Table, GaugeInk,
+    ::testing::Values(InkCase{"BlackOnWhite", gfx::colors::white, gfx::colors::black, gfx::colors::black},
+                      InkCase{"WhiteOnBlack", gfx::colors::black, gfx::colors::white, gfx::colors::white},
+                      InkCase{"InstallerBlueOnWhite", gfx::colors::white, kInstallerBlue, kInstallerBlue},
+                      InkCase{"InstallerBlackPart", gfx::colors::black, kInstallerBlue, gfx::colors::white},
+                      InkCase{"InstallerBluePart", kInstallerBlue, gfx::colors::black, gfx::colors::white},
+                      InkCase{"PureBlueOverBlack", gfx::colors::black, gfx::colors::blue, gfx::colors::white},
+                      InkCase{"BlackOverPureBlue", gfx::colors::blue, gfx::colors::black, gfx::colors::white},
+                      InkCase{"YellowBesideWhite", gfx::colors::yellow, gfx::colors::white, gfx::colors::black},
+                      InkCase{"SameColours", gfx::colors::gray, gfx::colors::gray, gfx::colors::black}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct LinesCase {
   const char* name;
   const char* text;

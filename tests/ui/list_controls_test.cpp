@@ -82,17 +82,26 @@ TEST_F(GaugeTest, FillsItsShareAndWritesThePercentageInBoth) {
   }
   gauge.setProgress(119);
   EXPECT_EQ(gauge.percentDone(), 50);
-  // The percentage crosses the edge of the fill: blue letters on black, black letters on blue.
-  const int middle = gauge.height() / 2;
-  int blueInRest = 0, blackInFill = 0;
-  for (int x = 1; x < 239; ++x) {
-    const gfx::Color c = pixel(gauge, x, middle);
-    // Letters are smoothed: any blue on the black part, any darkening of the blue part.
-    if (x > 120 && x < 238 && c.b() > 100) ++blueInRest;
-    if (x <= 119 && c.b() < 155) ++blackInFill;
-  }
-  EXPECT_GT(blueInRest, 0);
-  EXPECT_GT(blackInFill, 0);
+  // The percentage crosses the edge of the fill. Blue and black hardly stand
+  // apart, so its letters are white on both parts: no blue ink on the black
+  // part, no dark ink on the blue one (smoothing blends white with each ground).
+  int whiteInRest = 0, whiteInFill = 0, blueInRest = 0, darkInFill = 0;
+  for (int y = 1; y < gauge.height() - 1; ++y)
+    for (int x = 1; x < 239; ++x) {
+      const gfx::Color c = pixel(gauge, x, y);
+      const bool white = c == gfx::colors::white;
+      if (x < 120) {
+        whiteInFill += white;
+        darkInFill += c.b() < 255;
+      } else {
+        whiteInRest += white;
+        blueInRest += c.b() != c.r();
+      }
+    }
+  EXPECT_GT(whiteInRest, 0);
+  EXPECT_GT(whiteInFill, 0);
+  EXPECT_EQ(blueInRest, 0);
+  EXPECT_EQ(darkInFill, 0);
 }
 
 struct FolderTest : ControlsTest {

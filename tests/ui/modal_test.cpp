@@ -5,6 +5,7 @@
 
 #include "headless_app.h"
 #include "platform/ui/image.h"
+#include "platform/ui/message_box.h"
 #include "platform/ui/timer.h"
 
 namespace {
@@ -140,6 +141,41 @@ TEST_F(ModalTest, APressStartedBeforeTheModalWindowOpensEndsThere) {
   h.move(main, 20, 210);
   h.press(main, 20, 210);
   h.settle();
+}
+
+// SIGTERM or SIGINT reaches the loop as the window system's Quit: it ends
+// the modal loops under way at once, innermost first, as it ends run().
+TEST_F(ModalTest, AQuitRequestEndsEveryNestedModalLoopAndRun) {
+  ui::Form& inner = h.app.createForm<ui::Form>("inner");
+  inner.setBounds(200, 80, 100, 60);
+  std::vector<std::string> ended;
+  dialog.onKeyDown = [&](int&, ui::ShiftState) {
+    h.app.showModal(inner);
+    ended.push_back("inner");
+  };
+  script({[this] { key(dialog, EventType::KeyDown, ui::key::Enter); },
+          [this] {
+            backend::Event quit;
+            quit.type = EventType::Quit;
+            h.backend->post(quit);
+          },
+          [&] { ended.push_back("a step after the quit"); }});
+  EXPECT_EQ(h.app.showModal(dialog), ui::ModalResult::None);
+  ended.push_back("dialog");
+  EXPECT_EQ(ended, (std::vector<std::string>{"inner", "dialog"}));
+  EXPECT_TRUE(h.app.terminated());
+  EXPECT_EQ(h.app.modalForm(), nullptr);
+  h.app.run();  // returns at once
+}
+
+TEST_F(ModalTest, OnceTheProgramIsEndingNoFormIsShownModally) {
+  h.app.terminate();
+  EXPECT_EQ(h.app.showModal(dialog), ui::ModalResult::None);
+  EXPECT_FALSE(dialog.visible());
+  EXPECT_FALSE(h.backend->window(dialog.windowId()).visible);
+  h.backend->messageBoxAnswer.reset();
+  EXPECT_EQ(ui::MessageBox::show(h.app, "Brak pliku"), ui::ModalResult::Ok);
+  EXPECT_EQ(h.backend->stacking(), std::vector<backend::WindowId>{main.windowId()});
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 # one in the hover sound's. The game reports each once (its messages also go
 # to standard error, counted here), shows its main window and plays on; each
 # return to a button is silent; SIGTERM then ends it with every picture, the
-# folder too, under its stored name.
+# folder too, under its stored name, and does so at once with the report up.
 set -euo pipefail
 source "$(dirname "$0")/lib.bash"
 
@@ -35,13 +35,30 @@ pictures=$(grep -c "okno.bmp" "$WORK/game.log" || true)
 sounds=$(grep -c "najazd.wav" "$WORK/game.log" || true)
 echo "picture messages: $pictures, sound messages: $sounds"
 [ "$pictures" -eq 1 ] && [ "$sounds" -eq 1 ] || exit 1
-kill -TERM "$GAME_PID"
-s=0; wait "$GAME_PID" || s=$?
-echo "exit status $s"
-[ "$s" -eq 0 ] || exit 1
-! ls "$install/DATA/images" | grep -qvE '\.(dje|djs)$' || { echo "FAIL: working names left"; exit 1; }
-[ -d "$install/DATA/images/okno.dje" ] || { echo "FAIL: the folder lost its name"; exit 1; }
-echo "ok"
+# SIGTERM ends the game within 2 s, status 0, every name back ($1: when).
+ends_on_sigterm() {
+  kill -TERM "$GAME_PID"
+  for _ in $(seq 20); do kill -0 "$GAME_PID" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$GAME_PID" 2>/dev/null; then echo "FAIL: still running 2 s after SIGTERM $1"; kill -9 "$GAME_PID"; return 1; fi
+  local s=0
+  wait "$GAME_PID" || s=$?
+  echo "exit status $s"
+  [ "$s" -eq 0 ] || return 1
+  ! ls "$install/DATA/images" | grep -qvE '\.(dje|djs)$' || { echo "FAIL: working names left"; return 1; }
+  [ -d "$install/DATA/images/okno.dje" ] || { echo "FAIL: the folder lost its name"; return 1; }
+  echo "ok: SIGTERM $1"
+}
+ends_on_sigterm "at the menu"
+
+# Again, with SIGTERM while the report is still up: its modal loop ends at
+# once, and so does the game, with the same status and every name back.
+KEEP_INTRO=1 launch_game "$install" "$WORK/game2.log"  # no Escape: it would answer the report
+for _ in $(seq 50); do grep -q "okno.bmp" "$WORK/game2.log" && break; sleep 0.1; done
+sleep 0.5
+screenshot "$WORK/broken-files-report.png"
+windows=$(xdotool search --onlyvisible --name "^Tramvel 2.0$" | wc -l)
+[ "$windows" -eq 2 ] || { echo "FAIL: $windows windows up instead of the main window and the report"; exit 1; }
+ends_on_sigterm "with the report up"
 STEPS
 rm -rf "$work"
 

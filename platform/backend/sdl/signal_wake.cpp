@@ -14,6 +14,8 @@ namespace {
 int wakePipe[2] = {-1, -1};
 struct sigaction previousTerm {};
 struct sigaction previousInt {};
+bool installedTerm = false;
+bool installedInt = false;
 
 void chain(const struct sigaction& previous, int sig, siginfo_t* info, void* context) {
   if (previous.sa_flags & SA_SIGINFO) {
@@ -33,6 +35,15 @@ void onTerminate(int sig, siginfo_t* info, void* context) {
   errno = saved;
 }
 
+// A signal ignored when the program started stays ignored: a game started in
+// the background by a shell inherits SIGINT ignored, and the terminal's ^C is
+// not meant for it.
+bool install(int sig, const struct sigaction& action, struct sigaction& previous) {
+  if (sigaction(sig, nullptr, &previous) != 0) return false;
+  if (!(previous.sa_flags & SA_SIGINFO) && previous.sa_handler == SIG_IGN) return false;
+  return sigaction(sig, &action, nullptr) == 0;
+}
+
 }  // namespace
 
 SignalWake::SignalWake() {
@@ -44,14 +55,15 @@ SignalWake::SignalWake() {
   action.sa_sigaction = onTerminate;
   action.sa_flags = SA_SIGINFO | SA_RESTART;
   sigemptyset(&action.sa_mask);
-  sigaction(SIGTERM, &action, &previousTerm);
-  sigaction(SIGINT, &action, &previousInt);
+  installedTerm = install(SIGTERM, action, previousTerm);
+  installedInt = install(SIGINT, action, previousInt);
 }
 
 SignalWake::~SignalWake() {
   if (wakePipe[0] < 0) return;
-  sigaction(SIGTERM, &previousTerm, nullptr);
-  sigaction(SIGINT, &previousInt, nullptr);
+  if (installedTerm) sigaction(SIGTERM, &previousTerm, nullptr);
+  if (installedInt) sigaction(SIGINT, &previousInt, nullptr);
+  installedTerm = installedInt = false;
   close(wakePipe[0]);
   close(wakePipe[1]);
   wakePipe[0] = wakePipe[1] = -1;

@@ -4,7 +4,8 @@
 // SDL turns these signals into a quit event, but the signal may land on any of
 // the process's threads (sound, synthesizer), leaving the main thread asleep.
 // While a SignalWake lives, each such signal also makes its descriptor
-// readable, so the loop's poll() sees it; SDL's own handling still runs.
+// readable, so the loop's poll() sees it; SDL's own handling still runs. A
+// signal that was ignored when the program started is left ignored.
 namespace backend {
 
 class SignalWake {

@@ -4,6 +4,7 @@
 # Space, clicks the spin's up arrow) and compares its window, pixel for pixel,
 # with the headless rendering of the same steps.
 set -euo pipefail
+source "$(dirname "$0")/lib.bash"
 DIST=$1
 BUILD=${TRVL_BUILD:?}
 WORK=$(mktemp -d)
@@ -38,7 +39,7 @@ import -window root "$WORK/screen.png"
 kill \$PID
 DRIVE
 chmod +x "$WORK/drive.sh"
-xvfb-run -a -s "-screen 0 1024x768x24" "$WORK/drive.sh" > "$WORK/drive.log" 2>&1 || { cat "$WORK/drive.log"; exit 1; }
+xvfb_run -s "-screen 0 1024x768x24" "$WORK/drive.sh" > "$WORK/drive.log" 2>&1 || { cat "$WORK/drive.log"; exit 1; }
 
 read -r X Y W H < "$WORK/geometry"
 echo "gallery window at $X,$Y size ${W}x$H"

@@ -12,6 +12,23 @@ WINDOW_LIB=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/$(basename "${BASH_SOUR
 # and may use GAME_PID and WORK: a private folder, removed when the test ends,
 # whose screenshots are kept under $TRVL_BUILD/window-screens. Their output
 # goes to $WORK/drive.log; the status is theirs.
+# xvfb-run on a display number of its own: with "-a" alone, two tests started
+# together may pick the same number, and one of them then talks to the other's
+# server. The number is claimed by an atomic mkdir before the server starts.
+xvfb_run() {
+  local n claim status=0
+  for n in $(seq 100 999); do
+    [ -e "/tmp/.X$n-lock" ] && continue
+    claim=/tmp/trvl-xvfb-claim-$n
+    mkdir "$claim" 2> /dev/null || continue
+    xvfb-run -n "$n" "$@" || status=$?
+    rmdir "$claim"
+    return "$status"
+  done
+  echo "no free X display number" >&2
+  return 1
+}
+
 drive_game() {
   drive_steps "$1" 'start_game "$DIST" "$WORK/game.log"'
 }
@@ -29,7 +46,7 @@ drive_steps() {
     cat
   } > "$WORK/drive.sh"
   chmod +x "$WORK/drive.sh"
-  xvfb-run -a -s "-screen 0 1024x768x24" "$WORK/drive.sh" > "$WORK/drive.log" 2>&1
+  xvfb_run -s "-screen 0 1024x768x24" "$WORK/drive.sh" > "$WORK/drive.log" 2>&1
 }
 
 # Ends a test script with the drive's output and the verdict: the drive's

@@ -7,6 +7,7 @@
 # pages whose content does not change with time are compared with the headless
 # rendering of the same page, pixel for pixel.
 set -euo pipefail
+source "$(dirname "$0")/lib.bash"
 dist=$(cd "$1" && pwd)
 source_dir=${TRVL_SOURCE:?}
 WORK=$(mktemp -d)
@@ -146,7 +147,7 @@ STEPS
 chmod +x "$WORK/drive.sh"
 
 status=0
-xvfb-run -a -s "-screen 0 1024x768x24" "$WORK/drive.sh" "$dist" "$WORK" "$source_dir" "$build/screens" > "$WORK/drive.log" 2>&1 || status=$?
+xvfb_run -s "-screen 0 1024x768x24" "$WORK/drive.sh" "$dist" "$WORK" "$source_dir" "$build/screens" > "$WORK/drive.log" 2>&1 || status=$?
 cat "$WORK/drive.log"
 if [[ $status -ne 0 ]] || ! grep -qx PASS "$WORK/drive.log"; then
   for log in setup uninstall; do [[ -f $WORK/$log.log ]] && { echo "--- $log.log"; cat "$WORK/$log.log"; }; done

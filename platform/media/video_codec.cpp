@@ -1,6 +1,7 @@
 #include "platform/media/video_codec.h"
 
 #include <dlfcn.h>
+#include <sys/resource.h>
 
 #include <condition_variable>
 #include <deque>
@@ -16,6 +17,7 @@ namespace media {
 namespace {
 
 constexpr const char* kModuleName = "libtrvl_video.so";
+constexpr int kWorkerNice = 10;
 
 // The module or why it could not be loaded.
 using Loaded = std::variant<const VideoCodec*, std::string>;
@@ -77,6 +79,9 @@ class Worker {
 
  private:
   void run() {
+    // Below the user-interface thread and the display server: the window's
+    // start must not wait for the decoders.
+    setpriority(PRIO_PROCESS, 0, kWorkerNice);
     loaded_.set_value(load());
     for (;;) {
       std::packaged_task<std::shared_ptr<const VideoTrack>()> task;

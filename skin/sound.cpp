@@ -79,6 +79,7 @@ std::vector<std::int16_t> click_pop() {
 
 std::vector<std::uint8_t> encode_wav(const std::vector<std::int16_t>& samples, int rate) {
   std::vector<std::uint8_t> out;
+  out.reserve(44 + samples.size() * 2);  // the header and the samples, in one allocation
   auto put16 = [&out](std::uint16_t v) {
     out.push_back(static_cast<std::uint8_t>(v));
     out.push_back(static_cast<std::uint8_t>(v >> 8));
@@ -86,7 +87,9 @@ std::vector<std::uint8_t> encode_wav(const std::vector<std::int16_t>& samples, i
   auto put32 = [&out](std::uint32_t v) {
     for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<std::uint8_t>(v >> shift));
   };
-  auto tag = [&out](const char* t) { out.insert(out.end(), t, t + 4); };
+  auto tag = [&out](const char* t) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(t[i]));
+  };
   const auto data_bytes = static_cast<std::uint32_t>(samples.size() * 2);
   tag("RIFF");
   put32(36 + data_bytes);

@@ -341,7 +341,12 @@ void TfMenu::SwitchEffects(bool on) {
 }
 
 void TfMenu::VideoTimerTimer() {
-  if (!pendingError_.empty()) reportMediaError(std::exchange(pendingError_, {}));
+  if (!pendingError_.empty()) {
+    reportMediaError(std::exchange(pendingError_, {}));
+    // The box's own loop ran this timer meanwhile: an intro that cannot be
+    // opened has been ended there, and must not be started over here.
+    if (!VideoTimer.enabled()) return;
+  }
   if (IntroStarts != kIntroStarts) {
     try {
       Efekty.open();

@@ -22,26 +22,21 @@ constexpr int kWorkerNice = 10;
 // The module or why it could not be loaded.
 using Loaded = std::variant<const VideoCodec*, std::string>;
 
-// Beside the program first (the game's own folder, wherever it is installed),
-// then where the build put it (tests and tools run from the build tree).
+// From the program's own folder only, wherever it is installed: code is
+// never loaded from anywhere else.
 Loaded load() {
   namespace fs = std::filesystem;
   std::error_code ec;
-  std::string why = "the video decoders (" + std::string(kModuleName) + ") are missing";
-  for (const fs::path& folder : {fs::read_symlink("/proc/self/exe", ec).parent_path(), fs::path(TRVL_VIDEO_MODULE_DIR)}) {
-    const fs::path module = folder / kModuleName;
-    if (folder.empty() || !fs::is_regular_file(module, ec)) continue;
-    // Never closed: the decoders serve the process to its end.
-    void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle) {
-      why = std::string("the video decoders cannot be loaded (") + dlerror() + ")";
-      continue;
-    }
-    const auto entry = reinterpret_cast<decltype(&trvl_video_codec)>(dlsym(handle, "trvl_video_codec"));
-    if (entry) return entry();
-    why = "the video decoders' module is not ours";
-  }
-  return why;
+  const fs::path folder = fs::read_symlink("/proc/self/exe", ec).parent_path();
+  const fs::path module = folder / kModuleName;
+  if (folder.empty() || !fs::is_regular_file(module, ec))
+    return "the video decoders (" + std::string(kModuleName) + ") are missing beside the program";
+  // Never closed: the decoders serve the process to its end.
+  void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!handle) return std::string("the video decoders cannot be loaded (") + dlerror() + ")";
+  const auto entry = reinterpret_cast<decltype(&trvl_video_codec)>(dlsym(handle, "trvl_video_codec"));
+  if (!entry) return "the video decoders' module is not ours";
+  return entry();
 }
 
 const VideoCodec& codecOf(const Loaded& loaded) {

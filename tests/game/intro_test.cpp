@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "game_fixture.h"
+#include "platform/ui/message_box.h"
 
 namespace {
 
@@ -91,8 +92,18 @@ struct MissingMediaTest : testing::TestWithParam<const char*> {
 
 TEST_P(MissingMediaTest, IsReportedOnceAndTheGamePlaysOn) {
   ASSERT_TRUE(removed);
+  // The box is shown, and the game's timers go on ticking in its loop, as on
+  // a desktop, until the player answers it.
+  h.backend->messageBoxAnswer.reset();
+  int idle = 0;
+  h.backend->onIdle = [&] {
+    if (auto* box = dynamic_cast<ui::MessageBox*>(h.app.modalForm()); box && ++idle == 30)
+      box->setModalResult(ui::ModalResult::Ok);
+  };
   menu.Wczytajka.setEnabled(false);
   menu.show();
+  // As at a start: the intro's timer ticks first, the loading's end starts the music.
+  h.app.runFor(10);
   menu.StartMusicAndEffects({"0", "1", "0", "0", "1", "", "0"});
   for (auto& entry : menu.music().RandomTracks) entry = 0;  // every random track is 1.mid
   for (int i = 0; i < 30; ++i) h.app.runFor(10);

@@ -80,7 +80,7 @@ void HeadlessBackend::setCursor(const gfx::Bitmap& image, gfx::Point hotSpot) {
 void HeadlessBackend::showMessage(const std::string&, const std::string& text) { messages_.push_back(text); }
 
 std::optional<int> HeadlessBackend::noteMessageBox(const std::string&, const std::string& text) {
-  if (messageBoxAnswer) messages_.push_back(text);
+  messages_.push_back(text);
   return messageBoxAnswer;
 }
 

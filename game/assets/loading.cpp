@@ -1,6 +1,10 @@
 #include "game/assets/loading.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <stdexcept>
+#include <system_error>
+#include <vector>
 
 #include "assetlib/t2lib.h"
 #include "game/assets/config_file.h"
@@ -90,7 +94,8 @@ std::shared_ptr<const gfx::Bitmap> TfLoading::picture(const std::string& file) {
   const std::string path = kImages + file;
   std::shared_ptr<const gfx::Bitmap> bitmap;
   try {
-    bitmap = std::make_shared<const gfx::Bitmap>(gfx::loadPicture(sys::resolve(path), sys::cp1250::toUtf8(path)));
+    bitmap = std::make_shared<const gfx::Bitmap>(
+        host_.picturePrefetch().take(sys::resolve(path), sys::cp1250::toUtf8(path)));
   } catch (const std::exception& e) {
     // Whatever keeps a picture out (a folder in its place, a read error, no
     // memory) fails that picture alone; the step still ends.
@@ -98,6 +103,18 @@ std::shared_ptr<const gfx::Bitmap> TfLoading::picture(const std::string& file) {
   }
   loaded_.emplace(file, bitmap);
   return bitmap;
+}
+
+void TfLoading::prefetchPictures() {
+  // Every picture under its working name: the steps ask for nearly all of them.
+  std::vector<std::filesystem::path> files;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(sys::resolve(kImages), ec)) {
+    const auto ext = entry.path().extension();
+    if ((ext == ".bmp" || ext == ".jpg") && entry.is_regular_file(ec)) files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  host_.picturePrefetch().start(std::move(files));
 }
 
 void TfLoading::load(ui::Image& target, const std::string& file) {
@@ -116,6 +133,7 @@ void TfLoading::runStep(int step) {
   switch (step) {
     case 1:
       _DjeToBmp();
+      prefetchPictures();
       try {
         scores::ScoreStore store;
         ScoresKeyFound = store.CreateDefaultTablesIfMissing();
@@ -160,6 +178,7 @@ void TfLoading::finish() {
   Timer1.setEnabled(false);
   LoadActive = false;
   loaded_.clear();
+  host_.picturePrefetch().stop();
   reportFailures();
 }
 

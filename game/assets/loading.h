@@ -45,6 +45,7 @@ class TfLoading : public ui::Form, private shell::PictureLoader {
 
  private:
   void runStep(int step);
+  void prefetchPictures();
   void finish();
   // Loads a picture of DATA\images into a control; a file that cannot be read is
   // remembered for one message at the end of the step and loading goes on.

@@ -32,6 +32,9 @@ namespace shell {
 class TfMenu : public ScreenHost, public SkinnedScreen<ui::Form> {
   // The sound device outlives the players.
   media::AudioDevice audio_;
+  // Its thread starts with the window, before the video decoders' worker
+  // loads its libraries: a thread started during that load would wait for it.
+  gfx::PicturePrefetch pictures_;
   media::ReportOnce brokenEffects_;
 
  public:
@@ -55,6 +58,7 @@ class TfMenu : public ScreenHost, public SkinnedScreen<ui::Form> {
   assets::TfOptions& options() override { return *fOptions1; }
   ui::Control& mainWindow() override { return *this; }
   void LoadPictures(PictureLoader& loader) override;
+  gfx::PicturePrefetch& picturePrefetch() override { return pictures_; }
   void StartMusicAndEffects(const std::array<std::string, 7>& slots) override;
   void NextRandomTrack() override;
   void PlaySelectedTrack() override;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/shell/picture_loader.h"
+#include "platform/gfx/picture_prefetch.h"
 #include "platform/ui/control.h"
 
 namespace gameplay {
@@ -75,6 +76,9 @@ class ScreenHost {
   virtual ui::Control& mainWindow() = 0;
   // The main window's own skin pictures, the loading window's first step.
   virtual void LoadPictures(PictureLoader& loader) = 0;
+  // Decodes the skin pictures on a second core while the loading window asks
+  // for them one by one.
+  virtual gfx::PicturePrefetch& picturePrefetch() = 0;
 
  protected:
   ~ScreenHost() = default;

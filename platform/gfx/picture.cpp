@@ -94,6 +94,11 @@ Bitmap loadPicture(const std::filesystem::path& file, const std::string& name) {
   return decode(rw.get(), header.kind, name);
 }
 
+void prepareDecoders() {
+  // SDL_image starts its JPEG decoder on first use, unguarded.
+  IMG_Init(IMG_INIT_JPG);
+}
+
 void saveBmp(const Bitmap& bmp, const std::filesystem::path& file) {
   const int w = bmp.width(), h = bmp.height();
   const int rowBytes = (w * 3 + 3) & ~3;

@@ -21,6 +21,10 @@ class PictureError : public std::runtime_error {
 Bitmap decodePicture(std::span<const std::uint8_t> bytes, const std::string& nameForMessages);
 Bitmap loadPicture(const std::filesystem::path& file, const std::string& nameForMessages);
 
+// Starts the decoders' libraries now, on this thread, so that pictures may
+// then be decoded on several threads at once.
+void prepareDecoders();
+
 // Writes a 24-bit Windows bitmap (for screenshots and tests).
 void saveBmp(const Bitmap& bitmap, const std::filesystem::path& file);
 

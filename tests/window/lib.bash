@@ -61,6 +61,14 @@ report_drive() {
   echo "1 passed, 0 failed"
 }
 
+# Like report_drive, for steps that count their failed checks and end with
+# "checks failed: N": passes only when the drive ended well and N is 0.
+report_checks() {
+  local status=$1
+  grep -q "checks failed: 0" "$WORK/drive.log" || [ "$status" -ne 0 ] || status=1
+  report_drive "$status"
+}
+
 # Starts the game from a private copy of the dist folder, with its own registry,
 # so a test never changes the build's files or the user's scores; waits until
 # its main window shows.

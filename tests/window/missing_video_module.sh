@@ -22,10 +22,4 @@ wait "$GAME_PID" || true
 echo "checks failed: $fail"
 STEPS
 
-cat "$WORK/drive.log"
-if [ "$status" -ne 0 ] || ! grep -q "checks failed: 0" "$WORK/drive.log"; then
-  cat "$WORK/game.log"
-  echo "0 passed, 1 failed"
-  exit 1
-fi
-echo "1 passed, 0 failed"
+report_checks "$status"

@@ -52,10 +52,4 @@ expected=$(printf '"1a"="Anonim"\n"1b"="6"\n"2a"="Anonim"\n"2b"="5"\n"3a"="Anoni
 echo "checks failed: $fail"
 STEPS
 
-cat "$WORK/drive.log"
-if [ "$status" -ne 0 ] || ! grep -q "checks failed: 0" "$WORK/drive.log"; then
-  cat "$WORK/game.log"
-  echo "0 passed, 1 failed"
-  exit 1
-fi
-echo "1 passed, 0 failed"
+report_checks "$status"

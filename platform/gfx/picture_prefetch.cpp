@@ -39,7 +39,8 @@ void PicturePrefetch::run() {
   std::unique_lock lock(mutex_);
   changed_.wait(lock, [this] { return stopping_ || files_; });
   if (stopping_) return;
-  const std::vector<std::filesystem::path> files = *files_;
+  // The list never changes once given, so it is read without the lock too.
+  const std::vector<std::filesystem::path>& files = *files_;
   for (auto it = files.rbegin(); it != files.rend() && !stopping_; ++it) {
     auto entry = entries_.find(*it);
     if (entry == entries_.end() || entry->second.state != State::Waiting) continue;

@@ -24,33 +24,29 @@ bool isReady(const std::shared_future<std::shared_ptr<const VideoTrack>>& f) {
 
 VideoDevice::VideoDevice(AudioDevice& audio, VideoRead video) : audio_(&audio), video_(std::move(video)) {
   length_ = video_.expectedLength;
-  if (isReady(video_.track)) take(video_.track.get());  // a failure shows at the open
+  if (isReady(video_.track)) take(*video_.track.get());  // a failure shows at the open
 }
 
-void VideoDevice::take(const std::shared_ptr<const VideoTrack>& track) {
-  auto pictures = track->pictures();
+void VideoDevice::take(const VideoTrack& track) {
+  auto pictures = track.pictures();
   pictures->seek(0);
-  track_ = track;
   pictures_ = std::move(pictures);
-  if (auto sound = track_->sound()) sound_ = std::make_unique<WaveDevice>(*audio_, std::move(sound));
-  length_ = std::max(track_->picturesEnd(), sound_ ? sound_->length() : 0);
+  if (auto sound = track.sound()) sound_ = std::make_unique<WaveDevice>(*audio_, std::move(sound));
+  length_ = std::max(track.picturesEnd(), sound_ ? sound_->length() : 0);
 }
 
-bool VideoDevice::adopt() {
-  if (track_) return true;
-  if (failed_ || !isReady(video_.track)) return false;
+void VideoDevice::adopt() {
+  if (pictures_ || failed_ || !isReady(video_.track)) return;
   const Millis at = position();
   try {
-    take(video_.track.get());
+    take(*video_.track.get());
   } catch (const DeviceError&) {
     // Nobody is there to hear why; the next open of the file says it.
     failed_ = true;
-    clock_.freeze(length_);
-    return false;
+    return;
   }
   // Playing already: the sound joins where the pictures stand.
   soundWaiting_ = clock_.running() && sound_ && at < sound_->length();
-  return true;
 }
 
 void VideoDevice::play() {
@@ -103,7 +99,7 @@ std::optional<Millis> VideoDevice::present(VideoSink& sink, const DisplayRect& r
   settle();
   const Millis at = position();
   // Still being read: the display asks again soon, for its first picture.
-  if (!track_) return failed_ ? std::nullopt : std::optional<Millis>(kReadingPoll);
+  if (!pictures_) return failed_ ? std::nullopt : std::optional<Millis>(kReadingPoll);
   pictures_->seek(at);
   if (rect.width > 0 && rect.height > 0 &&
       (pictures_->index() != shownFrame_ || shownOn_ != &sink || !(shownRect_ == rect))) {

@@ -36,15 +36,14 @@ class VideoDevice final : public Device {
   void settle() override;
 
  private:
-  // Takes the track once it has been read; true when there is one.
-  bool adopt();
-  void take(const std::shared_ptr<const VideoTrack>& track);
+  // Takes the track once it has been read.
+  void adopt();
+  void take(const VideoTrack& track);
 
   AudioDevice* audio_;
-  VideoRead video_;
+  VideoRead video_;  // holds the track for the decoders and the sound
   bool failed_ = false;  // the reading failed: the video stands at its end
-  std::shared_ptr<const VideoTrack> track_;
-  std::unique_ptr<PictureDecoder> pictures_;
+  std::unique_ptr<PictureDecoder> pictures_;  // none until the track has been read
   std::unique_ptr<WaveDevice> sound_;  // none when the file is silent
   bool soundWaiting_ = false;          // playing, the sound still waiting for the device
   Millis length_ = 0;

@@ -53,20 +53,7 @@ drive_steps() {
 # status $1, the game's log shown when it failed.
 report_drive() {
   cat "$WORK/drive.log"
-  if [ "$1" -ne 0 ]; then
-    cat "$WORK/game.log"
-    echo "0 passed, 1 failed"
-    exit 1
-  fi
-  echo "1 passed, 0 failed"
-}
-
-# Like report_drive, for steps that count their failed checks and end with
-# "checks failed: N": passes only when the drive ended well and N is 0.
-report_checks() {
-  local status=$1
-  grep -q "checks failed: 0" "$WORK/drive.log" || [ "$status" -ne 0 ] || status=1
-  report_drive "$status"
+  finish_test "$1" 0
 }
 
 # Starts the game from a private copy of the dist folder, with its own registry,

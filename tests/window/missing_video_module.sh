@@ -22,4 +22,6 @@ wait "$GAME_PID" || true
 echo "checks failed: $fail"
 STEPS
 
-report_checks "$status"
+cat "$WORK/drive.log"
+failed=$(reported "checks failed")
+finish_test "$status" "${failed:-1}"

@@ -52,4 +52,6 @@ expected=$(printf '"1a"="Anonim"\n"1b"="6"\n"2a"="Anonim"\n"2b"="5"\n"3a"="Anoni
 echo "checks failed: $fail"
 STEPS
 
-report_checks "$status"
+cat "$WORK/drive.log"
+failed=$(reported "checks failed")
+finish_test "$status" "${failed:-1}"

@@ -66,6 +66,9 @@ class Window {
   virtual void hide() = 0;
   virtual void minimize() = 0;
   virtual void raise() = 0;
+  // Gives the window the keyboard without changing the stacking. Where the
+  // window system gives it on a click by itself there is nothing to do.
+  virtual void takeKeyboard() {}
   virtual void setTitle(const std::string& utf8) = 0;
   // Shows the painted pixels, of which only `changed` differs from the last
   // present (the window's size may have changed too); with a key colour those
@@ -87,6 +90,9 @@ class Backend {
   // Returns the next event, or nothing once `deadline` (on the clock of now()) has come.
   // Without a deadline it waits until an event arrives.
   virtual std::optional<Event> waitEvent(std::optional<Millis> deadline) = 0;
+  // Makes a waitEvent under way (or the next one) return at once, with
+  // nothing if no event is there. Callable from any thread.
+  virtual void wake() = 0;
   virtual Millis now() = 0;                      // monotonic milliseconds
   virtual std::int64_t calendarSeconds() = 0;    // wall-clock time, for seeding the game's draws
   virtual gfx::Size screenSize() = 0;

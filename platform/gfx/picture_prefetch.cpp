@@ -1,84 +1,59 @@
 #include "platform/gfx/picture_prefetch.h"
 
+#include <optional>
 #include <utility>
 
 #include "platform/gfx/picture.h"
 
 namespace gfx {
 
-PicturePrefetch::PicturePrefetch() {
-  prepareDecoders();
-  worker_ = std::thread([this] { run(); });
-}
+PicturePrefetch::PicturePrefetch(sys::Post post) : post_(std::move(post)), worker_(true) { prepareDecoders(); }
 
-PicturePrefetch::~PicturePrefetch() {
-  stop();
-  worker_.join();
-}
+PicturePrefetch::~PicturePrefetch() { stop(); }
 
 void PicturePrefetch::start(std::vector<std::filesystem::path> files) {
-  {
-    const std::lock_guard lock(mutex_);
-    if (files_) return;
-    for (const auto& f : files) entries_.try_emplace(f);
-    files_ = std::move(files);
-  }
-  changed_.notify_all();
+  if (started_) return;
+  started_ = true;
+  worker_.submit([this, files = std::move(files)] { decodeFromTheEnd(files); });
 }
 
 void PicturePrefetch::stop() {
-  {
-    const std::lock_guard lock(mutex_);
-    stopping_ = true;
-    entries_.clear();
-  }
-  changed_.notify_all();
+  worker_.stop();
+  stopped_ = true;
+  arrivedPictures_.clear();
 }
 
-void PicturePrefetch::run() {
-  std::unique_lock lock(mutex_);
-  changed_.wait(lock, [this] { return stopping_ || files_; });
-  if (stopping_) return;
-  // The list never changes once given, so it is read without the lock too.
-  const std::vector<std::filesystem::path>& files = *files_;
-  for (auto it = files.rbegin(); it != files.rend() && !stopping_; ++it) {
-    auto entry = entries_.find(*it);
-    if (entry == entries_.end() || entry->second.state != State::Waiting) continue;
-    entry->second.state = State::InHand;
-    lock.unlock();
+bool PicturePrefetch::claim(const std::filesystem::path& file) {
+  const std::lock_guard lock(claimsMutex_);
+  return claimed_.insert(file).second;
+}
+
+void PicturePrefetch::decodeFromTheEnd(const std::vector<std::filesystem::path>& files) {
+  for (auto it = files.rbegin(); it != files.rend() && !worker_.stopping(); ++it) {
+    if (!claim(*it)) continue;
     std::optional<Bitmap> decoded;
     try {
       decoded = loadPicture(*it, it->string());
     } catch (...) {
       // The caller decodes it again, for an error in its own words.
+      continue;
     }
-    lock.lock();
-    // stop() may have let the entries go meanwhile.
-    entry = entries_.find(*it);
-    if (entry == entries_.end()) continue;
-    entry->second.state = decoded ? State::Decoded : State::Failed;
-    if (decoded) entry->second.bitmap = std::move(*decoded);
-    changed_.notify_all();
+    post_([this, alive = lifetime_.witness(), file = *it, picture = std::move(*decoded)]() mutable {
+      if (!alive.alive() || stopped_) return;
+      arrivedPictures_.insert_or_assign(file, std::move(picture));
+      ++arrived_;
+    });
   }
 }
 
 Bitmap PicturePrefetch::take(const std::filesystem::path& file, const std::string& nameForMessages) {
-  {
-    std::unique_lock lock(mutex_);
-    auto entry = entries_.find(file);
-    if (entry != entries_.end()) {
-      changed_.wait(lock, [&] {
-        entry = entries_.find(file);
-        return entry == entries_.end() || entry->second.state != State::InHand;
-      });
-      if (entry != entries_.end() && entry->second.state == State::Decoded) {
-        entry->second.state = State::Taken;
-        return std::exchange(entry->second.bitmap, Bitmap());
-      }
-      // Not come to yet: decoded here, and the worker leaves it.
-      if (entry != entries_.end()) entry->second.state = State::Taken;
-    }
+  if (auto it = arrivedPictures_.find(file); it != arrivedPictures_.end()) {
+    Bitmap picture = std::move(it->second);
+    arrivedPictures_.erase(it);
+    return picture;
   }
+  // Not arrived: decoded here at once. If the worker has it in hand, its copy is let go.
+  claim(file);
   return loadPicture(file, nameForMessages);
 }
 

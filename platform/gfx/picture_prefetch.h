@@ -1,26 +1,27 @@
 #pragma once
-// Pictures decoded on a second core ahead of their use. The worker thread
-// starts idle (start it early: a thread started while a library loads waits
-// for the load), is given a list of files, decodes them from the end of the
-// list, and ends when the list is done. Whoever asks for a picture takes it
-// decoded, waits for it if the worker has it in hand, or decodes it on the
-// spot if the worker has not come to it: the two share the work.
-#include <condition_variable>
+// Pictures decoded on a second core ahead of their use. The worker starts
+// idle (start it early: a thread started while a library loads waits for the
+// load), is given a list of files and decodes them from the end of the list,
+// posting each picture to the owner's thread as it is done. Whoever asks for
+// a picture takes it if it has arrived, and otherwise decodes it on the spot
+// without waiting; the worker then leaves it out. The two share the work.
 #include <filesystem>
 #include <map>
 #include <mutex>
-#include <optional>
+#include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/gfx/bitmap.h"
+#include "platform/sys/worker.h"
 
 namespace gfx {
 
 class PicturePrefetch {
  public:
-  PicturePrefetch();
+  // `post` hands the decoded pictures to the thread that calls take().
+  explicit PicturePrefetch(sys::Post post);
+  // stop().
   ~PicturePrefetch();
   PicturePrefetch(const PicturePrefetch&) = delete;
   PicturePrefetch& operator=(const PicturePrefetch&) = delete;
@@ -31,23 +32,26 @@ class PicturePrefetch {
   // (a picture the worker could not decode is decoded here again, so the
   // error names it as the caller does).
   Bitmap take(const std::filesystem::path& file, const std::string& nameForMessages);
-  // Stops the worker after the picture in hand and lets the rest go.
+  // Ends the worker after the picture in hand and lets the rest go.
   void stop();
+  // How many pictures have arrived from the worker so far.
+  int arrived() const { return arrived_; }
 
  private:
-  enum class State { Waiting, InHand, Decoded, Failed, Taken };
-  struct Entry {
-    State state = State::Waiting;
-    Bitmap bitmap;
-  };
-  void run();
+  void decodeFromTheEnd(const std::vector<std::filesystem::path>& files);
+  // Claims a file for whichever side comes to it first; false when taken already.
+  bool claim(const std::filesystem::path& file);
 
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  std::optional<std::vector<std::filesystem::path>> files_;
-  std::map<std::filesystem::path, Entry> entries_;
-  bool stopping_ = false;
-  std::thread worker_;
+  sys::Post post_;
+  bool started_ = false;
+  bool stopped_ = false;
+  // The owner's thread only: pictures arrived and not yet taken.
+  std::map<std::filesystem::path, Bitmap> arrivedPictures_;
+  int arrived_ = 0;
+  std::mutex claimsMutex_;
+  std::set<std::filesystem::path> claimed_;
+  sys::Lifetime lifetime_;
+  sys::Worker worker_;  // last: it ends before the members above go
 };
 
 }  // namespace gfx

@@ -4,10 +4,8 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <future>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -42,8 +40,9 @@ std::string findSoundFont() {
 }  // namespace
 
 AudioDevice::~AudioDevice() {
-  // A background open still on its way is waited for, and closed like any other.
-  if (starting_.valid() && !starting_.get()) started_ = open_ = true;
+  // A background open under way ends first, and what it opened closes like any other.
+  worker_.reset();
+  if (opening_ && outcome_ && !*outcome_) started_ = open_ = true;
   if (!started_) return;
   if (open_) {
     Mix_HaltMusic();
@@ -85,16 +84,34 @@ std::optional<std::string> startSoundSystem() {
 
 }  // namespace
 
-void AudioDevice::openInBackground(std::function<void()> first) {
-  if (started_ || starting_.valid()) return;
-  starting_ = std::async(std::launch::async, [first = std::move(first)] {
+void AudioDevice::openInBackground(sys::Post post, std::function<void()> opened, std::function<void()> first) {
+  if (started_ || opening_) return;
+  opening_ = true;
+  opened_ = std::move(opened);
+  worker_ = std::make_unique<sys::Worker>();
+  worker_->submit([this, post = std::move(post), first = std::move(first), alive = lifetime_.witness()] {
     if (first) first();
-    return startSoundSystem();
+    outcome_ = startSoundSystem();
+    post([this, alive] {
+      if (alive.alive()) backgroundOpenEnded();
+    });
   });
 }
 
+void AudioDevice::backgroundOpenEnded() {
+  // A sound that could not wait has taken the outcome already.
+  if (!opening_) return;
+  worker_.reset();
+  try {
+    open();
+  } catch (const DeviceError&) {
+    // Reported to the player who asks for a sound; waiting players are told below.
+  }
+  if (opened_) opened_();
+}
+
 bool AudioDevice::ready() {
-  if (starting_.valid() && starting_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+  if (opening_) return false;
   open();
   return true;
 }
@@ -116,7 +133,15 @@ void AudioDevice::open() {
     open_ = true;
     return;
   }
-  auto failure = starting_.valid() ? starting_.get() : startSoundSystem();
+  std::optional<std::string> failure;
+  if (opening_) {
+    // A sound that cannot wait for the post: the worker's open is waited for.
+    worker_.reset();
+    opening_ = false;
+    failure = outcome_.value_or("the sound system's start was cut short");
+  } else {
+    failure = startSoundSystem();
+  }
   const char* chosen = std::getenv("SDL_AUDIODRIVER");
   if (failure && (!chosen || !*chosen)) {
     // A machine without a sound card plays the game in silence rather than

@@ -5,7 +5,8 @@
 // never plays anything never touches the sound card. The first open of the
 // sound system can be slow (drivers probed, a soundfont found): a program may
 // start it on a worker thread (openInBackground) so that it overlaps the
-// program's own start, and players that must not wait for it ask ready().
+// program's own start; players that must not wait for it ask ready(), and the
+// owner hears when it is there (the worker posts to the owner's thread).
 // Once the sounds have ended the owner may let the device rest
 // (closeIfSilent): the card's stream closes, so no mixing thread wakes the
 // idle program, and the next sound opens it again.
@@ -14,10 +15,12 @@
 // variable SDL_AUDIODRIVER chooses); when no driver at all can be opened,
 // acquiring a channel or the music throws DeviceError.
 #include <functional>
-#include <future>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/sys/worker.h"
 
 namespace media {
 
@@ -36,11 +39,13 @@ class AudioDevice {
   bool isOpen() const { return open_; }
 
   // Starts opening the sound system on a worker thread. Call it once the
-  // window system is up: SDL starts its subsystems one at a time. `first`
-  // runs on the worker before it opens anything (tests hold the open back).
-  void openInBackground(std::function<void()> first = {});
+  // window system is up: SDL starts its subsystems one at a time. When the
+  // open has ended, `opened` runs on the thread `post` serves (the owner's),
+  // the moment for players left waiting to start. `first` runs on the worker
+  // before it opens anything (tests hold the open back).
+  void openInBackground(sys::Post post, std::function<void()> opened, std::function<void()> first = {});
   // True when a sound can start now without waiting: the device is open, or
-  // opens here at once; false while a background open is still on its way.
+  // opens here at once; false until the background open has been handed over.
   bool ready();
 
   // One mixer channel held by one player while it has a wave open: a player's
@@ -99,8 +104,16 @@ class AudioDevice {
   void release(int channel) noexcept;
   void claimChannels();
 
-  // The background open's outcome: nothing, or why no device could be opened.
-  std::future<std::optional<std::string>> starting_;
+  void backgroundOpenEnded();
+
+  // The background open: under way until its end has been handed over here.
+  bool opening_ = false;
+  // Its outcome, written by the worker before it posts: nothing, or why no
+  // device could be opened. Read here once the post has come or the worker has ended.
+  std::optional<std::optional<std::string>> outcome_;
+  std::function<void()> opened_;
+  sys::Lifetime lifetime_;
+  std::unique_ptr<sys::Worker> worker_;
   bool started_ = false;  // the audio subsystem and the mixer's decoders are up
   bool open_ = false;
   std::vector<bool> channelTaken_;

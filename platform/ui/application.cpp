@@ -71,7 +71,20 @@ void Application::formHidden(Form* f) {
   // Its drop-downs go with it.
   for (Form* other : liveForms_)
     if (other != f && other->style() == FormStyle::Popup && other->visible() && f->owns(other)) other->close();
+  // The keyboard goes with a hidden window, and without a window manager
+  // nobody would take it: hand it on, modal or not.
+  if (active_ == f) handKeyboardOn(*f);
   sceneChanged();
+}
+
+void Application::handKeyboardOn(const Form& leaving) {
+  // The window the player returns to: the modal one under way, else the owner, else the main window.
+  Form* next = nullptr;
+  for (auto it = modal_.rbegin(); it != modal_.rend() && !next; ++it)
+    if (*it != &leaving) next = *it;
+  if (!next) next = leaving.owner();
+  if (!next || !next->visible()) next = mainForm();
+  if (next && next != &leaving && next->visible()) next->window().raise();
 }
 
 std::optional<backend::Millis> Application::nextDeadline() const {
@@ -140,6 +153,8 @@ bool Application::admit(Form& f, const backend::Event& e) {
         return false;
       }
       toTop(&f);
+      // Without a window manager a click hands over no keyboard by itself.
+      if (active_ != &f && f.style() != FormStyle::Popup) f.window().takeKeyboard();
       return true;
     case EventType::MouseMove:
     case EventType::MouseUp:
@@ -213,12 +228,33 @@ void Application::paintAll() {
     if (f->dirty() && f->visible()) guarded([&] { f->repaint(); });
 }
 
+void Application::post(std::function<void()> task) {
+  {
+    const std::lock_guard lock(postedMutex_);
+    posted_.push_back(std::move(task));
+  }
+  backend_->wake();
+}
+
+void Application::runPosted() {
+  std::vector<std::function<void()>> tasks;
+  {
+    const std::lock_guard lock(postedMutex_);
+    tasks.swap(posted_);
+  }
+  for (auto& task : tasks) {
+    if (terminated_) return;
+    guarded(task);
+  }
+}
+
 bool Application::step(std::optional<backend::Millis> until) {
   paintAll();
   auto deadline = nextDeadline();
   if (until && (!deadline || *until < *deadline)) deadline = until;
   auto event = backend_->waitEvent(deadline);
   if (event) dispatch(*event);
+  if (!terminated_) runPosted();
   if (!terminated_) fireDueTimers();
   if (!terminated_) settlePointer();
   return event.has_value();
@@ -252,11 +288,8 @@ ModalResult Application::showModal(Form& form) {
   form.window().raise();
   while (form.visible() && !terminated_) step(std::nullopt);
   std::erase(modal_, &form);
-  // The keyboard went with the closed window: hand it back to the window the
-  // player returns to, as a desktop does (without a window manager nobody else would).
-  Form* next = !modal_.empty() ? modal_.back() : form.owner();
-  if (!next || !next->visible()) next = mainForm();
-  if (next && next->visible()) next->window().raise();
+  // Raised even when the keyboard was elsewhere: the player returns to that window.
+  handKeyboardOn(form);
   sceneChanged();
   return form.modalResult();
 }

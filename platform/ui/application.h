@@ -1,11 +1,14 @@
 #pragma once
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/backend/backend.h"
 #include "platform/gfx/fonts.h"
+#include "platform/sys/worker.h"
 #include "platform/ui/screen.h"
 
 namespace ui {
@@ -69,6 +72,14 @@ class Application {
   void runFor(backend::Millis ms);
   void paintAll();
 
+  // Runs `task` on this (the user-interface) thread at the loop's next turn,
+  // waking the loop if it sleeps: how a worker hands its results over.
+  // Callable from any thread; tasks run in the order posted.
+  void post(std::function<void()> task);
+  sys::Post poster() {
+    return [this](std::function<void()> task) { post(std::move(task)); };
+  }
+
   // Shows an exception that escaped a handler; the loop goes on.
   void showException(const std::string& utf8Text);
 
@@ -84,6 +95,7 @@ class Application {
  private:
   std::optional<backend::Millis> nextDeadline() const;
   void fireDueTimers();
+  void runPosted();
   void dispatch(const backend::Event& e);
   bool admit(Form& f, const backend::Event& e);
   void trackPointer(Form& f, const backend::Event& e);
@@ -93,6 +105,8 @@ class Application {
   void closePopupsOutside(const Form& f);
   Form* formAtPointer() const;
   void toTop(Form* f);
+  // Gives the keyboard to the window the player returns to when `leaving` goes.
+  void handKeyboardOn(const Form& leaving);
   template <class F>
   void guarded(F&& f);
 
@@ -115,6 +129,8 @@ class Application {
   std::vector<std::unique_ptr<Form>> forms_;
   bool terminated_ = false;
   bool showingException_ = false;
+  std::mutex postedMutex_;
+  std::vector<std::function<void()>> posted_;
 };
 
 }  // namespace ui

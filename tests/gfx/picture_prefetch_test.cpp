@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "platform/gfx/picture.h"
+#include "sys/posted_tasks.h"
 #include "sys/temp_folder.h"
 
 namespace {
 
 using gfx::Bitmap;
 using gfx::PicturePrefetch;
+using testing_sys::PostedTasks;
 using testing_sys::TempFolder;
 
 // Pictures of different sizes and colours, so one cannot pass for another.
@@ -35,8 +37,24 @@ struct PictureFolder {
 // out as loadPicture gives it, whoever decoded it.
 TEST(PicturePrefetch, EveryPictureComesOutWhoeverDecodedIt) {
   PictureFolder folder(40);
-  PicturePrefetch prefetch;
+  PostedTasks loop;
+  PicturePrefetch prefetch(loop.poster());
   prefetch.start(folder.files);
+  // The last ones arrive first, as the loop hands them over.
+  ASSERT_TRUE(loop.runUntil([&] { return prefetch.arrived() >= 5; }));
+  for (std::size_t i = 0; i < folder.files.size(); ++i) {
+    loop.run();
+    EXPECT_EQ(prefetch.take(folder.files[i], "p"), folder.pictures[i]) << i;
+  }
+}
+
+// Pictures decoded by the worker come through the loop only, whole.
+TEST(PicturePrefetch, PicturesArriveThroughTheOwnersLoop) {
+  PictureFolder folder(6);
+  PostedTasks loop;
+  PicturePrefetch prefetch(loop.poster());
+  prefetch.start(folder.files);
+  ASSERT_TRUE(loop.runUntil([&] { return prefetch.arrived() == 6; }));
   for (std::size_t i = 0; i < folder.files.size(); ++i)
     EXPECT_EQ(prefetch.take(folder.files[i], "p"), folder.pictures[i]) << i;
 }
@@ -44,11 +62,13 @@ TEST(PicturePrefetch, EveryPictureComesOutWhoeverDecodedIt) {
 // Asked for before any list, outside the list, or after the stop: decoded on the spot.
 TEST(PicturePrefetch, APictureItWasNotGivenIsDecodedOnTheSpot) {
   PictureFolder folder(3);
-  PicturePrefetch prefetch;
+  PostedTasks loop;
+  PicturePrefetch prefetch(loop.poster());
   EXPECT_EQ(prefetch.take(folder.files[0], "p"), folder.pictures[0]);
   prefetch.start({folder.files[1]});
   EXPECT_EQ(prefetch.take(folder.files[2], "p"), folder.pictures[2]);
   prefetch.stop();
+  loop.run();
   EXPECT_EQ(prefetch.take(folder.files[1], "p"), folder.pictures[1]);
 }
 
@@ -57,7 +77,8 @@ TEST(PicturePrefetch, ABrokenPictureFailsNamingItAsTheCallerDoes) {
   TempFolder tmp;
   tmp.touch("zly.bmp", "BM but nothing more");
   const auto file = tmp.path() / "zly.bmp";
-  PicturePrefetch prefetch;
+  PostedTasks loop;
+  PicturePrefetch prefetch(loop.poster());
   prefetch.start({file});
   try {
     prefetch.take(file, "DATA\\images\\zly.bmp");
@@ -67,12 +88,23 @@ TEST(PicturePrefetch, ABrokenPictureFailsNamingItAsTheCallerDoes) {
   }
 }
 
-// Ended before it was given a list, or with pictures left: nothing waits.
+// Ended before it was given a list, or with pictures left: the end joins the
+// worker, and what it posted before is never delivered after it.
 TEST(PicturePrefetch, EndsWhateverItWasDoing) {
-  { PicturePrefetch idle; }
-  PictureFolder folder(20);
-  PicturePrefetch busy;
-  busy.start(folder.files);
+  PostedTasks loop;
+  { PicturePrefetch idle(loop.poster()); }
+  EXPECT_EQ(loop.run(), 0);
+  PictureFolder folder(200);
+  {
+    PicturePrefetch busy(loop.poster());
+    busy.start(folder.files);
+    ASSERT_TRUE(loop.runUntil([&] { return busy.arrived() >= 1; }));
+    busy.stop();
+    const int before = busy.arrived();
+    loop.run();
+    EXPECT_EQ(busy.arrived(), before) << "nothing arrives after the stop";
+  }
+  loop.run();  // posts of an ended prefetch find it gone and do nothing
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "platform/media/player.h"
 #include "platform/media/wave_device.h"
 #include "platform/sys/cp1250.h"
+#include "sys/posted_tasks.h"
 #include "sys/temp_folder.h"
 
 namespace {
@@ -34,16 +35,6 @@ using media::AudioDevice;
 using media::Player;
 
 constexpr int kRate = AudioDevice::kFrequency;
-
-// Waits, in real time, until the condition holds or five seconds have passed.
-bool eventually(const std::function<bool()>& condition) {
-  const auto end = std::chrono::steady_clock::now() + 5s;
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    std::this_thread::sleep_for(5ms);
-  }
-  return true;
-}
 
 // One recorded channel (the left one), frame by frame.
 struct Recording {
@@ -98,6 +89,19 @@ class DiskAudioTest : public testing::Test {
     return sys::cp1250::fromUtf8((folder_.path() / name).string());
   }
 
+  // Waits until the driver has written `seconds` of output, however long a
+  // busy machine takes to render it (a minute at most).
+  bool outputReaches(double seconds) const {
+    const auto wanted = static_cast<std::uintmax_t>(seconds * kRate) * AudioDevice::kChannels * 2;
+    const auto end = std::chrono::steady_clock::now() + 60s;
+    std::error_code ec;
+    while (std::filesystem::file_size(folder_.path() / "output.raw", ec) < wanted || ec) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      std::this_thread::sleep_for(10ms);
+    }
+    return true;
+  }
+
   // Closes the device, so the driver's file is complete, and reads it:
   // 16-bit stereo at the device's rate.
   Recording recording() {
@@ -112,6 +116,10 @@ class DiskAudioTest : public testing::Test {
     }
     return r;
   }
+
+ protected:
+  // The owner's loop, for what a worker posts; it outlives the device.
+  testing_sys::PostedTasks loop_;
 
  private:
   testing_sys::TempFolder folder_;
@@ -242,7 +250,7 @@ TEST_P(MusicLevelTest, TrackIsLoudEnoughAndNeverClips) {
         (std::filesystem::path(TRVL_DIST_DIR) / "DATA" / "Music" / (std::to_string(GetParam()) + ".mid")).string()));
     music.open();
     music.play();
-    std::this_thread::sleep_for(700ms);
+    ASSERT_TRUE(outputReaches(6));
   }
   const Recording r = recording();
   // The sounding stretch: from the first to the last sample above the noise floor.
@@ -273,8 +281,11 @@ INSTANTIATE_TEST_SUITE_P(Tracks, MusicLevelTest, testing::Values(1, 3, 4, 6));
 class OpeningInBackgroundTest : public DiskAudioTest {
  protected:
   OpeningInBackgroundTest() {
-    audio().openInBackground([this] { held_.acquire(); });
+    audio().openInBackground(loop_.poster(), [this] { ++opened_; }, [this] { held_.acquire(); });
   }
+  // The owner's loop: the device's end of the open comes through it.
+  bool eventually(const std::function<bool()>& condition) { return loop_.runUntil(condition); }
+  int opened_ = 0;
   ~OpeningInBackgroundTest() override { release(); }
   void release() {
     if (!released_) held_.release();
@@ -296,6 +307,8 @@ TEST_F(OpeningInBackgroundTest, MidiWaitsAtItsStartThenPlays) {
     EXPECT_EQ(music.position(), 0) << "the track has not started";
     EXPECT_FALSE(audio().isOpen());
     release();
+    ASSERT_TRUE(eventually([&] { return opened_ == 1; })) << "the owner hears that the device is there";
+    EXPECT_TRUE(audio().isOpen());
     ASSERT_TRUE(eventually([&] { return music.position() > 0; }));
     EXPECT_LT(music.position(), 300) << "the track started when the device came, not when it was asked";
     std::this_thread::sleep_for(700ms);

@@ -8,6 +8,7 @@ class HeadlessBackend::HeadlessWindow : public Window {
   ~HeadlessWindow() override {
     owner_.windows_.erase(id_);
     std::erase(owner_.stack_, id_);
+    if (owner_.keyboard_ == id_) owner_.keyboard_ = 0;
   }
   WindowId id() const override { return id_; }
   void setBounds(const gfx::Rect& r) override { state().bounds = r; }
@@ -15,10 +16,18 @@ class HeadlessBackend::HeadlessWindow : public Window {
   void show() override {
     state().visible = true, state().minimized = false;
     owner_.toTop(id_);
+    owner_.keyboard_ = id_;
   }
-  void hide() override { state().visible = false; }
+  void hide() override {
+    state().visible = false;
+    if (owner_.keyboard_ == id_) owner_.keyboard_ = 0;
+  }
   void minimize() override { state().minimized = true; }
-  void raise() override { owner_.toTop(id_); }
+  void raise() override {
+    owner_.toTop(id_);
+    owner_.keyboard_ = id_;
+  }
+  void takeKeyboard() override { owner_.keyboard_ = id_; }
   void setTitle(const std::string& t) override { state().title = t; }
   void present(const gfx::Bitmap& pixels, std::optional<gfx::Color> key, const gfx::Rect& changed) override {
     state().pixels = pixels;
@@ -55,6 +64,7 @@ std::optional<Event> HeadlessBackend::waitEvent(std::optional<Millis> deadline) 
     queue_.pop_front();
     return e;
   }
+  if (woken_.exchange(false)) return std::nullopt;
   if (deadline && *deadline > now_) now_ = *deadline;
   return std::nullopt;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <map>
@@ -32,6 +33,8 @@ class HeadlessBackend : public Backend {
 
   std::unique_ptr<Window> createWindow(const WindowOptions& options) override;
   std::optional<Event> waitEvent(std::optional<Millis> deadline) override;
+  // A wake-up lets no virtual time pass.
+  void wake() override { woken_ = true; }
   Millis now() override { return now_; }
   std::int64_t calendarSeconds() override { return calendar_; }
   gfx::Size screenSize() override { return screen_; }
@@ -65,6 +68,10 @@ class HeadlessBackend : public Backend {
   gfx::Point cursorHotSpot() const { return hotSpot_; }
   bool screenSaverEnabled() const { return screenSaverEnabled_; }
   const std::string& applicationTitle() const { return applicationTitle_; }
+  // The window that has the keyboard as a window system without a window
+  // manager keeps it: the last one shown, raised or given it; none (0) once
+  // that one is hidden. Focus events are not posted: tests post them.
+  WindowId keyboardWindow() const { return keyboard_; }
   // Visible windows from the bottom to the top of the stack.
   std::vector<WindowId> stacking() const;
 
@@ -84,7 +91,9 @@ class HeadlessBackend : public Backend {
   int cursorChanges_ = 0;
   bool screenSaverEnabled_ = true;
   std::string applicationTitle_;
-  std::vector<WindowId> stack_;  // every window, bottom first; shown and raised ones go on top
+  std::vector<WindowId> stack_;
+  WindowId keyboard_ = 0;
+  std::atomic<bool> woken_ = false;  // every window, bottom first; shown and raised ones go on top
   void toTop(WindowId id);
 };
 

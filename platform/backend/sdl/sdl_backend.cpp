@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <ctime>
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <stdexcept>
 #include <memory>
@@ -97,6 +98,8 @@ class SdlWindow : public Window {
     SDL_RaiseWindow(window_);
     SDL_SetWindowInputFocus(window_);
   }
+  // Without a window manager a click gives no window the keyboard.
+  void takeKeyboard() override { SDL_SetWindowInputFocus(window_); }
   void setTitle(const std::string& t) override { SDL_SetWindowTitle(window_, t.c_str()); }
   void present(const gfx::Bitmap& pixels, std::optional<gfx::Color> key, const gfx::Rect& changed) override;
   void beginCaptionDrag() override;
@@ -182,10 +185,21 @@ class SdlBackend : public Backend {
       SDL_Event e;
       while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
         if (auto ev = translate(e)) return ev;
+      // A wake-up from another thread: the loop has work of its own.
+      if (woken_.exchange(false)) return std::nullopt;
       const Millis left = deadline ? *deadline - now() : -1;
       if (deadline && left <= 0) return std::nullopt;
       if (!sleepOnDisplay(deadline ? left : -1)) return std::nullopt;
     }
+  }
+
+  void wake() override {
+    woken_ = true;
+    if (wake_ && display_) return wake_->poke();
+    // Other window systems sleep in SDL's own wait, which an event ends.
+    SDL_Event e{};
+    e.type = SDL_USEREVENT;
+    SDL_PushEvent(&e);
   }
 
   Millis now() override { return static_cast<Millis>(SDL_GetTicks64()); }
@@ -393,6 +407,7 @@ class SdlBackend : public Backend {
   Display* display_ = nullptr;
   bool readable_ = true;
   std::unique_ptr<SignalWake> wake_;
+  std::atomic<bool> woken_ = false;
   std::map<WindowId, SdlWindow*> windows_;
   std::optional<Drag> drag_;
   gfx::Point lastPress_;

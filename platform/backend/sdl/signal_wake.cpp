@@ -71,6 +71,12 @@ SignalWake::~SignalWake() {
 
 int SignalWake::fd() const { return wakePipe[0]; }
 
+void SignalWake::poke() const {
+  if (wakePipe[1] < 0) return;
+  const char byte = 1;
+  [[maybe_unused]] const auto n = write(wakePipe[1], &byte, 1);
+}
+
 void SignalWake::drain() const {
   char buffer[64];
   while (wakePipe[0] >= 0 && read(wakePipe[0], buffer, sizeof buffer) > 0) {

@@ -19,6 +19,8 @@ class SignalWake {
   int fd() const;
   // Empties the descriptor once the wake-up has been taken.
   void drain() const;
+  // Makes the descriptor readable, as a signal does; from any thread.
+  void poke() const;
 };
 
 }  // namespace backend

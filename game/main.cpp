@@ -29,6 +29,7 @@ int main() {
       app.showException("Gra jest już uruchomiona");
       return 1;
     }
+    if (!shell::skinNamesSwitchable(app)) return 1;
     try {
       shell::createForms(app);
       // The main window's first tick hands over to the loading window, which shows it when the skin is in.

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "assetlib/t2lib.h"
@@ -71,18 +72,24 @@ void TfLoading::Start() {
 }
 
 void TfLoading::Timer1Timer() {
-  if (!LoadActive || LoadStep < 1 || LoadStep > 10) return;
+  // A step waiting for the player (a box's own loop ticks this timer too)
+  // holds the loading: a later step would switch the names under it.
+  if (!LoadActive || LoadStep < 1 || LoadStep > 10 || stepRunning_) return;
+  stepRunning_ = true;
+  struct StepEnd {
+    bool& running;
+    ~StepEnd() { running = false; }
+  } stepEnd{stepRunning_};
   const int step = LoadStep;
   // Each step runs once: whatever goes wrong in it is reported with its pictures.
   try {
     runStep(step);
   } catch (const std::exception& e) {
-    failures_.push_back(e.what());
+    noteFailure(e.what());
   }
   if (step == 10) return finish();
   dots[step - 1]->setBrush({kDone, false});
   ++LoadStep;
-  reportFailures();
   // The next step follows at once, once the loop has shown this dot: waiting
   // for the next tick would only make the start slower.
   Timer1.tickAtOnce();
@@ -99,7 +106,7 @@ std::shared_ptr<const gfx::Bitmap> TfLoading::picture(const std::string& file) {
   } catch (const std::exception& e) {
     // Whatever keeps a picture out (a folder in its place, a read error, no
     // memory) fails that picture alone; the step still ends.
-    failures_.push_back(e.what());
+    noteFailure(e.what());
   }
   loaded_.emplace(file, bitmap);
   return bitmap;
@@ -121,6 +128,11 @@ void TfLoading::load(ui::Image& target, const std::string& file) {
   if (auto p = picture(file)) target.setPicture(std::move(p));
 }
 
+void TfLoading::noteFailure(const std::string& text) {
+  // A picture two windows share is named once.
+  if (std::find(failures_.begin(), failures_.end(), text) == failures_.end()) failures_.push_back(text);
+}
+
 void TfLoading::reportFailures() {
   if (failures_.empty()) return;
   std::string text = "Tych obrazków skórki nie udało się wczytać; gra działa dalej bez nich:";
@@ -132,6 +144,8 @@ void TfLoading::reportFailures() {
 void TfLoading::runStep(int step) {
   switch (step) {
     case 1:
+      // Reported with the loading's own failures, in one message at its end.
+      for (const std::string& f : std::exchange(host_.CreationFailures, {})) noteFailure(f);
       _DjeToBmp();
       prefetchPictures();
       try {

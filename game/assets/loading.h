@@ -48,15 +48,17 @@ class TfLoading : public ui::Form, private shell::PictureLoader {
   void prefetchPictures();
   void finish();
   // Loads a picture of DATA\images into a control; a file that cannot be read is
-  // remembered for one message at the end of the step and loading goes on.
+  // remembered for one message at the end of the loading and loading goes on.
   void load(ui::Image& target, const std::string& file) override;
   std::shared_ptr<const gfx::Bitmap> picture(const std::string& file);
+  void noteFailure(const std::string& text);
   void reportFailures();
 
   shell::ScreenHost& host_;
   shell::TfAutorzy& authors_;
   std::map<std::string, std::shared_ptr<const gfx::Bitmap>> loaded_;
   std::vector<std::string> failures_;
+  bool stepRunning_ = false;
 };
 
 }  // namespace assets

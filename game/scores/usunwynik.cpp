@@ -42,7 +42,7 @@ TDelWynik::TDelWynik(ui::Application& app, shell::ScreenHost& host)
 
   // The design client area is 326 x 124.
   keepOneSize(kWidth, kHeight);
-  loadPicturesReportingFailure([this] { FormCreate(); });
+  loadPicturesNotingFailure([this] { FormCreate(); }, host_.CreationFailures);
 }
 
 void TDelWynik::FormCreate() {
@@ -59,6 +59,14 @@ void TDelWynik::Open() {
   Nie->idle().show();
   ok->idle().hide();
   show();
+}
+
+void TDelWynik::Dismiss() {
+  if (!visible()) return;
+  Timer1.setEnabled(false);
+  for (shell::SkinnedButton* b : {tak, Nie, ok}) b->showIdle();
+  Label1->setCaption(kQuestion.str());
+  hide();
 }
 
 void TDelWynik::ResetTable(std::string_view keyPath) {

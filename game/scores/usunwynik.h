@@ -18,7 +18,7 @@ class TDelWynik : public shell::SkinnedScreen<shell::DialogForm> {
   static constexpr int kWidth = 334;
   static constexpr int kHeight = 151;
 
-  // A picture that cannot be read is reported in a message box; the dialog is still made.
+  // A picture that cannot be read is noted for the loading window's report; the dialog is still made.
   TDelWynik(ui::Application& app, shell::ScreenHost& host);
 
   // Loads the ten pictures, each file under its working name only while it
@@ -31,6 +31,9 @@ class TDelWynik : public shell::SkinnedScreen<shell::DialogForm> {
   // Restores one level's table to its defaults and shows them on the score
   // screen at once, without reading them back.
   void ResetTable(std::string_view keyPath);
+  // Closes the dialog without a reset, a yes pressed in its last moment
+  // included: the score screen it asks about has gone.
+  void Dismiss();
   void tloMouseMove() override;
   void Timer1Timer() override;
 

@@ -66,8 +66,8 @@ void TfWygrana::Timer1Timer() {
 }
 
 void TfWygrana::eWpisKeyUp(int& key) {
-  if (key == 13) return Confirm();
-  if (key != 27) return;
+  if (key == ui::key::Enter) return Confirm();
+  if (key != ui::key::Escape) return;
   if (ui::Control* screen = host_.currentLevelScreen()) {
     screen->hide();
     hide();

@@ -143,6 +143,11 @@ void TfWyniki::tloMouseMove() {
   sRight->idle().setVisible(RightArrowOn);
 }
 
+void TfWyniki::setVisible(bool v) {
+  if (!v && DelWynik) DelWynik->Dismiss();
+  SkinnedScreen::setVisible(v);
+}
+
 void TfWyniki::Timer1Timer() {
   // Off first and the looks changed before the table is read: a table that
   // cannot be read is reported once, over the level it belongs to.
@@ -175,7 +180,8 @@ void TfWyniki::Timer1Timer() {
     }
   }
   if (powrot->takePress()) hide();
-  if (Del_Scr->font().color == gfx::colors::yellow && DelWynik) DelWynik->Open();
+  // Not once the screen has gone: the dialog asks about the table it shows.
+  if (Del_Scr->font().color == gfx::colors::yellow && DelWynik && visible()) DelWynik->Open();
   if (!table.empty()) LoadTable(table);
 }
 

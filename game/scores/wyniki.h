@@ -31,6 +31,8 @@ class TfWyniki : public shell::SkinnedScreen<ui::Frame> {
   // A value that cannot be read is thrown after the labels read before it
   // have their new texts; the later ones keep theirs.
   void LoadTable(std::string_view keyPath);
+  // Hidden by any way out, the screen takes the reset dialog with it.
+  void setVisible(bool v) override;
   void tloMouseMove() override;
   void Timer1Timer() override;
   void LoadPictures(shell::PictureLoader& loader) override;

@@ -92,8 +92,7 @@ void TfAutorzy::Timer1Timer() {
 }
 
 void TfAutorzy::FormKeyUp(int& key) {
-  constexpr int kEnter = 13, kEscape = 27;
-  if (key == kEscape || key == kEnter) close();
+  if (key == ui::key::Escape || key == ui::key::Enter) close();
 }
 
 void TfAutorzy::FormCanResize(int&, int&, bool& resize) {

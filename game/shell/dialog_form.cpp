@@ -46,11 +46,12 @@ void DialogForm::keepOneSize(int width, int height) {
   centerOnScreen();
 }
 
-void DialogForm::loadPicturesReportingFailure(const std::function<void()>& formCreate) {
+void DialogForm::loadPicturesNotingFailure(const std::function<void()>& formCreate,
+                                           std::vector<std::string>& failures) {
   try {
     formCreate();
   } catch (const std::exception& e) {
-    application().showException(e.what());
+    failures.push_back(e.what());
   }
 }
 

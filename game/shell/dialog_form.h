@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/ui/form.h"
 #include "platform/ui/image.h"
@@ -41,9 +42,9 @@ class DialogForm : public ui::Form {
   // The window keeps this one size, whatever its design size, centred on the screen.
   void keepOneSize(int width, int height);
   // Runs the creation step that loads the window's own pictures: a picture
-  // that cannot be read is reported in a message box, and the program's start
-  // goes on with the window made.
-  void loadPicturesReportingFailure(const std::function<void()>& formCreate);
+  // that cannot be read is noted in `failures` for the loading window to
+  // report, and the program's start goes on with the window made.
+  static void loadPicturesNotingFailure(const std::function<void()>& formCreate, std::vector<std::string>& failures);
 
  private:
   // Wakes the cursor keeper when another cursor comes into force; while the

@@ -1,14 +1,32 @@
 #include "game/shell/forms.h"
 
+#include <string>
+
 #include "game/assets/loading.h"
 #include "game/scores/usunwynik.h"
 #include "game/scores/wyniki.h"
 #include "game/shell/autorzy.h"
 #include "game/shell/menu.h"
 #include "game/shell/wyjscie.h"
+#include "platform/sys/files.h"
 #include "platform/ui/application.h"
 
 namespace shell {
+
+bool skinNamesSwitchable(ui::Application& app) {
+  // A file of our own, made, renamed and removed, asks exactly what switching needs.
+  constexpr const char* kProbe = "DATA\\images\\~trvl-names.tmp";
+  constexpr const char* kRenamed = "DATA\\images\\~trvl-names.old";
+  sys::removeFile(kRenamed);
+  const bool switchable = sys::writeFile(kProbe, "") && sys::renameFile(kProbe, kRenamed) && sys::removeFile(kRenamed);
+  sys::removeFile(kProbe);
+  if (!switchable) {
+    const std::u8string folder = sys::resolve("DATA\\images").u8string();
+    app.showException("Nie można zmieniać nazw plików w folderze „" + std::string(folder.begin(), folder.end()) +
+                      "”, więc gra nie wczyta swojej skórki. Zezwól na zapis w tym folderze i uruchom grę ponownie.");
+  }
+  return switchable;
+}
 
 Forms createForms(ui::Application& app) {
   auto& fMenu = app.createForm<TfMenu>();

@@ -28,4 +28,9 @@ struct Forms {
 
 Forms createForms(ui::Application& app);
 
+// Whether the skin pictures' names can be switched in DATA\images (a
+// read-only installation cannot): when not, one message says so and names
+// the folder, and nothing is renamed. Checked before the windows are made.
+bool skinNamesSwitchable(ui::Application& app);
+
 }  // namespace shell

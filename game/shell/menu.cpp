@@ -53,6 +53,7 @@ ui::Image& glyph(ui::Control& parent, const char* name, int left) {
 
 TfMenu::TfMenu(ui::Application& app)
     : SkinnedScreen<ui::Form>(*this, {.hoverResetsOthers = true}, app, "fMenu"),
+      pictures_(app.poster()),
       Efekty(audio_),
       MusicPlay(audio_),
       Music(addTimer("Music", 1, true)),
@@ -62,7 +63,10 @@ TfMenu::TfMenu(ui::Application& app)
   // The sound system's first open and the video decoders' load are slow: they
   // run beside the window's set-up and the loading. (In this order: a thread
   // started while a library loads waits for it.)
-  audio_.openInBackground();
+  // Sounds asked for meanwhile wait in their players, and start once it is there.
+  audio_.openInBackground(app.poster(), [this] {
+    for (const media::Player* p : {&MusicPlay, &Efekty}) p->position();
+  });
   media::startVideoWorker();
   setCaption("Tramvel 2.0");
   setColor(gfx::colors::white);
@@ -259,7 +263,8 @@ void TfMenu::FormCanResize(int&, int&, bool& resize) {
 void TfMenu::FormClose() { application().terminate(); }
 
 void TfMenu::FormKeyPress(char& key) {
-  if (key == kEscape && VideoPanel->visible()) EndIntro();
+  // The typed character of Escape is its key code.
+  if (key == static_cast<char>(ui::key::Escape) && VideoPanel->visible()) EndIntro();
   for (gameplay::TfLevel* level : levels())
     if (level->visible()) level->TypedCharacter(static_cast<unsigned char>(key));
 }
@@ -329,6 +334,7 @@ void TfMenu::StopMusic() { MusicPlay.stop(); }
 
 void TfMenu::SwitchEffects(bool on) {
   EffectsOn = on;
+  effectsClosed_ = !on;
   if (!on) return Efekty.close();
   try {
     Efekty.open();
@@ -348,6 +354,12 @@ void TfMenu::VideoTimerTimer() {
     if (!VideoTimer.enabled()) return;
   }
   if (IntroStarts != kIntroStarts) {
+    // Closed by the effects switch, the intro is not opened again: the starts
+    // left are only counted, so it ends silently at the tick after them.
+    if (effectsClosed_) {
+      ++IntroStarts;
+      return;
+    }
     try {
       Efekty.open();
     } catch (const media::DeviceError& e) {
@@ -361,7 +373,7 @@ void TfMenu::VideoTimerTimer() {
     Efekty.play();
     ++IntroStarts;
   }
-  if (Efekty.position() == Efekty.length()) EndIntro();
+  if (effectsClosed_ || Efekty.position() == Efekty.length()) EndIntro();
 }
 
 void TfMenu::EndIntro() {
@@ -376,7 +388,10 @@ void TfMenu::EndIntro() {
 }
 
 void TfMenu::WczytajkaTimer() {
-  if (fLoading) fLoading->Start();
+  // A tick before the loading window exists (a box's loop while the windows
+  // are made) leaves the hand-over to the next one.
+  if (!fLoading) return;
+  fLoading->Start();
   Wczytajka.setEnabled(false);
 }
 

@@ -127,10 +127,11 @@ class TfMenu : public ScreenHost, public SkinnedScreen<ui::Form> {
   // Shows a media error once a run, so a missing file is not reported on every tick.
   void reportMediaError(const std::string& text);
   bool mediaErrorShown_ = false;
+  // The effects switch closed the effects player: an intro still running ends.
+  bool effectsClosed_ = false;
   // A file that failed to open while the window was created, shown at the first tick.
   std::string pendingError_;
   static constexpr int kIntroStarts = 12;
-  static constexpr char kEscape = 27;
   std::unique_ptr<assets::MusicPlayer> musicPlayer_;
   std::unique_ptr<assets::MusicSequencer> music_;
   void toggleFill(bool& filled);

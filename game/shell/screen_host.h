@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <vector>
 
 #include "game/shell/picture_loader.h"
 #include "platform/gfx/picture_prefetch.h"
@@ -36,6 +37,10 @@ class ScreenHost {
   int SavedMode = 0, SavedTrack = 0, SavedEffects = 0;
   // The configuration's lines as read at start: slots 0-4 lines 1-5, slot 6 the track.
   std::array<std::string, 7> ConfigLines;
+  // Pictures the windows made before the loading could not load themselves:
+  // no box may open while the windows are still being made, so the loading
+  // reports them with its own.
+  std::vector<std::string> CreationFailures;
 
   // Plays one interface sound while effects are on; each sound cuts off the previous one.
   virtual void PlayEffect(const std::string& path) = 0;

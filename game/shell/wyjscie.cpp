@@ -28,7 +28,7 @@ TWyjsciok::TWyjsciok(ui::Application& app, ScreenHost& host)
 
   // The design client area is 344 x 142.
   keepOneSize(kWidth, kHeight);
-  loadPicturesReportingFailure([this] { FormCreate(); });
+  loadPicturesNotingFailure([this] { FormCreate(); }, host_.CreationFailures);
 }
 
 void TWyjsciok::FormCreate() {

@@ -59,17 +59,27 @@ TEST_F(IntroTest, EscapeEndsTheIntroAtOnceAndLaterDoesNothing) {
   EXPECT_FALSE(menu.VideoPanel->visible());
 }
 
-TEST_F(IntroTest, EffectsSwitchedOffEndTheIntroAtTheTickAfterItsStarts) {
-  for (int i = 0; i < 5; ++i) tick();
-  menu.SwitchEffects(false);
-  // The remaining starts reopen it, as the effects switch does not stop them...
-  for (int i = 0; i < 7; ++i) tick();
-  ASSERT_EQ(menu.IntroStarts, 12);
-  menu.SwitchEffects(false);
-  tick();
-  // ...then the closed player reports its end and the panel goes.
-  EXPECT_FALSE(menu.VideoPanel->visible());
-  EXPECT_FALSE(menu.VideoTimer.enabled());
+// The start-up switches the effects off once, while the intro may still have
+// starts left: those are not played, and the intro ends silently at the tick
+// after the twelfth.
+TEST_F(IntroTest, EffectsSwitchedOffEndTheIntroSilentlyAtTheTickAfterItsStarts) {
+  for (const int before : {5, 12}) {
+    SCOPED_TRACE(before);
+    menu.IntroStarts = 0;
+    menu.SwitchEffects(true);
+    menu.VideoTimer.setEnabled(true);
+    for (int i = 0; i < before; ++i) tick();
+    menu.SwitchEffects(false);
+    for (int i = before; i < 12; ++i) {
+      tick();
+      EXPECT_FALSE(menu.Efekty.isOpen()) << "a start left over must not reopen it";
+    }
+    ASSERT_EQ(menu.IntroStarts, 12);
+    tick();
+    EXPECT_FALSE(menu.VideoPanel->visible());
+    EXPECT_FALSE(menu.VideoTimer.enabled());
+    EXPECT_FALSE(menu.Efekty.isOpen());
+  }
 }
 
 TEST_F(IntroTest, EffectsReopenedAfterTheStartsEndTheIntro) {

@@ -2,9 +2,14 @@
 
 #include <filesystem>
 #include <optional>
+#include <cstring>
 #include <fstream>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "assetlib/asset_names.h"
 #include "game/scores/score_store.h"
@@ -169,7 +174,7 @@ TEST_F(LoadingTest, APictureThatCannotBeReadIsReportedOnceAndLoadingGoesOnToTheE
     c.make("DATA/images/okno.dje");
     auto started = shell::createForms(app.app);
     app.app.runFor(1000);
-    ASSERT_EQ(app.backend->messages().size(), 1u) << "one message for the step";
+    ASSERT_EQ(app.backend->messages().size(), 1u) << "one message for the loading";
     EXPECT_NE(app.backend->messages()[0].find("okno.bmp"), std::string::npos) << app.backend->messages()[0];
     EXPECT_NE(app.backend->messages()[0].find(c.reason), std::string::npos) << app.backend->messages()[0];
     EXPECT_EQ(started.fLoading.LoadStep, 11);
@@ -189,6 +194,131 @@ TEST_F(LoadingTest, AGameEndedDuringLoadingLeavesEveryPictureUnderItsStoredName)
     app.app.terminate();  // as SIGTERM does through the window system's quit event
   }
   EXPECT_TRUE(allDisguised());
+}
+
+// Runs the whole start with every message box shown for real, so its own
+// loop runs the timers as the player reads it; each box is answered after a
+// few turns of that loop. Returns the texts of the boxes.
+std::vector<std::string> startAnsweringEachBox(HeadlessApp& app, std::optional<shell::Forms>& forms) {
+  std::vector<std::string> texts;
+  app.backend->messageBoxAnswer = std::nullopt;
+  int turns = 0;
+  app.backend->onIdle = [&] {
+    ui::Form* box = app.app.modalForm();
+    if (!box) return;
+    if (turns++ < 30) return;
+    turns = 0;
+    texts.push_back(app.backend->messages().back());
+    box->close();
+  };
+  forms.emplace(shell::createForms(app.app));
+  app.app.runFor(3000);
+  app.backend->onIdle = nullptr;
+  return texts;
+}
+
+// One of the pictures the exit and reset windows load while they are made
+// (both share them) is missing or damaged: no box opens while the windows are
+// made, and the loading reports the pictures in its one message.
+TEST_F(LoadingTest, APictureTheWindowsLoadWhileMadeIsReportedOnceByTheLoading) {
+  const struct {
+    const char* file;
+    bool garbage;
+  } cases[] = {{"Wyjscie.djs", false},
+               {"tak DEACTIV.dje", true},
+               {"tak ACTIV.dje", false},
+               {"tak CLICK.dje", true},
+               {"nie CLICK.dje", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    InstallationFolder own;
+    HeadlessApp app;
+    std::optional<shell::Forms> started;
+    const fs::path file = fs::path("DATA/images") / c.file;
+    ASSERT_TRUE(fs::remove(file));
+    if (c.garbage) std::ofstream(file, std::ios::binary) << "not a picture";
+    const auto before = imageNames();
+
+    const auto boxes = startAnsweringEachBox(app, started);
+
+    ASSERT_EQ(boxes.size(), 1u) << boxes.back();
+    const std::string working = std::string(c.file).substr(0, std::strlen(c.file) - 4);
+    EXPECT_NE(boxes[0].find(working), std::string::npos) << boxes[0];
+    EXPECT_TRUE(boxes[0].starts_with("Tych obrazków skórki")) << boxes[0];
+    EXPECT_EQ(started->fLoading.LoadStep, 11);
+    EXPECT_TRUE(started->fMenu.visible());
+    EXPECT_TRUE(started->fMenu.tlo->hasPicture());
+    EXPECT_EQ(::testing::PrintToString(imageNames()), ::testing::PrintToString(before));
+  }
+}
+
+// A damaged score file is reported inside the first step; while its box is
+// up, the loading waits instead of running the later steps (which would put
+// the stored names back under the first step's feet).
+TEST_F(LoadingTest, ADamagedScoreFileIsReportedOnceAndTheLoadingWaitsForTheAnswer) {
+  const fs::path reg = fs::path(std::getenv("XDG_DATA_HOME")) / "tramvel" / "user.reg";
+  fs::create_directories(reg.parent_path());
+  std::ofstream(reg, std::ios::binary) << std::string("\x00\x01\xff\xfe garbage \x00", 14) << "\n[[[\n";
+  const auto before = imageNames();
+
+  const auto boxes = startAnsweringEachBox(h, forms);
+
+  ASSERT_EQ(boxes.size(), 1u) << boxes.back();
+  EXPECT_EQ(boxes[0].find("Tych obrazków"), std::string::npos) << boxes[0];
+  EXPECT_EQ(loading().LoadStep, 11);
+  EXPECT_TRUE(menu().visible());
+  EXPECT_TRUE(menu().tlo->hasPicture());
+  EXPECT_TRUE(menu().nowa_gra->pressed().hasPicture());
+  EXPECT_EQ(::testing::PrintToString(imageNames()), ::testing::PrintToString(before));
+}
+
+// Makes a folder one whose entries cannot be renamed, even by root, for as
+// long as it lives.
+class UnchangeableFolder {
+ public:
+  explicit UnchangeableFolder(const fs::path& folder) : folder_(folder) {
+    if (::geteuid() != 0) {
+      fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
+      return;
+    }
+    setImmutable(true);
+  }
+  ~UnchangeableFolder() {
+    if (::geteuid() == 0) setImmutable(false);
+    fs::permissions(folder_, fs::perms::owner_all);
+  }
+  UnchangeableFolder(const UnchangeableFolder&) = delete;
+  UnchangeableFolder& operator=(const UnchangeableFolder&) = delete;
+
+ private:
+  void setImmutable(bool on) {
+    const int fd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(fd, 0);
+    int flags = 0;
+    if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+      flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+      EXPECT_EQ(::ioctl(fd, FS_IOC_SETFLAGS, &flags), 0) << "the file system keeps no immutable flag";
+    }
+    ::close(fd);
+  }
+  fs::path folder_;
+};
+
+TEST_F(LoadingTest, AFolderWhereNamesCannotBeSwitchedIsReportedByNameAndNothingIsRenamed) {
+  const auto before = imageNames();
+  {
+    UnchangeableFolder locked("DATA/images");
+    EXPECT_FALSE(shell::skinNamesSwitchable(h.app));
+  }
+  ASSERT_EQ(h.backend->messages().size(), 1u);
+  EXPECT_NE(h.backend->messages()[0].find(fs::absolute("DATA/images").string()), std::string::npos)
+      << h.backend->messages()[0];
+  EXPECT_EQ(imageNames(), before);
+
+  h.backend->clearMessages();
+  EXPECT_TRUE(shell::skinNamesSwitchable(h.app));
+  EXPECT_TRUE(h.backend->messages().empty());
+  EXPECT_EQ(imageNames(), before) << "the check leaves nothing behind";
 }
 
 // Only line 5 turns the sounds on: without a clear "1" the game stays silent.

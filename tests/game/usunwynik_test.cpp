@@ -106,11 +106,12 @@ TEST_F(ResetDialogTest, IsMadeAskingWithItsPicturesAndEveryFileUnderItsStoredNam
   EXPECT_TRUE(h.backend->messages().empty());
 }
 
-TEST_F(ResetDialogTest, AMissingPictureIsReportedAndTheDialogStillWorks) {
+TEST_F(ResetDialogTest, AMissingPictureIsNotedForTheLoadingAndTheDialogStillWorks) {
   ASSERT_TRUE(sys::removeFile("DATA\\images\\ok CLICK.dje"));
   auto& second = h.app.createForm<scores::TDelWynik>(menu);
-  ASSERT_EQ(h.backend->messages().size(), 1u);
-  EXPECT_NE(h.backend->messages()[0].find("ok CLICK.bmp"), std::string::npos) << h.backend->messages()[0];
+  EXPECT_TRUE(h.backend->messages().empty()) << "no box while the windows are made";
+  ASSERT_EQ(menu.CreationFailures.size(), 1u);
+  EXPECT_NE(menu.CreationFailures[0].find("ok CLICK.bmp"), std::string::npos) << menu.CreationFailures[0];
   EXPECT_FALSE(second.ok->pressed().hasPicture());
   for (const auto& e : fs::directory_iterator("DATA/images")) EXPECT_NE(e.path().extension(), ".bmp") << e.path();
   screen.DelWynik = &second;
@@ -167,6 +168,62 @@ TEST_F(ResetDialogTest, NoClosesTheDialogAndWritesNothing) {
   EXPECT_EQ(screen.lKsywa[0]->caption(), "Ala");
   EXPECT_TRUE(dialog.Nie->idle().visible());
   EXPECT_FALSE(dialog.Nie->pressed().visible());
+}
+
+// Without a window manager the keyboard goes nowhere when the window that had
+// it hides: closing the dialog, by no or by OK, gives it back to the main window.
+TEST_F(ResetDialogTest, ClosingTheDialogGivesTheKeyboardBackToTheMainWindow) {
+  for (const bool reset : {false, true}) {
+    SCOPED_TRACE(reset ? "OK after a reset" : "no");
+    openDialog();
+    ASSERT_EQ(h.backend->keyboardWindow(), dialog.windowId()) << "the shown dialog took the keyboard";
+    h.post(menu, EventType::FocusLost, 0, 0);
+    h.post(dialog, EventType::FocusGained, 0, 0);
+    h.settle();
+    if (reset) clickInDialog(dialog.tak);
+    clickInDialog(reset ? dialog.ok : dialog.Nie);
+    ASSERT_FALSE(dialog.visible());
+    EXPECT_EQ(h.backend->keyboardWindow(), menu.windowId());
+    h.post(dialog, EventType::FocusLost, 0, 0);
+    h.post(menu, EventType::FocusGained, 0, 0);
+    h.settle();
+  }
+}
+
+TEST_F(ResetDialogTest, AClickOnTheMainWindowTakesTheKeyboardBack) {
+  openDialog();
+  h.post(dialog, EventType::FocusGained, 0, 0);
+  h.settle();
+  h.click(menu, 20, 300);
+  h.settle();
+  EXPECT_EQ(h.backend->keyboardWindow(), menu.windowId());
+  EXPECT_EQ(h.backend->stacking().back(), dialog.windowId()) << "the modeless dialog stays above";
+}
+
+// The dialog asks about the table on the score screen: leaving the screen
+// dismisses it, so no later yes resets a table the player no longer sees.
+TEST_F(ResetDialogTest, LeavingTheScoreScreenDismissesTheDialogWithoutAReset) {
+  const fs::path file = fs::path(std::getenv("XDG_DATA_HOME")) / "tramvel" / "user.reg";
+  const auto before = sys::readFile(file.string());
+  openDialog();
+  clickArrow(screen.powrot);
+  ASSERT_FALSE(screen.visible());
+  EXPECT_FALSE(dialog.visible());
+  EXPECT_EQ(sys::readFile(file.string()), before);
+  // A yes pressed at the very moment the screen goes resets nothing either.
+  screen.Open();
+  openDialog();
+  const ui::Point p = centre(dialog.tak->idle());
+  h.move(dialog, p.x, p.y);
+  h.settle();
+  h.press(dialog, centre(dialog.tak->hovered()).x, centre(dialog.tak->hovered()).y);
+  h.release(dialog, centre(dialog.tak->hovered()).x, centre(dialog.tak->hovered()).y);
+  h.settle();
+  menu.hideScreen(shell::ScreenHost::Screen::Scores);
+  h.app.runFor(60);
+  EXPECT_FALSE(dialog.visible());
+  EXPECT_EQ(sys::readFile(file.string()), before);
+  EXPECT_EQ(table(1), tableWith("Ala", "40"));
 }
 
 TEST_F(ResetDialogTest, OkClosesTheNoticeAndTheNextOpeningAsksAgain) {

@@ -89,7 +89,9 @@ TEST_F(ExitTest, LoadsItsPicturesAndLeavesEveryFileUnderItsStoredName) {
   EXPECT_EQ(exit.Nie->hovered().bounds().size(), (gfx::Size{62, 28}));
 }
 
-TEST_F(ExitTest, AFileThatCannotBeReadIsReportedAndNoFileKeepsItsWorkingName) {
+// No box may open while the windows are being made: the failure is noted
+// for the loading window, which reports it with its own.
+TEST_F(ExitTest, AFileThatCannotBeReadIsNotedForTheLoadingAndNoFileKeepsItsWorkingName) {
   enum class Damage { NotAPicture, Missing, OtherLetterCase };
   const struct {
     const char* file;
@@ -115,15 +117,17 @@ TEST_F(ExitTest, AFileThatCannotBeReadIsReportedAndNoFileKeepsItsWorkingName) {
     }
     std::set<std::string> expected = namesOnDisk();
     h.backend->clearMessages();
+    menu.CreationFailures.clear();
 
     auto& again = h.app.createForm<shell::TWyjsciok>(menu);
 
+    EXPECT_TRUE(h.backend->messages().empty());
     if (c.picturesLoaded < 7) {
       const std::string working = kStored[c.picturesLoaded].working;
-      ASSERT_EQ(h.backend->messages().size(), 1u);
-      EXPECT_NE(h.backend->messages()[0].find(working), std::string::npos) << h.backend->messages()[0];
+      ASSERT_EQ(menu.CreationFailures.size(), 1u);
+      EXPECT_NE(menu.CreationFailures[0].find(working), std::string::npos) << menu.CreationFailures[0];
     } else {
-      EXPECT_TRUE(h.backend->messages().empty());
+      EXPECT_TRUE(menu.CreationFailures.empty());
     }
     EXPECT_EQ(namesOnDisk(), expected);
     const auto pictures = picturesInLoadingOrder(again);

@@ -64,6 +64,11 @@ start_game() {
   install=$(dirname "$log")/install
   rm -rf "$install"
   cp -r "$dist" "$install"
+  # A configuration to start from (printf's format), for tests that need one.
+  if [ -n "${START_CONFIG:-}" ]; then
+    # shellcheck disable=SC2059
+    printf "$START_CONFIG" > "$install/DATA/Config.cfg"
+  fi
   # A registry to start from, for tests that need scores of their own.
   if [ -n "${START_REGISTRY:-}" ]; then
     mkdir -p "$install/home/tramvel"
@@ -192,8 +197,10 @@ BOXES_CROP="240x70+400+195"
 
 # The loudness (RMS, 0 to 1) of the game's sound output from byte $1 to its
 # current end: 16-bit stereo at 44.1 kHz, as the disk driver writes it.
-audio_bytes() { stat -c %s "$WORK/audio.raw"; }
+# A game that never opened its sound device has written no file: silence.
+audio_bytes() { stat -c %s "$WORK/audio.raw" 2> /dev/null || echo 0; }
 audio_level() {
+  [ -s "$WORK/audio.raw" ] || { echo 0; return; }
   tail -c +"$(($1 + 1))" "$WORK/audio.raw" |
     sox -t raw -r 44100 -e signed -b 16 -c 2 - -n stat 2>&1 | awk '/RMS +amplitude/ {print $3}'
 }

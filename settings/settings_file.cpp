@@ -41,13 +41,12 @@ ReadResult applyItems(const std::array<std::string, 5>& items, const Choices& cu
     c.music = musicText(*row);
     if (*row == assets::kSingleTrackRow) {
       c.trackEnabled = true;
-      const auto track = assets::wholeNumber(items[3]);
-      if (!track) {
-        // The conversion error ends the reading here: the effects stay as they are.
+      // A track that is no number is reported and leaves the field as it was;
+      // the effects below are still read, so saving keeps what the file says.
+      if (const auto track = assets::trackNumber(items[3]))
+        c.track = *track;
+      else
         out.error = "'" + items[3] + "' is not a valid integer value";
-        return out;
-      }
-      c.track = clampTrack(*track);
     }
   }
   if (const auto row = assets::effectsRowOf(items[4]))

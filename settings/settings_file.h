@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/assets/config_file.h"
 #include "platform/sys/cp1250.h"
 #include "platform/sys/files.h"
 
@@ -26,8 +27,8 @@ inline constexpr auto kEffectsOn = "Włączone"_cp;
 inline constexpr auto kEffectsOff = "Wyłączone"_cp;
 
 inline constexpr const char* kConfigName = "Config.cfg";
-inline constexpr int kFirstTrack = 1;
-inline constexpr int kLastTrack = 130;
+inline constexpr int kFirstTrack = assets::kFirstTrack;
+inline constexpr int kLastTrack = assets::kLastTrack;
 
 // The controls' state; the defaults are the window's design state.
 struct Choices {
@@ -48,14 +49,15 @@ int clampTrack(int value);
 struct ReadResult {
   Choices choices;
   // Set when the single-track item holds no whole number: the framework's
-  // conversion message. The effects were then left as they were.
+  // conversion message. The track field then keeps its value.
   std::optional<std::string> error;
 };
 
 // Applies the file's five items to the controls in the tool's order, each step
 // only when its item matches and later steps winning: item 1 "1" (no music),
-// item 2 "1" (random), item 3 "1" (single track: field enabled, value := item 4),
-// item 5 "0" (effects off), item 5 "1" (effects on).
+// item 2 "1" (random), item 3 "1" (single track: field enabled, value := item 4
+// brought within 1..130, whatever its number of digits), item 5 "0" (effects
+// off), item 5 "1" (effects on). A bad item changes no other step.
 ReadResult applyItems(const std::array<std::string, 5>& items, const Choices& current);
 
 // The file's bytes for the controls' state: items 1-4 each followed by CR LF,

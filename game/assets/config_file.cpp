@@ -1,6 +1,7 @@
 // The five-line configuration file.
 #include "game/assets/config_file.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <stdexcept>
@@ -40,6 +41,26 @@ std::optional<int> wholeNumber(std::string_view text) {
   return value;
 }
 
+std::optional<int> trackNumber(std::string_view text) {
+  const bool negative = text.starts_with('-');
+  std::string_view digits = negative ? text.substr(1) : text;
+  if (digits.empty() || !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }))
+    return std::nullopt;
+  // Too long for an integer is still a number: far beyond the last track, or below the first.
+  if (negative) return kFirstTrack;
+  digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size()));
+  if (digits.size() > 3) return kLastTrack;
+  int value = 0;
+  std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  return std::clamp(value, kFirstTrack, kLastTrack);
+}
+
+std::string trackText(const std::string& text) {
+  const auto track = trackNumber(text);
+  if (!track || wholeNumber(text) == track) return text;
+  return std::to_string(*track);
+}
+
 std::optional<int> musicRowOf(const std::string& line1, const std::string& line2, const std::string& line3) {
   std::optional<int> row;
   if (line1 == "1") row = kNoMusicRow;
@@ -69,7 +90,7 @@ std::array<std::string, 7> ReadConfigLines(const sys::Folder& base,
     start = end + 1;
     if (bytes[end] == '\r' && start < bytes.size() && bytes[start] == '\n') ++start;
   }
-  slots[6] = slots[3];
+  slots[6] = trackText(slots[3]);
   return slots;
 }
 
@@ -109,10 +130,10 @@ OptionsFromConfig applyConfigItems(const std::array<std::string, 5>& items,
     out.arrowsVisible = true;
     out.trackLabelsVisible = true;
     out.playVisible = true;
-    out.trackCaption = items[3];
+    out.trackCaption = trackText(items[3]);
     // A hand-edited track that is no number is shown as it is, but the arrows
     // keep counting from the last good track.
-    if (const auto track = wholeNumber(items[3])) out.track = *track;
+    if (const auto track = trackNumber(items[3])) out.track = *track;
   }
   if (const auto effectsRow = effectsRowOf(items[4])) out.effectsRow = *effectsRow;
   return out;

@@ -41,6 +41,19 @@ std::optional<int> rowOf(int top, std::span<const int> rowTops);
 // and decimal digits, nothing else, within int's range.
 std::optional<int> wholeNumber(std::string_view text);
 
+// The tracks DATA\Music holds.
+inline constexpr int kFirstTrack = 1;
+inline constexpr int kLastTrack = 130;
+
+// The track a line-4 text names, brought within kFirstTrack..kLastTrack: any
+// whole number (an optional minus sign and decimal digits, of any length)
+// gives the nearest track; none for any other text.
+std::optional<int> trackNumber(std::string_view text);
+// The track text as the game shows and compares it: a whole number outside
+// the tracks becomes the nearest track in decimal; any other text stays as
+// it is ("07" and "abc" too).
+std::string trackText(const std::string& text);
+
 // The row lines 1 to 3 choose: each line that is exactly "1" chooses its row,
 // in file order, so the last one wins; none when no line is "1".
 std::optional<int> musicRowOf(const std::string& line1, const std::string& line2, const std::string& line3);
@@ -49,7 +62,8 @@ std::optional<int> effectsRowOf(const std::string& line5);
 
 // Start-up reading into the main window's ConfigLines: slots 0-4 are lines
 // 1-5 (a line ends at CR, LF or CR LF, and is taken whole), slot 5 is empty,
-// slot 6 is a copy of slot 3. Missing lines, or a missing file, leave slots empty.
+// slot 6 is the track text of slot 3 (trackText). Missing lines, or a missing
+// file, leave slots empty.
 std::array<std::string, 7> ReadConfigLines(const std::string& windowsPath);
 std::array<std::string, 7> ReadConfigLines(const sys::Folder& base, const std::string& windowsPath);
 
@@ -78,8 +92,9 @@ struct OptionsFromConfig {
 // steps winning: line 1 "1" (no music), line 2 "1" (random), line 3 "1"
 // (single track: shows the track controls, caption := line 4, Track := line 4),
 // line 5 "1" (effects on), line 5 "0" (effects off). A step whose item does
-// not match changes nothing. A track text that is not a whole number still
-// becomes the caption but leaves Track as it was.
+// not match changes nothing. The caption is the item's trackText and Track
+// its trackNumber; a track text that is not a whole number still becomes the
+// caption but leaves Track as it was.
 OptionsFromConfig applyConfigItems(const std::array<std::string, 5>& items,
                                    const OptionsFromConfig& current);
 

@@ -69,6 +69,54 @@ bool replaceFileAtomically(const fs::path& file, std::string_view bytes, int* er
   return true;
 }
 
+bool copyFileAtomically(const fs::path& from, const fs::path& to, CopyFailure* failure) {
+  const auto fail = [failure](int reason, bool atSource) {
+    if (failure) *failure = {reason, atSource};
+    errno = reason;
+    return false;
+  };
+  const int source = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+  if (source < 0) return fail(errno, true);
+  struct stat info {};
+  const int statResult = ::fstat(source, &info);
+  const int statReason = statResult != 0 ? errno : S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+  if (statResult != 0 || !S_ISREG(info.st_mode)) {
+    ::close(source);
+    return fail(statReason, true);
+  }
+  std::string name = to.string() + std::string(kTemporaryMark) + "XXXXXX";
+  const int target = ::mkostemp(name.data(), O_CLOEXEC);
+  if (target < 0) {
+    const int reason = errno;
+    ::close(source);
+    return fail(reason, false);
+  }
+  ::fchmod(target, info.st_mode & 07777);
+  int reason = 0;
+  bool atSource = false;
+  char buffer[64 * 1024];
+  for (;;) {
+    const ssize_t n = ::read(source, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      reason = errno;
+      atSource = true;
+    }
+    if (n <= 0) break;
+    if (!writeAll(target, std::string_view(buffer, static_cast<std::size_t>(n)))) {
+      reason = errno;
+      break;
+    }
+  }
+  ::close(source);
+  // Some file systems report a full disk only when the file is closed.
+  if (::close(target) != 0 && reason == 0) reason = errno;
+  if (reason == 0 && ::rename(name.c_str(), to.c_str()) != 0) reason = errno;
+  if (reason == 0) return true;
+  ::unlink(name.c_str());
+  return fail(reason, atSource);
+}
+
 void removeStaleTemporaries(const fs::path& file) {
   const std::string prefix = file.filename().string() + std::string(kTemporaryMark);
   std::error_code ec;

@@ -13,6 +13,22 @@ namespace sys {
 // file's permissions are kept.
 bool replaceFileAtomically(const std::filesystem::path& file, std::string_view bytes, int* error = nullptr);
 
+// Why a copy failed: errno, and whether reading the source failed (opening
+// it, or a read) rather than writing the copy.
+struct CopyFailure {
+  int error = 0;
+  bool atSource = false;
+};
+
+// Copies the regular file `from` to `to` in one step, like
+// replaceFileAtomically: the bytes go to a temporary file beside `to` that is
+// renamed over it, so a full disk or any other failure leaves no partial
+// file and an existing `to` as it was. The copy takes the source's
+// permissions; a link at `to` is replaced, never written through. The copy is
+// not flushed to the disk.
+bool copyFileAtomically(const std::filesystem::path& from, const std::filesystem::path& to,
+                        CopyFailure* failure = nullptr);
+
 // Removes temporary files a killed writer of `file` left behind. Only safe
 // while holding the lock all writers of `file` take.
 void removeStaleTemporaries(const std::filesystem::path& file);

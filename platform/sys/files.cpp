@@ -7,6 +7,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "platform/sys/atomic_file.h"
 #include "platform/sys/cp1250.h"
 #include "platform/sys/name_match.h"
 #include "platform/sys/readable_file.h"
@@ -109,7 +110,7 @@ bool Folder::copyFile(std::string_view from, std::string_view to) const {
   std::error_code ec;
   if (!fs::is_regular_file(source, ec)) return false;
   if (fs::equivalent(source, target, ec)) return false;  // would truncate the source
-  return fs::copy_file(source, target, fs::copy_options::overwrite_existing, ec) && !ec;
+  return copyFileAtomically(source, target);
 }
 
 bool Folder::removeFile(std::string_view path) const {

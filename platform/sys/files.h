@@ -55,7 +55,8 @@ class Folder {
   // Creates or replaces the file (an existing file keeps its on-disk name).
   // The folder must exist.
   bool writeFile(std::string_view path, std::string_view bytes) const;
-  // Copies a regular file, replacing the target. The target's folder must exist.
+  // Copies a regular file, replacing the target whole or not at all (see
+  // copyFileAtomically). The target's folder must exist.
   bool copyFile(std::string_view from, std::string_view to) const;
   // Removes a file; never a folder.
   bool removeFile(std::string_view path) const;

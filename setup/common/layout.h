@@ -16,6 +16,9 @@ inline constexpr std::string_view kGameProgram = "Trvl2";
 inline constexpr std::string_view kUninstallProgram = "Uninstall";
 inline constexpr std::string_view kSettingsProgram = "TrvlSettings";
 inline constexpr std::string_view kFileList = "Files.uni";
+// The running game's instance lock, below the installation folder: locked
+// while the game runs (see sys::InstanceLock).
+inline constexpr std::string_view kGameLock = "DATA\\Trvl2.lock";
 // The game's icon, installed beside the game for the launchers.
 inline constexpr std::string_view kGameIcon = "Trvl2.png";
 // The settings tool's launcher, written by the installer for the folder it installs to.

@@ -2,8 +2,11 @@
 
 #include <system_error>
 
+#include "platform/sys/atomic_file.h"
+#include "platform/sys/cp1250.h"
 #include "setup/common/inside_path.h"
 #include "setup/common/layout.h"
+#include "setup/common/list_file.h"
 
 namespace fs = std::filesystem;
 
@@ -26,31 +29,69 @@ Copier::Step Copier::tick() {
   }
   Step step;
   step.source = lists_.sources[fileNo_];
-  step.failed = !copyOne(step.source, lists_.targets[fileNo_]);
+  step.target = folder_ + lists_.targets[fileNo_];
+  copyOne(step, lists_.targets[fileNo_]);
+  step.failed = step.problem != CopyProblem::none;
   ++fileNo_;
   step.last = done();
   return step;
 }
 
-bool Copier::copyOne(std::string_view source, std::string_view target) const {
+void Copier::copyOne(Step& step, std::string_view target) const {
   std::error_code ec;
-  const fs::path from = work_.resolve(source);
-  if (!fs::is_regular_file(from, ec)) return false;
+  const fs::path from = work_.resolve(step.source);
+  if (!fs::is_regular_file(from, ec)) {
+    step.problem = CopyProblem::sourceMissing;
+    return;
+  }
   // A target's folders inside the chosen folder are made as needed; the list
   // may place a file below a folder of its own.
   const auto guess = pathInside(target_, target);
-  if (!guess) return false;
-  fs::create_directories(guess->parent_path(), ec);
-  const auto to = pathInside(target_, target);  // checked again now that the folders exist
-  if (!to) return false;
-  // A link in the target's place is replaced, never written through.
-  if (fs::is_symlink(fs::symlink_status(*to, ec))) fs::remove(*to, ec);
-  if (fs::exists(*to, ec) && fs::equivalent(from, *to, ec)) return false;
-  if (!fs::copy_file(from, *to, fs::copy_options::overwrite_existing, ec) || ec) return false;
-  // Programs keep their executable bit; copy_file keeps the source's permissions
-  // only for a new file.
-  fs::permissions(*to, fs::status(from, ec).permissions(), ec);
-  return true;
+  if (guess) fs::create_directories(guess->parent_path(), ec);
+  const auto to = guess ? pathInside(target_, target) : std::nullopt;  // checked again now that the folders exist
+  if (!to) {
+    step.problem = CopyProblem::targetOutside;
+    return;
+  }
+  if (fs::exists(*to, ec) && fs::equivalent(from, *to, ec)) {
+    step.problem = CopyProblem::sameFile;
+    return;
+  }
+  // Whole or not at all: a full disk leaves no half-copied file behind, and a
+  // link in the target's place is replaced, never written through.
+  sys::CopyFailure failure;
+  if (sys::copyFileAtomically(from, *to, &failure)) return;
+  step.problem = failure.atSource ? CopyProblem::sourceUnreadable : CopyProblem::writeFailed;
+  step.error = failure.error;
+}
+
+std::string copyFailureMessage(const Copier::Step& step) {
+  const std::string target = shownLine(step.target);
+  const std::string source = shownLine(step.source);
+  std::string why;
+  switch (step.problem) {
+    case CopyProblem::none: return {};
+    case CopyProblem::sourceMissing: why = "Brak pliku w pakiecie instalacyjnym: "_cp.str() + source; break;
+    case CopyProblem::sourceUnreadable: why = "Nie można odczytać pliku: "_cp.str() + source; break;
+    case CopyProblem::targetOutside: why = "Miejsce pliku wychodzi poza wybrany folder: "_cp.str() + target; break;
+    case CopyProblem::sameFile: why = "Plik miałby zastąpić sam siebie: "_cp.str() + target; break;
+    case CopyProblem::writeFailed: {
+      const auto e = static_cast<std::errc>(step.error);
+      if (e == std::errc::no_space_on_device)
+        why = "Brak miejsca na dysku: "_cp;
+      else if (e == std::errc::file_too_large)
+        why = "Plik jest za duży dla dysku docelowego: "_cp;
+      else if (e == std::errc::read_only_file_system)
+        why = "Dysk docelowy jest tylko do odczytu: "_cp;
+      else if (e == std::errc::permission_denied || e == std::errc::operation_not_permitted)
+        why = "Brak uprawnień do zapisu: "_cp;
+      else
+        why = "Nie można zapisać pliku (błąd systemu "_cp.str() + std::to_string(step.error) + "): ";
+      why += target;
+      break;
+    }
+  }
+  return "BŁĄD PODCZAS INSTALOWANIA PLIKÓW\n"_cp.str() + why;
 }
 
 }  // namespace setup

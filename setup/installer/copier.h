@@ -13,6 +13,16 @@ namespace setup {
 // Appends a backslash when the text does not end with one.
 std::string withTrailingBackslash(std::string folder);
 
+// Why a file was not copied.
+enum class CopyProblem {
+  none,
+  sourceMissing,     // no such file in the package
+  sourceUnreadable,  // it cannot be opened or read
+  targetOutside,     // its target leads outside the chosen folder
+  sameFile,          // source and target are one file
+  writeFailed,       // the copy cannot be written (a full disk, no rights, ...)
+};
+
 class Copier {
  public:
   // `work` is the installer's working folder, which relative source lines start
@@ -22,8 +32,11 @@ class Copier {
 
   struct Step {
     std::string source;  // the line shown as the file being copied
+    std::string target;  // the chosen folder followed by the target line
     bool failed = false;
     bool last = false;  // the installation's files are all done
+    CopyProblem problem = CopyProblem::none;
+    int error = 0;  // the system's error number of a failed read or write
   };
   // Copies the next file; call while !done().
   Step tick();
@@ -35,7 +48,7 @@ class Copier {
   const std::string& folder() const { return folder_; }
 
  private:
-  bool copyOne(std::string_view source, std::string_view target) const;
+  void copyOne(Step& step, std::string_view target) const;
 
   sys::Folder work_;
   std::string folder_;
@@ -44,5 +57,9 @@ class Copier {
   bool foldersMade_ = false;
   std::filesystem::path target_;  // native form of folder_
 };
+
+// What the player is told for a failed step (CP1250): the installer's fixed
+// message, and on a second line why and which file.
+std::string copyFailureMessage(const Copier::Step& step);
 
 }  // namespace setup

@@ -178,7 +178,7 @@ void TForm1::InstalacjaTimer() {
   Label13.setCaption(step.source);
   if (step.failed) {
     Instalacja.setEnabled(false);
-    tell(app(), "BŁĄD PODCZAS INSTALOWANIA PLIKÓW"_cp);
+    tell(app(), copyFailureMessage(step));
   }
   CGauge1.addProgress(1);
   if (step.last) completeInstallation();

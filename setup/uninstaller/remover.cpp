@@ -16,30 +16,38 @@ namespace fs = std::filesystem;
 namespace setup {
 namespace {
 
+// True when the file is gone afterwards, also when it was gone before.
 bool removeEntryInside(const fs::path& folder, std::string_view line) {
   const auto file = pathInside(folder, line);
   if (!file) return false;
   std::error_code ec;
   const auto status = fs::symlink_status(*file, ec);
-  if (!fs::exists(status) || fs::is_directory(status)) return false;
+  if (status.type() == fs::file_type::not_found) return true;
+  if (ec || fs::is_directory(status)) return false;
   return fs::remove(*file, ec) && !ec;
 }
 
-void removeEmptyFolderInside(const fs::path& folder, std::string_view line) {
-  const auto path = pathInside(folder, line);
-  if (!path) return;
+void removeEmptyFolder(const fs::path& path) {
   std::error_code ec;
-  if (fs::is_directory(fs::symlink_status(*path, ec)) && fs::is_empty(*path, ec)) fs::remove(*path, ec);
+  if (fs::is_directory(fs::symlink_status(path, ec)) && fs::is_empty(path, ec)) fs::remove(path, ec);
+}
+
+void removeEmptyFolderInside(const fs::path& folder, std::string_view line) {
+  if (const auto path = pathInside(folder, line)) removeEmptyFolder(*path);
+}
+
+bool namesAFile(const std::vector<std::string>& lines) {
+  for (const std::string& line : lines)
+    if (checkRelativeLine(line) != LineProblem::namesNoFile) return true;
+  return false;
 }
 
 }  // namespace
 
 Remover::Outcome Remover::start(sys::Registry& machine, const fs::path& ownFolder) {
   std::string source = readInstallSource(machine);
-  const bool registered = !source.empty();
-  if (registered) {
-    entryStayed_ = !removeUninstallEntry(machine);
-  } else {
+  registered_ = !source.empty();
+  if (!registered_) {
     // Without an entry only a folder holding the list is an installation;
     // the working folder could be anywhere.
     std::error_code ec;
@@ -49,9 +57,24 @@ Remover::Outcome Remover::start(sys::Registry& machine, const fs::path& ownFolde
   if (source.back() != '\\') source += '\\';
   installDir_ = source;
   folder_ = sys::resolve(installDir_);
+
+  // A running game holds its files and renames its pictures: nothing goes
+  // from under it, and it cannot start until the removal has finished.
+  gameLock_ = std::make_unique<sys::InstanceLock>(sys::resolve(kGameLock, folder_));
+  if (gameLock_->heldElsewhere()) {
+    gameLock_.reset();
+    return Outcome::gameRunning;
+  }
+  // The list is read before the entry goes: without a list the game would
+  // leave the list of installed programs with all its files in place.
   auto lines = loadList(sys::Folder(folder_), kFileList);
-  if (!lines) return Outcome::listUnreadable;
+  const Outcome problem = !lines ? Outcome::listUnreadable : !namesAFile(*lines) ? Outcome::listEmpty : Outcome::ready;
+  if (problem != Outcome::ready) {
+    gameLock_.reset();
+    return problem;
+  }
   lines_ = std::move(*lines);
+  if (registered_) entryStayed_ = !removeUninstallEntry(machine);
   return Outcome::ready;
 }
 
@@ -72,11 +95,16 @@ Remover::Step Remover::tick() {
 }
 
 void Remover::finish() {
+  gameLock_.reset();  // its file goes with it, so DATA can be emptied
   for (std::string_view cache : kThumbnailCaches) removeEntryInside(folder_, cache);
   for (std::string_view folder : kDataFoldersDeepestFirst) removeEmptyFolderInside(folder_, folder);
   // The installer wrote the settings tool's launcher for this folder; no list names it.
   removeEntryInside(folder_, kSettingsLauncher);
   removeDesktopLaunchers();
+  // Folders nothing is left in: the installation's, and the package's that
+  // the installer emptied.
+  removeEmptyFolder(folder_);
+  removeEmptyFolder(sys::resolve(kPackageFolder));
 }
 
 std::string Remover::report() const {
@@ -95,13 +123,23 @@ std::string Remover::report() const {
   return text;
 }
 
+std::string Remover::entryStays() const {
+  return registered_ ? " Gra pozostaje na liście zainstalowanych programów."_cp.str() : std::string();
+}
+
 std::string Remover::startMessage(Outcome outcome) const {
   switch (outcome) {
     case Outcome::noInstallation:
       return "Nie znaleziono instalacji gry Tramvel 2.0.\nŻaden plik nie został usunięty."_cp;
+    case Outcome::gameRunning:
+      return "Gra Tramvel 2.0 jest uruchomiona.\nZamknij ją i uruchom deinstalator ponownie. "
+             "Żaden plik nie został usunięty."_cp;
     case Outcome::listUnreadable:
       return "Nie można odczytać listy plików \""_cp.str() + installDir_ + std::string(kFileList) +
-             "\".\nŻaden plik nie został usunięty."_cp.str();
+             "\".\nŻaden plik nie został usunięty."_cp.str() + entryStays();
+    case Outcome::listEmpty:
+      return "Lista plików \""_cp.str() + installDir_ + std::string(kFileList) +
+             "\" nie wskazuje żadnego pliku.\nŻaden plik nie został usunięty."_cp.str() + entryStays();
     case Outcome::ready: break;
   }
   return {};

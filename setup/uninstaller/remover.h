@@ -1,16 +1,24 @@
 #pragma once
-// The uninstaller's work. start() finds the installation, takes the game off
-// the list of installed programs and reads "Files.uni"; tick() deletes one
-// listed file; after the last, finish() removes the thumbnail caches, the
-// emptied data folders and the launchers the installer wrote.
+// The uninstaller's work. start() finds the installation, makes sure the game
+// is not running, reads "Files.uni" and only then takes the game off the list
+// of installed programs; tick() deletes one listed file; after the last,
+// finish() removes the thumbnail caches, the emptied data folders, the
+// launchers the installer wrote, and the installation and package folders
+// when nothing is left in them.
+//
+// The list names neither the uninstaller nor itself, so a removal that
+// stopped can be run again; a listed file that is already gone counts as
+// removed.
 //
 // Nothing outside the installation folder is ever deleted: a line that is
 // absolute or climbs out with ".." is skipped and reported at the end, and
 // a symbolic link is removed itself, never followed.
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/sys/instance_lock.h"
 #include "platform/sys/registry.h"
 
 namespace setup {
@@ -18,9 +26,11 @@ namespace setup {
 class Remover {
  public:
   enum class Outcome {
-    ready,           // the list is loaded; tick() until done()
+    ready,           // the list is loaded and the entry removed; tick() until done()
     noInstallation,  // neither the registry nor the uninstaller's folder names one: nothing deleted
-    listUnreadable,  // "Files.uni" cannot be read: nothing deleted
+    gameRunning,     // the installed game runs: nothing deleted, the entry stays
+    listUnreadable,  // "Files.uni" cannot be read: nothing deleted, the entry stays
+    listEmpty,       // "Files.uni" names no file: nothing deleted, the entry stays
   };
 
   // `machine` is HKEY_LOCAL_MACHINE; `ownFolder` the folder the uninstaller
@@ -50,12 +60,18 @@ class Remover {
   std::string startMessage(Outcome outcome) const;
 
  private:
+  std::string entryStays() const;
+
   std::string installDir_;
   std::filesystem::path folder_;  // native form of installDir_
   std::vector<std::string> lines_;
   std::vector<std::string> skipped_;
   std::size_t fileNo_ = 0;
+  bool registered_ = false;
   bool entryStayed_ = false;
+  // The game's own lock, held from start() to finish() so that the game
+  // cannot start while its files go.
+  std::unique_ptr<sys::InstanceLock> gameLock_;
 };
 
 }  // namespace setup

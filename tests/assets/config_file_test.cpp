@@ -44,8 +44,7 @@ TEST_P(BothReaders, TakeTheFirstFiveItemsWhole) {
   install(c.bytes);
   const auto slots = assets::ReadConfigLines(base, kPath);
   for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(slots[i], c.lines[i]) << "slot " << i;
-  EXPECT_EQ(slots[5], "");
-  EXPECT_EQ(slots[6], c.lines[3]);
+  EXPECT_EQ(slots[5], "");  // slot 6, the track: StartUpTrackSlotHoldsTheNearestTrack
   EXPECT_EQ(assets::ReadConfigItems(base, kPath), c.items);
 }
 
@@ -77,6 +76,21 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"CarriageReturnBeforeCrLf", "1\r\r\n0\r\n0\r\n0\r\n1\r\n",
                  Items{"1", "", "0", "0", "0"}, Items{"1\r", "0", "0", "0", "1"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The start-up reading hands the music a track it has: a number outside the
+// tracks becomes the nearest one; slot 3 keeps the line as read.
+TEST_F(ConfigFile, StartUpTrackSlotHoldsTheNearestTrack) {
+  const std::map<std::string, std::string> cases = {
+      {"500", "130"}, {"131", "130"}, {"130", "130"}, {"12", "12"}, {"0", "1"}, {"-5", "1"},
+      {"99999999999999999999", "130"}, {"-99999999999999999999", "1"}, {"007", "007"},
+      {"12a", "12a"}, {"", ""}};
+  for (const auto& [line, slot6] : cases) {
+    install("0\r\n0\r\n1\r\n" + line + "\r\n1\r\n");
+    const auto slots = assets::ReadConfigLines(base, kPath);
+    EXPECT_EQ(slots[3], line);
+    EXPECT_EQ(slots[6], slot6) << "line 4 \"" << line << '"';
+  }
+}
 
 TEST_F(ConfigFile, MissingFileReadsAsEmptyItems) {
   tmp.mkdir("DATA");
@@ -170,10 +184,25 @@ INSTANTIATE_TEST_SUITE_P(
                   {"0", "0", "1", "", "1"},
                   kShowing9,
                   singleTrackShown("", 9)},
-        ApplyCase{"TrackOutOfIntRangeKept",
-                  {"0", "0", "1", "99999999999", "1"},
+        // A hand-edited number outside the tracks shows, and counts from, the nearest track.
+        ApplyCase{"TrackAboveTheLastIsTheLast",
+                  {"0", "0", "1", "500", "1"},
                   kShowing9,
-                  singleTrackShown("99999999999", 9)}),
+                  singleTrackShown("130", 130)},
+        ApplyCase{"TrackJustAboveTheLastIsTheLast",
+                  {"0", "0", "1", "131", "0"},
+                  kShowing9,
+                  with(singleTrackShown("130", 130), 3, 2)},
+        ApplyCase{"TrackZeroIsTheFirst", {"0", "0", "1", "0", "1"}, kShowing9, singleTrackShown("1", 1)},
+        ApplyCase{"NegativeTrackIsTheFirst", {"0", "0", "1", "-5", "1"}, kShowing9, singleTrackShown("1", 1)},
+        ApplyCase{"TrackBeyondAnyIntegerIsTheLast",
+                  {"0", "0", "1", "99999999999999999999", "1"},
+                  kShowing9,
+                  singleTrackShown("130", 130)},
+        ApplyCase{"LeadingZerosWithinTheTracksShownAsRead",
+                  {"0", "0", "1", "007", "1"},
+                  kShowing9,
+                  singleTrackShown("007", 7)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- The rules the game's screens and the settings tool share ---------------

@@ -9,6 +9,7 @@
 
 namespace {
 
+using namespace std::string_literals;
 using assets::kMusicRowTops;
 using assets::kEffectsRowTops;
 
@@ -88,6 +89,19 @@ TEST_F(OptionsTest, WithoutMusicTheMusicTimerSleepsUntilMusicIsChosenAgain) {
   h.app.runFor(30);
   EXPECT_FALSE(menu.Music.dormant()) << "random tracks are followed again";
   EXPECT_TRUE(menu.MusicPlay.isOpen());
+}
+
+// A hand-edited track outside 1..130 is shown, played and saved as the nearest track.
+TEST_F(OptionsTest, TrackOutsideTheTracksIsTheNearestOneOnScreenAndInTheFile) {
+  for (const auto& [line, nearest] : {std::pair{"500", "130"}, {"131", "130"}, {"0", "1"}, {"-5", "1"}}) {
+    writeConfig("0\r\n0\r\n1\r\n"s + line + "\r\n1\r\n");
+    openFromMenu();
+    EXPECT_EQ(options.Label9->caption(), nearest) << line;
+    clickLabel(options.Label10);  // "Odtwórz"
+    EXPECT_EQ(menu.MusicPlay.fileName(), "DATA\\Music\\"s + nearest + ".mid") << line;
+    pressButton(options.ok);
+    EXPECT_EQ(config(), "0\r\n0\r\n1\r\n"s + nearest + "\r\n1\r\n") << line;
+  }
 }
 
 TEST_F(OptionsTest, ArrowsCycleThroughAllTracksInBothDirections) {

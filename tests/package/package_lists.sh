@@ -37,7 +37,12 @@ mapfile -t sources < <(utf8_lines "$package/Pliki.txt")
 mapfile -t targets < <(utf8_lines "$package/PlikiToCopy.txt")
 mapfile -t deletes < <(utf8_lines "$package/PlikiToDelete.txt")
 
-cmp -s "$package/PlikiToCopy.txt" "$package/Dane/Files.uni" || fail "Files.uni differs from PlikiToCopy.txt"
+# Files.uni lists every installed file but the uninstaller and itself, in the same order.
+mapfile -t uninstalled < <(utf8_lines "$package/Dane/Files.uni")
+expected_uni=()
+for target in "${targets[@]}"; do [[ $target == Uninstall || $target == Files.uni ]] || expected_uni+=("$target"); done
+[[ ${uninstalled[*]} == "${expected_uni[*]}" && ${#uninstalled[@]} == "${#expected_uni[@]}" ]] ||
+  fail "Files.uni is not PlikiToCopy.txt without Uninstall and Files.uni: $(diff <(printf '%s\n' "${expected_uni[@]}") <(printf '%s\n' "${uninstalled[@]}") | head -5)"
 [[ ${#sources[@]} == "${#targets[@]}" ]] || fail "Pliki.txt has ${#sources[@]} lines, PlikiToCopy.txt ${#targets[@]}"
 
 # Line i of Pliki.txt is the package's copy of line i of PlikiToCopy.txt, and the same file as in dist.

@@ -149,7 +149,17 @@ TEST_F(SettingsWindow, TrackThatIsNoNumberIsReportedAndTheWindowOpens) {
   EXPECT_TRUE(f.visible());
   EXPECT_EQ(f.BoxMuzyka->text(), kSingle);
   EXPECT_TRUE(f.OsEdit->enabled());
-  EXPECT_EQ(f.BoxEfekty->text(), kOff) << "the effects step is skipped";
+  EXPECT_EQ(f.BoxEfekty->text(), kOn) << "a bad track must not change how the effects are shown";
+}
+
+// Saving right away must keep what the file says, whatever the track's length.
+TEST_F(SettingsWindow, TrackTooLongForAnIntegerOpensAtTheLastTrackAndSavesTheEffects) {
+  TForm1& f = open("0\r\n0\r\n1\r\n99999999999999999999\r\n1\r\n");
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(f.OsEdit->value(), 130);
+  EXPECT_EQ(f.BoxEfekty->text(), kOn);
+  key(Enter);
+  EXPECT_EQ(files().at("Config.cfg"), "0\r\n0\r\n1\r\n130\r\n1");
 }
 
 // ---- Keyboard ---------------------------------------------------------------------

@@ -88,15 +88,20 @@ INSTANTIATE_TEST_SUITE_P(
                  ""},
         ReadCase{"TrackZeroIsTheFirst", "0\r\n0\r\n1\r\n0\r\n1", {kSingle, kOn, 1, true}, ""},
         ReadCase{"NegativeTrackIsTheFirst", "0\r\n0\r\n1\r\n-5\r\n1", {kSingle, kOn, 1, true}, ""},
-        // A track that is no whole number stops the reading before the effects.
-        ReadCase{"TrackNotANumber", "0\r\n0\r\n1\r\nabc\r\n1", {kSingle, kOff, 1, true},
+        ReadCase{"TrackJustAboveTheLastIsTheLast", "0\r\n0\r\n1\r\n131\r\n1",
+                 {kSingle, kOn, 130, true}, ""},
+        // A number of any length is a number: too long is clamped like any other.
+        ReadCase{"TrackBeyondAnyIntegerIsTheLast", "0\r\n0\r\n1\r\n99999999999999999999\r\n1",
+                 {kSingle, kOn, 130, true}, ""},
+        ReadCase{"TrackBelowAnyIntegerIsTheFirst", "0\r\n0\r\n1\r\n-99999999999999999999\r\n1",
+                 {kSingle, kOn, 1, true}, ""},
+        // A track that is no whole number is reported; the effects are read all the same.
+        ReadCase{"TrackNotANumber", "0\r\n0\r\n1\r\nabc\r\n1", {kSingle, kOn, 1, true},
                  "'abc' is not a valid integer value"},
-        ReadCase{"TrackWithASpace", "0\r\n0\r\n1\r\n12 \r\n1", {kSingle, kOff, 1, true},
+        ReadCase{"TrackWithASpace", "0\r\n0\r\n1\r\n12 \r\n0", {kSingle, kOff, 1, true},
                  "'12 ' is not a valid integer value"},
         ReadCase{"TrackMissing", "0\r\n0\r\n1\r\n", {kSingle, kOff, 1, true},
-                 "'' is not a valid integer value"},
-        ReadCase{"TrackBeyondAnyInteger", "0\r\n0\r\n1\r\n99999999999999999999\r\n1",
-                 {kSingle, kOff, 1, true}, "'99999999999999999999' is not a valid integer value"}),
+                 "'' is not a valid integer value"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DataFolder, MissingFileKeepsTheDesignState) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "setup/installer/copy_lists.h"
 #include "setup/installer/package_removal.h"
 #include "setup_fixture.h"
+#include "sys/file_size_limit.h"
 
 namespace fs = std::filesystem;
 
@@ -87,6 +89,50 @@ TEST_F(Installer, MissingSourceFailsThatFileOnly) {
   EXPECT_TRUE(first.failed);
   EXPECT_EQ(copier.fileNo(), 1);  // counted, as the progress bar counts it
   EXPECT_FALSE(copier.tick().failed);
+}
+
+// The disk fills up while the game's program is copied: no half of it stays
+// behind, the files that fit are copied, and the player learns why and which.
+TEST_F(Installer, FullDiskLeavesNoHalfCopiedFileAndSaysWhyAndWhich) {
+  write(package() / "Dane/Trvl2", std::string(256 * 1024, 'g'));
+  setup::Copier copier(work(), kDefaultFolder, lists());
+  std::vector<setup::Copier::Step> steps;
+  {
+    const testing_sys::FileSizeLimit full(64 * 1024);
+    steps = runAll(copier);
+  }
+  ASSERT_EQ(steps.size(), 3u);
+  EXPECT_TRUE(steps[0].failed);
+  EXPECT_FALSE(steps[1].failed || steps[2].failed);
+  std::vector<std::string> top;  // nothing but the data folder: no part of Trvl2 under any name
+  for (const auto& entry : fs::directory_iterator(installed())) top.push_back(entry.path().filename().string());
+  EXPECT_EQ(top, std::vector<std::string>{"DATA"});
+  EXPECT_EQ(read(installed() / "DATA/Config.cfg"), "1\r\n");
+  EXPECT_EQ(sys::cp1250::toUtf8(setup::copyFailureMessage(steps[0])),
+            "BŁĄD PODCZAS INSTALOWANIA PLIKÓW\n"
+            "Plik jest za duży dla dysku docelowego: C:\\Program Files\\Tramvel 2.0\\Trvl2");
+}
+
+TEST(CopyFailureMessage, SaysWhyAndNamesTheFileOnTheSecondLine) {
+  using P = setup::CopyProblem;
+  const struct {
+    P problem;
+    int error;
+    const char* second;  // UTF-8
+  } cases[] = {
+      {P::writeFailed, ENOSPC, "Brak miejsca na dysku: C:\\Gry\\DATA\\intro.avi"},
+      {P::writeFailed, EROFS, "Dysk docelowy jest tylko do odczytu: C:\\Gry\\DATA\\intro.avi"},
+      {P::writeFailed, EACCES, "Brak uprawnień do zapisu: C:\\Gry\\DATA\\intro.avi"},
+      {P::writeFailed, EIO, "Nie można zapisać pliku (błąd systemu 5): C:\\Gry\\DATA\\intro.avi"},
+      {P::sourceMissing, 0, "Brak pliku w pakiecie instalacyjnym: Dane\\DATA\\intro.avi"},
+      {P::sourceUnreadable, EIO, "Nie można odczytać pliku: Dane\\DATA\\intro.avi"},
+      {P::targetOutside, 0, "Miejsce pliku wychodzi poza wybrany folder: C:\\Gry\\DATA\\intro.avi"},
+  };
+  for (const auto& c : cases) {
+    setup::Copier::Step step{"Dane\\DATA\\intro.avi", "C:\\Gry\\DATA\\intro.avi", true, false, c.problem, c.error};
+    EXPECT_EQ(sys::cp1250::toUtf8(setup::copyFailureMessage(step)),
+              std::string("BŁĄD PODCZAS INSTALOWANIA PLIKÓW\n") + c.second);
+  }
 }
 
 TEST_F(Installer, FailureOfTheLastFileStillEndsTheCopying) {

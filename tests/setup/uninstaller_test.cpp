@@ -1,11 +1,16 @@
-// The uninstaller's rules: finding the installation, the entry removed before
-// any file, one file per tick, and nothing deleted outside the installation.
+// The uninstaller's rules: finding the installation, the game not running and
+// the list read before the entry goes, the entry removed before any file, one
+// file per tick, and nothing deleted outside the installation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/sys/cp1250.h"
+#include "platform/sys/instance_lock.h"
 #include "platform/sys/registry.h"
 #include "platform/sys/shell.h"
 #include "setup/common/launchers.h"
@@ -28,9 +33,18 @@ class Uninstaller : public setup_test::SetupFixture {
     write(installed() / "DATA/Config.cfg", "cfg");
     write(installed() / "DATA/images/Menu.djs", "jpeg");
     fs::create_directories(installed() / "DATA/Pomoc/DATA/img");
-    list("Trvl2\r\nUninstall\r\nFiles.uni\r\nDATA\\Config.cfg\r\nDATA\\images\\Menu.djs\r\n");
+    // As the package lists them: every installed file but the uninstaller and the list.
+    list("Trvl2\r\nDATA\\Config.cfg\r\nDATA\\images\\Menu.djs\r\n");
   }
   fs::path installed() const { return driveC() / "Program Files" / "Tramvel 2.0"; }
+  fs::path gameLock() const { return installed() / "DATA/Trvl2.lock"; }
+  // The names left in a folder, sorted.
+  static std::vector<std::string> namesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
   void list(std::string_view text) const { write(installed() / "Files.uni", text); }
   void registerInstallation() { setup::writeUninstallEntry(machine, kFolder); }
 
@@ -53,7 +67,7 @@ TEST_F(Uninstaller, RemovesTheEntryBeforeAnyFileAndThenEveryListedFile) {
   EXPECT_FALSE(machine.keyExists(setup::kUninstallKey));
   EXPECT_TRUE(machine.keyExists(setup::kUninstallParent));
   EXPECT_TRUE(fs::exists(installed() / "Trvl2"));  // nothing deleted yet
-  EXPECT_EQ(remover.count(), 5);
+  EXPECT_EQ(remover.count(), 3);
 
   const auto first = remover.tick();
   EXPECT_EQ(first.shown, std::string(kFolder) + "Trvl2");
@@ -62,7 +76,8 @@ TEST_F(Uninstaller, RemovesTheEntryBeforeAnyFileAndThenEveryListedFile) {
   runAll(remover, &failures);
   EXPECT_EQ(failures, 0);
   EXPECT_FALSE(fs::exists(installed() / "DATA"));
-  EXPECT_TRUE(fs::is_directory(installed()));  // the folder itself stays
+  // The uninstaller and its list stay, and so does their folder.
+  EXPECT_EQ(namesIn(installed()), (std::vector<std::string>{"Files.uni", "Uninstall"}));
   EXPECT_EQ(remover.report(), "");
   EXPECT_EQ(user.readString("Software\\ZEFT\\2.0\\1", "1a"), "Anonim");
 }
@@ -87,18 +102,18 @@ TEST_F(Uninstaller, ThumbnailCachesGoWithTheFolders) {
   EXPECT_FALSE(fs::exists(installed() / "DATA"));
 }
 
-TEST_F(Uninstaller, MissingFileFailsAndIsCounted) {
+TEST_F(Uninstaller, FileAlreadyGoneCountsAsRemoved) {
   registerInstallation();
   fs::remove(installed() / "Trvl2");
   setup::Remover remover;
   remover.start(machine, root.path());
-  EXPECT_TRUE(remover.tick().failed);
+  EXPECT_FALSE(remover.tick().failed);
   EXPECT_EQ(remover.fileNo(), 1);
 }
 
 TEST_F(Uninstaller, FailureOfTheLastFileStillFinishes) {
   registerInstallation();
-  list("DATA\\Config.cfg\r\nNoSuchFile\r\n");
+  list("DATA\\Config.cfg\r\nDATA\\images\r\n");  // a folder, which no file deletion removes
   setup::Remover remover;
   remover.start(machine, root.path());
   remover.tick();
@@ -158,22 +173,113 @@ TEST_F(Uninstaller, WithoutAnEntryOrAListNothingIsDeleted) {
   EXPECT_TRUE(fs::exists(installed() / "Trvl2"));
 }
 
-TEST_F(Uninstaller, UnreadableListDeletesNothing) {
-  registerInstallation();
-  fs::remove(installed() / "Files.uni");
-  setup::Remover remover;
-  const auto outcome = remover.start(machine, root.path());
-  EXPECT_EQ(outcome, setup::Remover::Outcome::listUnreadable);
-  EXPECT_NE(remover.startMessage(outcome).find("Files.uni"), std::string::npos);
-  EXPECT_TRUE(fs::exists(installed() / "Trvl2"));
+// Without a usable list the game must stay registered: its files are all
+// still there, and the player can only remove them through the entry.
+TEST_F(Uninstaller, ListThatNamesNothingKeepsTheEntryAndEveryFile) {
+  using O = setup::Remover::Outcome;
+  const struct {
+    const char* name;
+    std::function<void(const fs::path&)> spoil;
+    O outcome;
+  } cases[] = {
+      {"missing", [](const fs::path& f) { fs::remove(f); }, O::listUnreadable},
+      {"a folder", [](const fs::path& f) { fs::remove(f), fs::create_directories(f / "x"); }, O::listUnreadable},
+      {"empty", [](const fs::path& f) { write(f, ""); }, O::listEmpty},
+      {"blank lines", [](const fs::path& f) { write(f, "\r\n\r\n.\\\r\n"); }, O::listEmpty},
+  };
+  for (const auto& c : cases) {
+    registerInstallation();
+    c.spoil(installed() / "Files.uni");
+    setup::Remover remover;
+    const auto outcome = remover.start(machine, root.path());
+    EXPECT_EQ(outcome, c.outcome) << c.name;
+    EXPECT_TRUE(machine.keyExists(setup::kUninstallKey)) << c.name;
+    EXPECT_TRUE(fs::exists(installed() / "Trvl2")) << c.name;
+    const std::string message = sys::cp1250::toUtf8(remover.startMessage(outcome));
+    EXPECT_NE(message.find("Files.uni"), std::string::npos) << message;
+    EXPECT_NE(message.find("pozostaje na liście"), std::string::npos) << message;
+    fs::remove_all(installed() / "Files.uni");
+  }
 }
 
-TEST_F(Uninstaller, EmptyListFinishesAtOnce) {
+TEST_F(Uninstaller, WhileTheGameRunsNothingIsRemovedAndTheEntryStays) {
   registerInstallation();
-  list("");
+  const sys::InstanceLock game(gameLock());
+  ASSERT_TRUE(game.held());
+  setup::Remover remover;
+  const auto outcome = remover.start(machine, root.path());
+  EXPECT_EQ(outcome, setup::Remover::Outcome::gameRunning);
+  EXPECT_NE(sys::cp1250::toUtf8(remover.startMessage(outcome)).find("jest uruchomiona"), std::string::npos);
+  EXPECT_TRUE(machine.keyExists(setup::kUninstallKey));
+  EXPECT_TRUE(fs::exists(installed() / "Trvl2"));
+  EXPECT_TRUE(fs::exists(installed() / "DATA/Config.cfg"));
+}
+
+TEST_F(Uninstaller, TheGameCannotStartWhileItsFilesGo) {
+  registerInstallation();
   setup::Remover remover;
   ASSERT_EQ(remover.start(machine, root.path()), setup::Remover::Outcome::ready);
-  EXPECT_TRUE(remover.done());
+  remover.tick();
+  EXPECT_TRUE(sys::InstanceLock(gameLock()).heldElsewhere());
+  runAll(remover);
+  EXPECT_FALSE(fs::exists(installed() / "DATA")) << "the lock's file went with the lock";
+}
+
+TEST_F(Uninstaller, LockLeftByAKilledGameIsNoRunningGame) {
+  registerInstallation();
+  write(gameLock(), "");
+  setup::Remover remover;
+  ASSERT_EQ(remover.start(machine, root.path()), setup::Remover::Outcome::ready);
+  runAll(remover);
+  EXPECT_FALSE(fs::exists(installed() / "DATA"));
+}
+
+// A removal stopped by a file that cannot be deleted: the entry is gone, but
+// the uninstaller and its list are still there, so that the player can
+// finish it from the installation folder once the cause is gone.
+TEST_F(Uninstaller, StoppedRemovalIsFinishedByRunningItAgain) {
+  registerInstallation();
+  fs::remove(installed() / "DATA/Config.cfg");
+  fs::create_directories(installed() / "DATA/Config.cfg/kopia");
+  {
+    setup::Remover first;  // ends, as the stopped uninstaller is closed
+    ASSERT_EQ(first.start(machine, installed()), setup::Remover::Outcome::ready);
+    while (!first.tick().failed) ASSERT_FALSE(first.done());
+  }
+  EXPECT_FALSE(machine.keyExists(setup::kUninstallKey));
+  ASSERT_TRUE(fs::exists(installed() / "Uninstall"));
+  ASSERT_TRUE(fs::exists(installed() / "Files.uni"));
+
+  fs::remove_all(installed() / "DATA/Config.cfg");
+  setup::Remover again;
+  ASSERT_EQ(again.start(machine, installed()), setup::Remover::Outcome::ready);
+  int failures = 0;
+  runAll(again, &failures);
+  EXPECT_EQ(failures, 0);
+  EXPECT_FALSE(fs::exists(installed() / "DATA"));
+  EXPECT_EQ(namesIn(installed()), (std::vector<std::string>{"Files.uni", "Uninstall"}));
+}
+
+// An installation whose list names the uninstaller and itself (as older
+// packages did) is emptied: its folder goes, and the package folder the
+// installer emptied goes too, while one still holding a file stays.
+TEST_F(Uninstaller, FoldersLeftEmptyGo) {
+  for (const bool packageHoldsAFile : {false, true}) {
+    registerInstallation();
+    write(installed() / "Uninstall", "uninstaller");
+    list("Trvl2\r\nUninstall\r\nFiles.uni\r\nDATA\\Config.cfg\r\nDATA\\images\\Menu.djs\r\n");
+    write(installed() / "Trvl2", "game");
+    write(installed() / "DATA/Config.cfg", "cfg");
+    write(installed() / "DATA/images/Menu.djs", "jpeg");
+    fs::create_directories(driveC() / "Trvl2");
+    if (packageHoldsAFile) write(driveC() / "Trvl2/notatki.txt", "mine");
+    setup::Remover remover;
+    ASSERT_EQ(remover.start(machine, root.path()), setup::Remover::Outcome::ready);
+    runAll(remover);
+    EXPECT_FALSE(fs::exists(installed()));
+    EXPECT_TRUE(fs::is_directory(driveC() / "Program Files"));
+    EXPECT_EQ(fs::exists(driveC() / "Trvl2"), packageHoldsAFile);
+  }
 }
 
 TEST_F(Uninstaller, EntryThatCannotBeRemovedIsReported) {

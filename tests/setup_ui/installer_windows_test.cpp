@@ -1,10 +1,14 @@
 // The installer's wizard, page by page, on the headless backend.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/sys/registry.h"
 #include "setup/common/layout.h"
+#include "sys/file_size_limit.h"
 #include "wizard_fixture.h"
 
 namespace fs = std::filesystem;
@@ -220,11 +224,30 @@ TEST_F(InstallerWindows, FailedCopyStopsWithTheMessage) {
   fs::remove(package() / "Dane/Uninstall");
   installAll();
   ASSERT_EQ(messages().size(), 1u);
-  EXPECT_EQ(messages()[0], "BŁĄD PODCZAS INSTALOWANIA PLIKÓW");
+  EXPECT_EQ(messages()[0], "BŁĄD PODCZAS INSTALOWANIA PLIKÓW\nBrak pliku w pakiecie instalacyjnym: Dane\\Uninstall");
   EXPECT_FALSE(wizard.Instalacja.enabled());
   EXPECT_EQ(wizard.CGauge1.progress(), 2);  // the failed file is counted
   EXPECT_FALSE(wizard.Finished);
   EXPECT_TRUE(fs::exists(package() / "Dane"));
+}
+
+TEST_F(InstallerWindows, FullDiskStopsWithTheReasonAndLeavesNoHalfCopiedFile) {
+  write(package() / "Dane/Uninstall", std::string(256 * 1024, 'u'));
+  {
+    const testing_sys::FileSizeLimit full(64 * 1024);
+    installAll();
+  }
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_EQ(messages()[0],
+            "BŁĄD PODCZAS INSTALOWANIA PLIKÓW\n"
+            "Plik jest za duży dla dysku docelowego: C:\\Program Files\\Tramvel 2.0\\Uninstall");
+  EXPECT_FALSE(wizard.Instalacja.enabled());
+  EXPECT_FALSE(wizard.Finished);
+  EXPECT_TRUE(fs::exists(installed() / "Trvl2"));
+  std::vector<std::string> top;  // no part of the uninstaller under any name
+  for (const auto& entry : fs::directory_iterator(installed())) top.push_back(entry.path().filename().string());
+  std::sort(top.begin(), top.end());
+  EXPECT_EQ(top, (std::vector<std::string>{"DATA", "Trvl2"}));
 }
 
 TEST_F(InstallerWindows, RegistryThatRefusesTheEntryStopsTheInstallation) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "platform/sys/instance_lock.h"
 #include "platform/sys/registry.h"
 #include "setup/common/layout.h"
 #include "setup/common/uninstall_entry.h"
@@ -20,7 +21,7 @@ class UninstallerWindow : public setup_test::WizardFixture {
     write(installed() / "Trvl2", "game");
     write(installed() / "Uninstall", "uninstaller");
     write(installed() / "DATA/Config.cfg", "cfg");
-    write(installed() / "Files.uni", "Trvl2\r\nUninstall\r\nFiles.uni\r\nDATA\\Config.cfg\r\n");
+    write(installed() / "Files.uni", "Trvl2\r\nDATA\\Config.cfg\r\n");
     fs::create_directories(installed() / "DATA/Pomoc/DATA/img");
     sys::Registry machine(sys::Hive::LocalMachine);
     setup::writeUninstallEntry(machine, "C:\\Program Files\\Tramvel 2.0\\");
@@ -53,7 +54,7 @@ TEST_F(UninstallerWindow, DalejRemovesTheEntryAtOnceAndTheFilesTickByTick) {
   EXPECT_FALSE(window.Label1.visible());
   EXPECT_FALSE(sys::Registry(sys::Hive::LocalMachine).keyExists(setup::kUninstallKey));
   EXPECT_TRUE(fs::exists(installed() / "Trvl2"));
-  EXPECT_EQ(window.CGauge1.maxValue(), 4);
+  EXPECT_EQ(window.CGauge1.maxValue(), 2);
   h.app.runFor(10);
   EXPECT_FALSE(fs::exists(installed() / "Trvl2"));
   EXPECT_EQ(window.Label13.caption(), "C:\\Program Files\\Tramvel 2.0\\Trvl2");
@@ -76,11 +77,12 @@ TEST_F(UninstallerWindow, SecondDalejDoesNothing) {
   window.Image6Click();  // the button is hidden; a call must not start again
   EXPECT_EQ(window.NextClicks, 2);
   h.app.runFor(1000);
-  EXPECT_EQ(window.CGauge1.progress(), 4);
+  EXPECT_EQ(window.CGauge1.progress(), 2);
 }
 
 TEST_F(UninstallerWindow, FailedDeletionStopsWithTheMessage) {
-  fs::remove(installed() / "Uninstall");
+  fs::remove(installed() / "Trvl2");
+  fs::create_directories(installed() / "Trvl2/kopia");  // no file deletion removes a folder
   next();
   h.app.runFor(1000);
   ASSERT_EQ(messages().size(), 1u);
@@ -103,6 +105,39 @@ TEST_F(UninstallerWindow, TakDuringTheRemovalLeavesTheRestInPlace) {
   EXPECT_FALSE(fs::exists(installed() / "Trvl2"));
   EXPECT_TRUE(fs::exists(installed() / "DATA/Config.cfg"));
   EXPECT_FALSE(sys::Registry(sys::Hive::LocalMachine).keyExists(setup::kUninstallKey));
+}
+
+TEST_F(UninstallerWindow, FileAlreadyGoneIsNoFailure) {
+  fs::remove(installed() / "Trvl2");
+  next();
+  h.app.runFor(1000);
+  EXPECT_TRUE(messages().empty());
+  EXPECT_FALSE(window.RemovalPending);
+  EXPECT_FALSE(fs::exists(installed() / "DATA"));
+}
+
+TEST_F(UninstallerWindow, WhileTheGameRunsNothingIsRemovedAndTheEntryStays) {
+  const sys::InstanceLock game(installed() / "DATA/Trvl2.lock");
+  next();
+  h.app.runFor(1000);
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_NE(messages()[0].find("jest uruchomiona"), std::string::npos) << messages()[0];
+  EXPECT_TRUE(sys::Registry(sys::Hive::LocalMachine).keyExists(setup::kUninstallKey));
+  EXPECT_TRUE(fs::exists(installed() / "Trvl2"));
+  EXPECT_EQ(sys::cp1250::toUtf8(window.Label1.caption()), "Nie usunięto żadnego pliku.");
+  clickOn(window, window.Image7);
+  EXPECT_TRUE(h.app.terminated());
+}
+
+TEST_F(UninstallerWindow, EmptyListIsToldAndTheEntryStays) {
+  write(installed() / "Files.uni", "");
+  next();
+  h.app.runFor(1000);
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_NE(messages()[0].find("Files.uni"), std::string::npos) << messages()[0];
+  EXPECT_TRUE(sys::Registry(sys::Hive::LocalMachine).keyExists(setup::kUninstallKey));
+  EXPECT_TRUE(fs::exists(installed() / "Trvl2"));
+  EXPECT_FALSE(window.RemovalPending);
 }
 
 TEST_F(UninstallerWindow, WithoutAnInstallationNothingIsDeleted) {

@@ -138,6 +138,8 @@ wait_gone "$uninstall_pid" || fail "the uninstaller did not end"
 
 while read -r file; do [[ ! -e $installed/$file ]] || fail "$file is still installed"; done < "$WORK/files.txt"
 [[ ! -e $installed/DATA ]] || fail "the data folder is still there"
+[[ -x $installed/Uninstall && -f $installed/Files.uni ]] || fail "the uninstaller and its list are gone: a stopped removal could not be run again"
+[[ ! -e $package ]] || fail "the emptied package folder is still there"
 [[ ! -e $launcher ]] || fail "the desktop launcher is still there"
 [[ ! -e $XDG_DATA_HOME/applications/tramvel2.desktop ]] || fail "the menu entry is still there"
 ! grep -qF "$key" "$prefix/system.reg" || fail "the uninstall entry is still there"

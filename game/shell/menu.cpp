@@ -16,7 +16,6 @@
 #include "game/shell/controls.h"
 #include "game/shell/poziom.h"
 #include "game/shell/resources.h"
-#include "platform/media/video_codec.h"
 #include "platform/ui/application.h"
 
 namespace shell {
@@ -59,11 +58,9 @@ TfMenu::TfMenu(ui::Application& app)
       Wczytajka(addTimer("Wczytajka", 1, true)),
       VideoTimer(addTimer("VideoTimer", 1, true)),
       soundRest_(addTimer("SoundRest", 3000, false)) {
-  // The sound system's first open and the video decoders' load are slow: they
-  // run beside the window's set-up and the loading. (In this order: a thread
-  // started while a library loads waits for it.)
+  // The sound system's first open is slow: it runs beside the window's set-up
+  // and the loading.
   audio_.openInBackground();
-  media::startVideoWorker();
   setCaption("Tramvel 2.0");
   setColor(gfx::colors::white);
   setTransparentColor(gfx::colors::fuchsia);

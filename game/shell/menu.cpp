@@ -127,11 +127,13 @@ TfMenu::TfMenu(ui::Application& app)
   // Without a track to follow the poll changes nothing: the timer sleeps until
   // something starts the music again. With the music off the track is closed
   // too, so the sound device can rest; every way back to music opens a track.
+  // A running track needs no look before its end: the timer sleeps until then.
   Music.onTimer = [this] {
     MusicTimer();
     const int mode = fOptions1->MusicMode;
     if (mode == assets::kModeNoMusic) MusicPlay.close();
     Music.setDormant(mode != assets::kModeRandom && mode != assets::kModeSingleTrack);
+    if (const auto quiet = music_->QuietFor()) Music.sleepFor(*quiet);
   };
   VideoTimer.onTimer = [this] { VideoTimerTimer(); };
 
@@ -286,6 +288,7 @@ void TfMenu::reportMediaError(const std::string& text) {
 
 void TfMenu::StartMusicAndEffects(const std::array<std::string, 7>& slots) {
   Music.setDormant(false);
+  Music.sleepFor(0);  // the music changed: look again soon
   music_->DrawRandomTracks(static_cast<std::uint32_t>(std::time(nullptr)));
   auto& mode = fOptions1->MusicMode;
   if (slots[0] == "1") {
@@ -309,6 +312,7 @@ void TfMenu::StartMusicAndEffects(const std::array<std::string, 7>& slots) {
 
 void TfMenu::NextRandomTrack() {
   Music.setDormant(false);
+  Music.sleepFor(0);  // the music changed: look again soon
   fOptions1->MusicMode = assets::kModeRandom;
   music_->AdvanceRandomIndex();
   music_->PlayRandomTrack();
@@ -316,13 +320,18 @@ void TfMenu::NextRandomTrack() {
 
 void TfMenu::PlaySelectedTrack() {
   Music.setDormant(false);
+  Music.sleepFor(0);  // the music changed: look again soon
   music_->PlaySelectedTrack(fOptions1->Label9->caption());
 }
 void TfMenu::PlayMusicAgain() {
   Music.setDormant(false);
+  Music.sleepFor(0);  // the music changed: look again soon
   music_->PlayAgain();
 }
-void TfMenu::StopMusic() { MusicPlay.stop(); }
+void TfMenu::StopMusic() {
+  MusicPlay.stop();
+  Music.sleepFor(0);  // the music changed: look again soon
+}
 
 void TfMenu::SwitchEffects(bool on) {
   EffectsOn = on;

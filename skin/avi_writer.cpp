@@ -1,14 +1,16 @@
 #include "skin/avi_writer.h"
 
+#include "skin/msvideo1_encoder.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
-#include <libavutil/opt.h>
-#include <libswscale/swscale.h>
 }
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -31,7 +33,6 @@ struct Deleters {
   void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
   void operator()(AVFrame* f) const { av_frame_free(&f); }
   void operator()(AVPacket* p) const { av_packet_free(&p); }
-  void operator()(SwsContext* s) const { sws_freeContext(s); }
 };
 template <typename T>
 using Owned = std::unique_ptr<T, Deleters>;
@@ -83,20 +84,18 @@ std::vector<std::uint8_t> encode_avi(const AviVideo& video, const std::vector<st
     out.format->flags |= AVFMT_FLAG_BITEXACT;
     AVStream* vs = avformat_new_stream(out.format, nullptr);
     AVStream* as = avformat_new_stream(out.format, nullptr);
-    auto vc = open_encoder(
-        AV_CODEC_ID_MPEG4,
-        [&](AVCodecContext* c) {
-          c->width = video.width;
-          c->height = video.height;
-          c->time_base = {1, video.fps};
-          c->framerate = {video.fps, 1};
-          c->pix_fmt = AV_PIX_FMT_YUV420P;
-          c->gop_size = video.fps;
-          c->max_b_frames = 0;
-          c->flags |= AV_CODEC_FLAG_QSCALE;
-          c->global_quality = FF_QP2LAMBDA * 2;
-        },
-        out.format, vs);
+    // The pictures are coded here; libavformat only files them.
+    MsVideo1Encoder pictures(video.width, video.height);
+    vs->time_base = {1, video.fps};
+    vs->avg_frame_rate = vs->r_frame_rate = {video.fps, 1};
+    AVCodecParameters& vp = *vs->codecpar;
+    vp.codec_type = AVMEDIA_TYPE_VIDEO;
+    vp.codec_id = AV_CODEC_ID_MSVIDEO1;
+    // The name Windows' own decoder is registered under.
+    vp.codec_tag = MKTAG('C', 'R', 'A', 'M');
+    vp.width = video.width;
+    vp.height = video.height;
+    vp.bits_per_coded_sample = 16;
     auto ac = open_encoder(
         AV_CODEC_ID_PCM_S16LE,
         [&](AVCodecContext* c) {
@@ -109,27 +108,23 @@ std::vector<std::uint8_t> encode_avi(const AviVideo& video, const std::vector<st
     check(avio_open(&out.format->pb, file.c_str(), AVIO_FLAG_WRITE), "creating the file");
     check(avformat_write_header(out.format, nullptr), "writing the header");
 
-    Owned<AVFrame> picture(av_frame_alloc());
-    picture->format = vc->pix_fmt;
-    picture->width = video.width;
-    picture->height = video.height;
-    check(av_frame_get_buffer(picture.get(), 0), "allocating a picture");
-    Owned<SwsContext> convert(sws_getContext(video.width, video.height, AV_PIX_FMT_BGRA, video.width, video.height,
-                                             vc->pix_fmt, SWS_BICUBIC | SWS_ACCURATE_RND | SWS_BITEXACT, nullptr,
-                                             nullptr, nullptr));
     Owned<AVFrame> sound(av_frame_alloc());
     const int per_frame = rate / video.fps;
     Owned<AVPacket> packet(av_packet_alloc());
     const std::size_t total_samples = stereo.size() / 2;
     for (int n = 0; n < video.frames; ++n) {
-      const std::vector<std::uint32_t> pixels = video.frame(n);
-      check(av_frame_make_writable(picture.get()), "picture buffer");
-      const std::uint8_t* src[] = {reinterpret_cast<const std::uint8_t*>(pixels.data())};
-      const int src_stride[] = {video.width * 4};
-      sws_scale(convert.get(), src, src_stride, 0, video.height, picture->data, picture->linesize);
-      picture->pts = n;
-      picture->quality = vc->global_quality;
-      encode(vc.get(), picture.get(), vs, out.format, packet.get());
+      // A whole picture every second: a player that starts over or jumps decodes little.
+      const bool key = n % video.fps == 0;
+      const std::vector<std::uint8_t> coded =
+          pictures.encode(dither_to_15bit(video.frame(n), video.width, video.height), key);
+      check(av_new_packet(packet.get(), static_cast<int>(coded.size())), "allocating a picture");
+      std::copy(coded.begin(), coded.end(), packet->data);
+      packet->pts = packet->dts = n;
+      packet->duration = 1;
+      packet->flags = key ? AV_PKT_FLAG_KEY : 0;
+      packet->stream_index = vs->index;
+      av_packet_rescale_ts(packet.get(), AVRational{1, video.fps}, vs->time_base);
+      check(av_interleaved_write_frame(out.format, packet.get()), "writing");
 
       const std::size_t first = static_cast<std::size_t>(n) * per_frame;
       if (first >= total_samples) continue;
@@ -145,7 +140,6 @@ std::vector<std::uint8_t> encode_avi(const AviVideo& video, const std::vector<st
       sound->pts = static_cast<std::int64_t>(first);
       encode(ac.get(), sound.get(), as, out.format, packet.get());
     }
-    encode(vc.get(), nullptr, vs, out.format, packet.get());
     encode(ac.get(), nullptr, as, out.format, packet.get());
     check(av_write_trailer(out.format), "finishing the file");
   }

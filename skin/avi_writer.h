@@ -1,6 +1,7 @@
 #pragma once
-// Writing an AVI file with libavformat: MPEG-4 Part 2 pictures (a key frame
-// every second) and 16-bit PCM stereo sound, interleaved frame by frame.
+// Writing an AVI file with libavformat: Microsoft Video 1 pictures in 16-bit
+// colour ("CRAM", which Windows decodes with its own codec; a whole picture
+// at least every second) and 16-bit PCM stereo sound, interleaved frame by frame.
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -8,7 +9,7 @@
 namespace skin {
 
 struct AviVideo {
-  int width;
+  int width;  // both divisible by 4: the codec works in 4 x 4 blocks
   int height;
   int fps;
   int frames;

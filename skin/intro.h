@@ -9,7 +9,8 @@
 
 namespace skin {
 
-inline constexpr int kIntroWidth = 554;
+// The client area's size, rounded to the codec's 4 x 4 blocks.
+inline constexpr int kIntroWidth = 556;
 inline constexpr int kIntroHeight = 392;
 inline constexpr int kIntroFps = 25;
 inline constexpr int kIntroFrames = 8 * kIntroFps;
@@ -33,7 +34,7 @@ class IntroFrames {
 // Stereo, interleaved, 16-bit, kIntroRate, as long as the frames.
 std::vector<std::int16_t> intro_sound();
 
-// The whole AVI file: MJPEG pictures and PCM sound.
+// The whole AVI file: Microsoft Video 1 pictures and PCM sound.
 std::vector<std::uint8_t> intro_avi();
 
 }  // namespace skin

@@ -55,9 +55,19 @@ void MusicSequencer::PlaySelectedTrack(const std::string& label9) {
   OpenAndPlay();
 }
 
+std::optional<std::int64_t> MusicSequencer::QuietFor() const {
+  if (quietFor_ <= 0) return std::nullopt;
+  return quietFor_;
+}
+
 void MusicSequencer::MusicTimer() {
   const auto length = player_.length();
   const auto position = player_.position();
+  const bool followed = mode_ == kModeRandom || mode_ == kModeSingleTrack;
+  quietFor_ = followed && player_.isOpen() && lastPosition_ >= 0 && position > lastPosition_ && position < length
+                  ? length - position
+                  : 0;
+  lastPosition_ = position;
   switch (mode_) {
     case kModeNoMusic:
       player_.stop();
@@ -68,6 +78,7 @@ void MusicSequencer::MusicTimer() {
       if (position == length) {
         AdvanceRandomIndex();
         PlayRandomTrack();
+        lastPosition_ = -1;
       }
       break;
     case kModeSingleTrack:
@@ -75,6 +86,7 @@ void MusicSequencer::MusicTimer() {
       if (position == length && player_.isOpen()) {
         player_.stop();
         PlayAgain();
+        lastPosition_ = -1;
       }
       break;
     default:

@@ -2,7 +2,8 @@
 // The background music's sequencing: random tracks drawn once a run, one
 // chosen track repeated, or none, steered by polling the player from the main
 // window's Music timer. A plain class over a small player interface, so the
-// rules are tested without sound.
+// rules are tested without sound. While a track runs, nothing can change
+// before its end, so the timer may sleep until then (QuietFor).
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -67,6 +68,11 @@ class MusicSequencer {
 
   // The Music timer's tick: two status reads, and a stop in mode 1.
   void MusicTimer();
+  // After a tick: how long no tick can change anything, in milliseconds. A
+  // track seen running since the tick before changes nothing until its end;
+  // one that does not run (stopped, or waiting for the sound device, which
+  // only a look at its position starts) is polled on.
+  std::optional<std::int64_t> QuietFor() const;
 
  private:
   // A failure is shown once a run; the music goes on without it.
@@ -76,6 +82,9 @@ class MusicSequencer {
   const int& mode_;
   std::function<void(const std::string&)> report_;
   bool reported_ = false;
+  // The last tick's reading, to tell a running track.
+  std::int64_t lastPosition_ = -1;
+  std::int64_t quietFor_ = 0;
 };
 
 }  // namespace assets

@@ -16,7 +16,6 @@
 #include "game/shell/controls.h"
 #include "game/shell/poziom.h"
 #include "game/shell/resources.h"
-#include "platform/media/video_codec.h"
 #include "platform/ui/application.h"
 
 namespace shell {
@@ -60,14 +59,12 @@ TfMenu::TfMenu(ui::Application& app)
       Wczytajka(addTimer("Wczytajka", 1, true)),
       VideoTimer(addTimer("VideoTimer", 1, true)),
       soundRest_(addTimer("SoundRest", 3000, false)) {
-  // The sound system's first open and the video decoders' load are slow: they
-  // run beside the window's set-up and the loading. (In this order: a thread
-  // started while a library loads waits for it.)
-  // Sounds asked for meanwhile wait in their players, and start once it is there.
+  // The sound system's first open is slow: it runs beside the window's set-up
+  // and the loading. Sounds asked for meanwhile wait in their players, and
+  // start once it is there.
   audio_.openInBackground(app.poster(), [this] {
     for (const media::Player* p : {&MusicPlay, &Efekty}) p->position();
   });
-  media::startVideoWorker();
   setCaption("Tramvel 2.0");
   setColor(gfx::colors::white);
   setTransparentColor(gfx::colors::fuchsia);
@@ -134,11 +131,13 @@ TfMenu::TfMenu(ui::Application& app)
   // Without a track to follow the poll changes nothing: the timer sleeps until
   // something starts the music again. With the music off the track is closed
   // too, so the sound device can rest; every way back to music opens a track.
+  // A running track needs no look before its end: the timer sleeps until then.
   Music.onTimer = [this] {
     MusicTimer();
     const int mode = fOptions1->MusicMode;
     if (mode == assets::kModeNoMusic) MusicPlay.close();
     Music.setDormant(mode != assets::kModeRandom && mode != assets::kModeSingleTrack);
+    if (const auto quiet = music_->QuietFor()) Music.sleepFor(*quiet);
   };
   VideoTimer.onTimer = [this] { VideoTimerTimer(); };
 
@@ -294,6 +293,7 @@ void TfMenu::reportMediaError(const std::string& text) {
 
 void TfMenu::StartMusicAndEffects(const std::array<std::string, 7>& slots) {
   Music.setDormant(false);
+  Music.sleepFor(0);  // the music changed: look again soon
   music_->DrawRandomTracks(static_cast<std::uint32_t>(std::time(nullptr)));
   auto& mode = fOptions1->MusicMode;
   if (slots[0] == "1") {
@@ -317,6 +317,7 @@ void TfMenu::StartMusicAndEffects(const std::array<std::string, 7>& slots) {
 
 void TfMenu::NextRandomTrack() {
   Music.setDormant(false);
+  Music.sleepFor(0);  // the music changed: look again soon
   fOptions1->MusicMode = assets::kModeRandom;
   music_->AdvanceRandomIndex();
   music_->PlayRandomTrack();
@@ -324,13 +325,18 @@ void TfMenu::NextRandomTrack() {
 
 void TfMenu::PlaySelectedTrack() {
   Music.setDormant(false);
+  Music.sleepFor(0);  // the music changed: look again soon
   music_->PlaySelectedTrack(fOptions1->Label9->caption());
 }
 void TfMenu::PlayMusicAgain() {
   Music.setDormant(false);
+  Music.sleepFor(0);  // the music changed: look again soon
   music_->PlayAgain();
 }
-void TfMenu::StopMusic() { MusicPlay.stop(); }
+void TfMenu::StopMusic() {
+  MusicPlay.stop();
+  Music.sleepFor(0);  // the music changed: look again soon
+}
 
 void TfMenu::SwitchEffects(bool on) {
   EffectsOn = on;

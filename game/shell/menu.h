@@ -32,8 +32,7 @@ namespace shell {
 class TfMenu : public ScreenHost, public SkinnedScreen<ui::Form> {
   // The sound device outlives the players.
   media::AudioDevice audio_;
-  // Its thread starts with the window, before the video decoders' worker
-  // loads its libraries: a thread started during that load would wait for it.
+  // Its thread starts with the window, decoding beside the window's set-up.
   gfx::PicturePrefetch pictures_;
   media::ReportOnce brokenEffects_;
 

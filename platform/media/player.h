@@ -16,13 +16,14 @@
 // - ".mid": the MIDI sequencer (FluidSynth with a General MIDI soundfont). The
 //   mixer holds one music at a time: only one Player may have a MIDI open, and
 //   opening a second one fails with DeviceError until the first is closed.
-// - ".avi": a video through the video decoders (libavformat/libavcodec, in a
-//   module loaded on first use). Opening the same unchanged file again reuses
+// - ".avi": a video in 16-bit Microsoft Video 1 with PCM sound, read by our
+//   own AVI reader and decoder: the open reads its headers and its sound, so
+//   its length is known at once; opening the same unchanged file again reuses
 //   what was read the last time. Its pictures go to the display set with
-//   setDisplay (a VideoSink), scaled to the display rectangle, each painted
-//   once when it is due; the sink is asked to call refreshVideo() when the
-//   next one is. Its sound plays on the player's mixer channel, on the same
-//   clock as the pictures.
+//   setDisplay (a VideoSink), scaled to the display rectangle, each read,
+//   decoded and painted once when it is due; the sink is asked to call
+//   refreshVideo() when the next one is. Its sound plays on the player's mixer
+//   channel, on the same clock as the pictures.
 // - There are no callbacks: the game polls position() and length().
 // - Sound needs the AudioDevice open. While it is still opening in the
 //   background, play() returns at once all the same: a MIDI starts, and a

@@ -1,20 +1,15 @@
 #pragma once
-// A video file (AVI or anything else the video decoders read) playing: its
-// pictures are decoded on demand, at the time each is due, so only the
-// current picture is kept decoded; its sound, decoded whole, plays like a wave
-// on the player's mixer channel. Picture and sound start and stop together on
-// one clock, so they stay in step.
-//
-// A video still being read plays all the same, by the length its headers
-// give: its clock runs, and its pictures and sound join where it stands once
-// the file has been read. Should the reading fail, the video ends there.
+// A video file (an AVI in 16-bit Microsoft Video 1, see video_track.h)
+// playing: its pictures are read and decoded on demand, at the time each is
+// due, so only the current picture is kept; its sound, read whole, plays like
+// a wave on the player's mixer channel. Picture and sound start and stop
+// together on one clock, so they stay in step.
 #include <cstdint>
 #include <memory>
 #include <optional>
 
 #include "platform/media/audio_device.h"
 #include "platform/media/device.h"
-#include "platform/media/last_video.h"
 #include "platform/media/play_clock.h"
 #include "platform/media/video_sink.h"
 #include "platform/media/video_track.h"
@@ -24,8 +19,8 @@ namespace media {
 
 class VideoDevice final : public Device {
  public:
-  // Throws DeviceError when the video has been read and cannot be played.
-  VideoDevice(AudioDevice& audio, VideoRead video);
+  // Throws DeviceError when the file cannot be opened for its pictures.
+  VideoDevice(AudioDevice& audio, std::shared_ptr<const VideoTrack> track);
 
   void play() override;
   void stop() override;
@@ -36,14 +31,9 @@ class VideoDevice final : public Device {
   void settle() override;
 
  private:
-  // Takes the track once it has been read.
-  void adopt();
-  void take(const VideoTrack& track);
-
   AudioDevice* audio_;
-  VideoRead video_;  // holds the track for the decoders and the sound
-  bool failed_ = false;  // the reading failed: the video stands at its end
-  std::unique_ptr<PictureDecoder> pictures_;  // none until the track has been read
+  std::shared_ptr<const VideoTrack> track_;
+  std::unique_ptr<VideoPictures> pictures_;
   std::unique_ptr<WaveDevice> sound_;  // none when the file is silent
   bool soundWaiting_ = false;          // playing, the sound still waiting for the device
   Millis length_ = 0;

@@ -36,6 +36,10 @@ void Timer::setDormant(bool on) {
   if (!on && enabled_) due_ = onBeat(app_.now() + period());
 }
 
+void Timer::sleepFor(backend::Millis delay) {
+  if (enabled_) due_ = onBeat(app_.now() + (delay < period() ? period() : delay));
+}
+
 void Timer::tickAtOnce() {
   if (enabled_) due_ = app_.now();
 }

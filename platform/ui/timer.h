@@ -32,6 +32,10 @@ class Timer {
   // whole interval.
   void setDormant(bool on);
   bool dormant() const { return dormant_; }
+  // Puts the next tick off until `delay` ms from now (at least one interval),
+  // for a timer whose ticks can change nothing before then; the interval
+  // stays, and the tick after that comes an interval later.
+  void sleepFor(backend::Millis delay);
   // Makes the next tick due at once, for work done in steps: the loop shows
   // what the last step painted and handles waiting input before it comes.
   void tickAtOnce();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -18,6 +19,7 @@ struct FakePlayer : assets::MusicPlayer {
   std::string fileName;
   bool open_ = false;
   bool ended = false;
+  std::int64_t at = 1234;  // where a track that has not ended stands
   std::set<std::string> broken;  // files whose open fails
   std::vector<std::string> log;  // "open <file>", "play", "stop", "close"
 
@@ -42,7 +44,7 @@ struct FakePlayer : assets::MusicPlayer {
   bool isOpen() const override { return open_; }
   // A closed player reports 0 for both, as media::Player does.
   std::int64_t length() const override { return open_ ? 60000 : 0; }
-  std::int64_t position() const override { return open_ ? (ended ? 60000 : 1234) : 0; }
+  std::int64_t position() const override { return open_ ? (ended ? 60000 : at) : 0; }
 };
 
 struct MusicTest : testing::Test {
@@ -174,6 +176,34 @@ TEST_F(MusicTest, SingleTrackModeWithAFailedTrackWaitsQuietly) {
   for (int i = 0; i < 5; ++i) music.MusicTimer();
   EXPECT_EQ(reports.size(), 1u);
   EXPECT_FALSE(player.isOpen());
+}
+
+// The Music timer sleeps while a track runs: until its end, and only once a
+// tick has seen it move; a track that stands still is looked at on every tick.
+TEST_F(MusicTest, ATrackSeenRunningNeedsNoLookBeforeItsEnd) {
+  struct Case {
+    int mode;
+    bool moves;
+    std::optional<std::int64_t> quiet;
+  };
+  for (const Case& c : {Case{assets::kModeRandom, true, 60000 - 2000}, Case{assets::kModeSingleTrack, true, 60000 - 2000},
+                        Case{assets::kModeRandom, false, std::nullopt}, Case{assets::kModeNoMusic, true, std::nullopt},
+                        Case{assets::kModeUnset, true, std::nullopt}}) {
+    mode = assets::kModeRandom;
+    music.PlaySelectedTrack("4");
+    player.at = 1000;
+    music.MusicTimer();
+    EXPECT_EQ(music.QuietFor(), std::nullopt) << "one reading cannot tell a running track";
+    mode = c.mode;
+    if (c.moves) player.at = 2000;
+    music.MusicTimer();
+    EXPECT_EQ(music.QuietFor(), c.quiet) << "mode " << c.mode << (c.moves ? ", moving" : ", standing");
+  }
+  // At its end the next track starts: it is looked at again until it runs.
+  mode = assets::kModeRandom;
+  player.ended = true;
+  music.MusicTimer();
+  EXPECT_EQ(music.QuietFor(), std::nullopt);
 }
 
 }  // namespace

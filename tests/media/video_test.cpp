@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "media/media_files.h"
+#include "platform/media/device_error.h"
 #include "platform/media/last_video.h"
 #include "platform/media/player.h"
 #include "platform/sys/cp1250.h"
@@ -48,17 +49,10 @@ struct RecordingSink : media::VideoSink {
   }
   void refreshIn(Millis delay) override { refreshAfter = delay; }
 
-  // Shows the player here, and waits for its first picture: the file is read
-  // on a worker thread.
+  // Shows the player here: its first picture comes at once.
   void attach(Player& player, DisplayRect rect) {
     player.setDisplayRect(rect);
     player.setDisplay(this);
-    const auto end = std::chrono::steady_clock::now() + 10s;
-    while (frames.empty() && refreshAfter && std::chrono::steady_clock::now() < end) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(*refreshAfter));
-      refreshAfter.reset();
-      player.refreshVideo();
-    }
   }
 
   // Plays on as the game's display does: waits until the next picture is due, then refreshes.
@@ -84,7 +78,7 @@ class IntroVideoTest : public testing::Test {
   RecordingSink sink;
 };
 
-// Known at once from the file's headers, while the file is still being read.
+// Known at once from the file's headers.
 TEST_F(IntroVideoTest, LastsBetweenFiveAndTenSecondsAndStandsAtItsStart) {
   EXPECT_GE(player.length(), 5000);
   EXPECT_LE(player.length(), 10000);
@@ -128,6 +122,8 @@ TEST_F(IntroVideoTest, StopHoldsThePictureAndPositionAndPlayResumes) {
   sink.runFor(player, 500ms);
   player.stop();
   const Millis at = player.position();
+  // The picture due where it stopped (a slow machine may have passed another since the last refresh).
+  player.refreshVideo();
   const std::size_t shown = sink.frames.size();
   std::this_thread::sleep_for(200ms);
   player.refreshVideo();
@@ -169,42 +165,54 @@ TEST(LastVideo, KeepsWhatItReadWhileTheFileIsUnchanged) {
   folder.touch("intro.avi", introBytes());
   const auto file = folder.path() / "intro.avi";
   media::LastVideo last;
-  const auto first = last.read(file).track.get();
-  EXPECT_EQ(last.read(file).track.get(), first);
+  const auto first = last.read(file);
+  EXPECT_EQ(last.read(file), first);
   // Put back with another time: read again.
   std::filesystem::last_write_time(file, std::filesystem::last_write_time(file) + 2s);
-  const auto changed = last.read(file).track.get();
+  const auto changed = last.read(file);
   EXPECT_NE(changed, first);
   last.forget();
-  EXPECT_NE(last.read(file).track.get(), changed);
+  EXPECT_NE(last.read(file), changed);
 }
 
-// Headers that promise a video, then no pictures: the length is known at the
-// open, the video ends as soon as the reading fails, and the next open says why.
-TEST(VideoReadFailure, EndsTheVideoAndTheNextOpenSaysWhy) {
-  const std::string intro = introBytes();
-  const auto movie = intro.find("movi");
-  ASSERT_NE(movie, std::string::npos);
+// Files the player cannot show: the open fails, naming the file and why.
+struct BrokenVideo {
+  const char* name;
+  std::string bytes;
+  const char* reason;
+};
+
+class BrokenVideoTest : public testing::TestWithParam<BrokenVideo> {};
+
+std::string withCodec(std::string intro, const std::string& codec) {
+  for (auto at = intro.find("CRAM"); at != std::string::npos; at = intro.find("CRAM", at)) intro.replace(at, 4, codec);
+  return intro;
+}
+
+TEST_P(BrokenVideoTest, FailsToOpenSayingWhy) {
   testing_sys::TempFolder folder;
-  folder.touch("broken.avi", intro.substr(0, movie + 4) + std::string(64, '\x7f'));
+  folder.touch("broken.avi", GetParam().bytes);
   testing_media::ScopedEnv driver{"SDL_AUDIODRIVER", "dummy"};
   media::AudioDevice audio;
   Player player(audio);
   player.setFileName(sys::cp1250::fromUtf8((folder.path() / "broken.avi").string()));
-  player.open();
-  EXPECT_EQ(player.length(), 8000);
-  player.play();
-  const auto end = std::chrono::steady_clock::now() + 10s;
-  while (player.position() != player.length() && std::chrono::steady_clock::now() < end)
-    std::this_thread::sleep_for(5ms);
-  EXPECT_EQ(player.position(), player.length());
-  EXPECT_LT(std::chrono::steady_clock::now() + 2s, end) << "ended when the reading failed, not after 8 s";
   try {
     player.open();
-    FAIL() << "the second open must fail";
+    FAIL() << "opened a file it cannot show";
   } catch (const media::DeviceError& e) {
     EXPECT_NE(std::string(e.what()).find("broken.avi"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find(GetParam().reason), std::string::npos) << e.what();
   }
+  EXPECT_FALSE(player.isOpen());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BrokenVideoTest,
+    testing::Values(
+        // Headers that promise a video, then no pictures.
+        BrokenVideo{"CutAfterItsHeaders", introBytes().substr(0, introBytes().find("movi") + 4) + std::string(64, '\x7f'),
+                    "ends inside a chunk"},
+        BrokenVideo{"OtherCodec", withCodec(introBytes(), "XVID"), "codec we do not decode"}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace

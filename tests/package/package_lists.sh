@@ -64,7 +64,7 @@ expected=("${sources[@]}" 'C:\Trvl2\Pliki.txt' 'C:\Trvl2\PlikiToCopy.txt' 'C:\Tr
 [[ ${deletes[*]} == "${expected[*]}" ]] || fail "PlikiToDelete.txt does not name exactly the package's files"
 
 # The installed layout.
-for needed in Trvl2 libT2Lib.so libtrvl_video.so TrvlSettings Uninstall Files.uni Trvl2.png 'DATA\Config.cfg' 'DATA\Pomoc\index.html' \
+for needed in Trvl2 libT2Lib.so TrvlSettings Uninstall Files.uni Trvl2.png 'DATA\Config.cfg' 'DATA\Pomoc\index.html' \
   'DATA\Pomoc\DATA\styl.css' 'DATA\Sounds\click.wav' 'DATA\Sounds\najazd.wav'; do
   printf '%s\n' "${targets[@]}" | grep -xF "$needed" > /dev/null || fail "$needed is not installed"
 done

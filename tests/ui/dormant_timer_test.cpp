@@ -1,5 +1,5 @@
-// Timers that sleep until something wakes them, and the screen's cursor watch
-// that wakes a cursor keeper.
+// Timers that sleep until something wakes them or for a while, and the
+// screen's cursor watch that wakes a cursor keeper.
 #include <gtest/gtest.h>
 
 #include "headless_app.h"
@@ -37,6 +37,22 @@ TEST_F(DormantTimer, ADisabledTimerWokenStaysStopped) {
   timer.setDormant(false);
   h.app.runFor(200);
   EXPECT_EQ(ticks, 0);
+}
+
+TEST_F(DormantTimer, SleepsForAWhileThenTicksAtItsIntervalAgain) {
+  timer.sleepFor(1000);
+  h.app.runFor(999);
+  EXPECT_EQ(ticks, 0);
+  h.app.runFor(1);
+  EXPECT_EQ(ticks, 1);
+  h.app.runFor(50);
+  EXPECT_EQ(ticks, 2) << "the interval is kept";
+  // A sleep shorter than the interval, or none, brings the next tick to one interval from now.
+  timer.sleepFor(5000);
+  h.app.runFor(20);
+  timer.sleepFor(0);
+  h.app.runFor(50);
+  EXPECT_EQ(ticks, 3);
 }
 
 gfx::Bitmap dot() { return gfx::Bitmap(2, 2, gfx::colors::black); }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The intro under Xvfb: it plays over the main window when loading ends, is
-# a moving picture (frames a few seconds apart differ), and Escape ends it at
-# once, leaving the menu exactly as its headless render.
+# a moving picture (frames a few seconds apart differ) decoded by the game
+# itself (no libav library in the process), and Escape ends it at once,
+# leaving the menu exactly as its headless render.
 set -euo pipefail
 source "$(dirname "$0")/lib.bash"
 
@@ -16,6 +17,9 @@ screenshot "$WORK/intro-2-middle.png"
 moved=$(changed_pixels "$WORK/intro-1-first.png" "$WORK/intro-2-middle.png" "$MAIN_CROP")
 echo "pixels changed by the intro: $moved"
 [ "$moved" -gt 20000 ] || fail=1
+libav=$(grep -c -E 'libav(codec|format|util)' "/proc/$GAME_PID/maps" || true)
+echo "libav mappings while the intro plays: $libav"
+[ "$libav" -eq 0 ] || fail=1
 # Not the menu yet: the intro covers it.
 matches_render "$WORK/intro-2-middle.png" "$MAIN_CROP" "$RENDERS/02-menu.bmp" && fail=1
 xdotool key Escape

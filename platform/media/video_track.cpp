@@ -1,0 +1,124 @@
+#include "platform/media/video_track.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "platform/media/audio_device.h"
+#include "platform/media/device_error.h"
+
+namespace media {
+namespace {
+
+constexpr int kPcm = 1;
+
+// The names Microsoft Video 1 goes by in AVI files.
+bool isMsVideo1(std::string_view compression) {
+  constexpr std::array<std::string_view, 6> names{"CRAM", "cram", "MSVC", "msvc", "WHAM", "wham"};
+  return std::ranges::find(names, compression) != names.end();
+}
+
+std::vector<std::uint8_t> readChunks(std::ifstream& in, const std::vector<AviChunk>& chunks, std::uint64_t bytes) {
+  std::vector<std::uint8_t> out(static_cast<std::size_t>(bytes));
+  std::size_t at = 0;
+  for (const AviChunk& c : chunks) {
+    in.seekg(static_cast<std::streamoff>(c.offset));
+    if (!in.read(reinterpret_cast<char*>(out.data() + at), c.size))
+      throw DeviceError("the video's sound cannot be read");
+    at += c.size;
+  }
+  return out;
+}
+
+// The sound track in the mixer's format.
+std::shared_ptr<const std::vector<std::uint8_t>> soundOf(std::ifstream& in, const AviSound& s) {
+  if (s.formatTag != kPcm || (s.bitsPerSample != 8 && s.bitsPerSample != 16) || s.channels < 1 || s.channels > 8 ||
+      s.rate <= 0)
+    throw DeviceError("the video's sound is in a format we do not play");
+  if (s.bytes == 0) return nullptr;
+  std::vector<std::uint8_t> pcm = readChunks(in, s.chunks, s.bytes);
+  if (s.bitsPerSample == 16 && s.channels == AudioDevice::kChannels && s.rate == AudioDevice::kFrequency &&
+      SDL_BYTEORDER == SDL_LIL_ENDIAN)
+    return std::make_shared<const std::vector<std::uint8_t>>(std::move(pcm));
+  // Anything else goes through SDL's converter.
+  using Stream = std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)>;
+  const Stream stream(SDL_NewAudioStream(s.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB, static_cast<Uint8>(s.channels),
+                                         s.rate, AUDIO_S16SYS, AudioDevice::kChannels, AudioDevice::kFrequency),
+                      SDL_FreeAudioStream);
+  if (!stream || SDL_AudioStreamPut(stream.get(), pcm.data(), static_cast<int>(pcm.size())) != 0 ||
+      SDL_AudioStreamFlush(stream.get()) != 0)
+    throw DeviceError(std::string("the video's sound cannot be converted (") + SDL_GetError() + ")");
+  std::vector<std::uint8_t> out(static_cast<std::size_t>(SDL_AudioStreamAvailable(stream.get())));
+  const int got = SDL_AudioStreamGet(stream.get(), out.data(), static_cast<int>(out.size()));
+  out.resize(static_cast<std::size_t>(std::max(got, 0)));
+  return std::make_shared<const std::vector<std::uint8_t>>(std::move(out));
+}
+
+}  // namespace
+
+std::shared_ptr<const VideoTrack> VideoTrack::read(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw DeviceError("the video cannot be read: the file cannot be opened");
+  std::shared_ptr<VideoTrack> track(new VideoTrack());
+  track->file_ = file;
+  track->layout_ = readAviFile(in);
+  const AviPictures& p = track->layout_.pictures;
+  if (!isMsVideo1(p.compression) || p.bitsPerPixel != 16)
+    throw DeviceError("the video's pictures are in a codec we do not decode (\"" + p.compression + "\", " +
+                      std::to_string(p.bitsPerPixel) + " bits)");
+  MsVideo1Picture{p.width, p.height};  // a size the codec cannot have fails here, not when it plays
+  if (track->layout_.sound) track->sound_ = soundOf(in, *track->layout_.sound);
+  return track;
+}
+
+std::unique_ptr<VideoPictures> VideoTrack::pictures() const {
+  return std::make_unique<VideoPictures>(shared_from_this());
+}
+
+VideoPictures::VideoPictures(std::shared_ptr<const VideoTrack> track)
+    : track_(std::move(track)),
+      layout_(track_->layout().pictures),
+      in_(track_->file(), std::ios::binary),
+      picture_(layout_.width, layout_.height) {
+  if (!in_) throw DeviceError("the video cannot be read: the file cannot be opened");
+}
+
+std::optional<Millis> VideoPictures::nextDue() const {
+  if (index_ + 1 >= static_cast<std::int64_t>(layout_.frames.size())) return std::nullopt;
+  return layout_.due(index_ + 1);
+}
+
+void VideoPictures::apply(std::int64_t frame) {
+  const AviChunk& c = layout_.frames[static_cast<std::size_t>(frame)];
+  chunk_.resize(c.size);
+  in_.clear();
+  in_.seekg(static_cast<std::streamoff>(c.offset));
+  if (!in_.read(reinterpret_cast<char*>(chunk_.data()), c.size)) throw DeviceError("a picture cannot be read");
+  picture_.decode(chunk_);
+}
+
+bool VideoPictures::seek(Millis at) {
+  const std::int64_t target = layout_.frameAt(at);
+  if (target == index_) return false;
+  // Frames build on the ones before: go on from here, or from the last whole
+  // picture on the way, whichever is nearer.
+  std::int64_t from = target > index_ ? index_ + 1 : 0;
+  for (std::int64_t k = target; k > from; --k)
+    if (layout_.key[static_cast<std::size_t>(k)]) {
+      from = k;
+      break;
+    }
+  if (from == 0) picture_.clear();
+  for (std::int64_t f = from; f <= target; ++f) apply(f);
+  index_ = target;
+  return true;
+}
+
+const std::vector<std::uint32_t>& VideoPictures::scaled(int width, int height) {
+  return scaler_.scale(picture_.pixels(), picture_.width(), picture_.height(), width, height);
+}
+
+}  // namespace media

@@ -89,17 +89,34 @@ class DiskAudioTest : public testing::Test {
     return sys::cp1250::fromUtf8((folder_.path() / name).string());
   }
 
-  // Waits until the driver has written `seconds` of output, however long a
-  // busy machine takes to render it (a minute at most).
-  bool outputReaches(double seconds) const {
-    const auto wanted = static_cast<std::uintmax_t>(seconds * kRate) * AudioDevice::kChannels * 2;
+  // Waits until the output holds `seconds` from its first sound to its last,
+  // however long a busy machine takes to render it (a minute at most). The
+  // file is read as it grows.
+  bool soundingReaches(double seconds) const {
+    const auto wanted = static_cast<std::size_t>(seconds * kRate);
     const auto end = std::chrono::steady_clock::now() + 60s;
-    std::error_code ec;
-    while (std::filesystem::file_size(folder_.path() / "output.raw", ec) < wanted || ec) {
+    std::size_t frames = 0, last = 0;
+    std::optional<std::size_t> first;
+    std::ifstream in(folder_.path() / "output.raw", std::ios::binary);
+    for (;;) {
+      char frame[4];
+      while (in.read(frame, sizeof frame)) {
+        std::int16_t left;
+        std::memcpy(&left, frame, sizeof left);
+        if (Recording::loud(left)) {
+          if (!first) first = frames;
+          last = frames + 1;
+        }
+        ++frames;
+      }
+      if (first && last - *first >= wanted) return true;
       if (std::chrono::steady_clock::now() > end) return false;
+      // Read on from the last whole frame once the driver has written more.
+      in.clear();
+      in.seekg(static_cast<std::streamoff>(frames * sizeof frame));
+      if (!in.is_open()) in.open(folder_.path() / "output.raw", std::ios::binary);
       std::this_thread::sleep_for(10ms);
     }
-    return true;
   }
 
   // Closes the device, so the driver's file is complete, and reads it:
@@ -250,7 +267,7 @@ TEST_P(MusicLevelTest, TrackIsLoudEnoughAndNeverClips) {
         (std::filesystem::path(TRVL_DIST_DIR) / "DATA" / "Music" / (std::to_string(GetParam()) + ".mid")).string()));
     music.open();
     music.play();
-    ASSERT_TRUE(outputReaches(6));
+    ASSERT_TRUE(soundingReaches(5.5));
   }
   const Recording r = recording();
   // The sounding stretch: from the first to the last sample above the noise floor.

@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
-# Drives the real game under Xvfb: from the menu into the easy level, then
-# types vowels with xdotool and checks on screenshots that the letter boxes got filled.
+# Drives the real game under Xvfb: from the menu through the reset dialog
+# (opened and answered with Nie: the window that had the keyboard hides) into
+# the easy level, then types vowels with xdotool and checks on screenshots that
+# the letter boxes got filled, so the keyboard came back to the main window.
 set -euo pipefail
 source "$(dirname "$0")/lib.bash"
 
 drive_game "$1" <<'STEPS' || { cat "$WORK/drive.log"; exit 1; }
+click_window 508 83          # Wyniki
+click_window 375 343 0.6     # Skasuj wyniki: the dialog takes the keyboard
+click_screen 580 400 0.6     # Nie
+click_window 218 342         # Powrót: the menu
 click_window 488 45          # Nowa Gra
 click_window 210 108 0.6     # Łatwy
 screenshot "$WORK/typed-before.png"

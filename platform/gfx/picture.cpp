@@ -84,7 +84,7 @@ Bitmap loadPicture(const std::filesystem::path& file, const std::string& name) {
   const PictureHeader header = checkedHeader(read, name);
   if (in.error() != 0) throw PictureError("Nie można odczytać obrazka " + quoted(name) + ": " + in.reason() + ".");
   // The decoder reads the file itself: the file's bytes are never held whole.
-  std::FILE* stream = ::fdopen(in.release(), "rb");
+  std::FILE* stream = ::fdopen(static_cast<int>(in.release()), "rb");
   if (!stream) throw PictureError("Nie można odczytać obrazka " + quoted(name) + ".");
   RwPtr rw(SDL_RWFromFP(stream, SDL_TRUE));
   if (!rw) {

@@ -1,9 +1,12 @@
 #pragma once
-// An exclusive lock between processes, held on a separate lock file (flock),
+// An exclusive lock between processes, held on a separate lock file (flock;
+// LockFileEx on Windows),
 // so the file it guards can be replaced by rename while the lock is held. The
 // lock file is left in place: removing it would let two processes lock two
 // different files of the same name.
 #include <filesystem>
+
+#include "platform/sys/native_handle.h"
 
 namespace sys {
 
@@ -16,12 +19,12 @@ class FileLock {
   FileLock(const FileLock&) = delete;
   FileLock& operator=(const FileLock&) = delete;
 
-  bool held() const { return fd_ >= 0; }
-  // Why the lock is not held (errno); 0 when it is.
+  bool held() const { return handle_ != kNoHandle; }
+  // Why the lock is not held (errno-style); 0 when it is.
   int error() const { return error_; }
 
  private:
-  int fd_ = -1;
+  NativeHandle handle_ = kNoHandle;
   int error_ = 0;
 };
 

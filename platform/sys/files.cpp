@@ -1,7 +1,5 @@
 #include "platform/sys/files.h"
 
-#include <fcntl.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
@@ -11,6 +9,8 @@
 #include "platform/sys/cp1250.h"
 #include "platform/sys/name_match.h"
 #include "platform/sys/readable_file.h"
+#include "platform/sys/file_moves.h"
+#include "platform/sys/utf8_path.h"
 
 namespace fs = std::filesystem;
 
@@ -28,29 +28,6 @@ std::string_view lastComponent(std::string_view path) {
   while (!path.empty() && (path.back() == '\\' || path.back() == '/')) path.remove_suffix(1);
   std::size_t cut = path.find_last_of("\\/");
   return cut == std::string_view::npos ? path : path.substr(cut + 1);
-}
-
-// Renames without ever replacing an existing entry, also when another program
-// creates the target between our check and the rename.
-bool renameNoReplace(const fs::path& from, const fs::path& to) {
-  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
-  const int error = errno;
-  std::error_code ec;
-  switch (error) {
-    case EINVAL:  // the file system cannot refuse to replace: look first
-    case ENOSYS:
-      if (entryExists(to)) return false;
-      fs::rename(from, to, ec);
-      return !ec;
-    case EXDEV:  // another file system: Windows moves a file there by copying
-      if (!fs::is_regular_file(fs::symlink_status(from, ec))) return false;
-      if (!fs::copy_file(from, to, fs::copy_options::none, ec)) return false;
-      if (fs::remove(from, ec)) return true;
-      fs::remove(to, ec);
-      return false;
-    default:
-      return false;
-  }
 }
 
 }  // namespace
@@ -81,10 +58,9 @@ bool Folder::renameFile(std::string_view from, std::string_view to) const {
       return false;
     const std::string newName = cp1250::toUtf8(lastComponent(to));
     if (newName.empty() || newName == "." || newName == ".." ||
-        newName == source.filename().string())
+        newName == utf8Of(source.filename()))
       return true;
-    fs::rename(source, source.parent_path() / newName, ec);
-    return !ec;
+    return changeNameCase(source, source.parent_path() / pathFromUtf8(newName));
   }
 
   if (!fs::is_directory(target.parent_path(), ec)) return false;
@@ -133,7 +109,7 @@ ListedFolder Folder::list(std::string_view folder) const { return ListedFolder(r
 ListedFolder::ListedFolder(fs::path folder) : folder_(std::move(folder)) {
   std::error_code ec;
   fs::directory_iterator it(folder_, ec);
-  for (; !ec && it != fs::directory_iterator(); it.increment(ec)) add(it->path().filename().string());
+  for (; !ec && it != fs::directory_iterator(); it.increment(ec)) add(utf8Of(it->path().filename()));
 }
 
 void ListedFolder::add(const std::string& onDisk) {
@@ -170,10 +146,8 @@ bool ListedFolder::renameFile(std::string_view from, std::string_view to) {
     // Only the source itself may hold the target's name: a change of case.
     if (*target != *source) return false;
     if (wanted == *source) return true;
-    std::error_code ec;
-    fs::rename(folder_ / *source, folder_ / wanted, ec);
-    if (ec) return false;
-  } else if (!renameNoReplace(folder_ / *source, folder_ / wanted)) {
+    if (!changeNameCase(folder_ / pathFromUtf8(*source), folder_ / pathFromUtf8(wanted))) return false;
+  } else if (!renameNoReplace(folder_ / pathFromUtf8(*source), folder_ / pathFromUtf8(wanted))) {
     return false;
   }
   remove(*source);

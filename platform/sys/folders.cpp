@@ -7,6 +7,7 @@
 
 #include "platform/sys/cp1250.h"
 #include "platform/sys/path.h"
+#include "platform/sys/utf8_path.h"
 
 namespace fs = std::filesystem;
 
@@ -40,23 +41,13 @@ std::vector<std::string> listFolders(std::string_view windowsPath) {
   for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
     std::error_code typeError;
     if (!it->is_directory(typeError)) continue;
-    if (auto name = cp1250Name(it->path().filename().string())) names.push_back(std::move(*name));
+    if (auto name = cp1250Name(utf8Of(it->path().filename()))) names.push_back(std::move(*name));
   }
   std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
     const std::string fa = folded(a), fb = folded(b);
     return fa != fb ? fa < fb : a < b;
   });
   return names;
-}
-
-std::vector<char> mappedDrives() {
-  std::vector<char> drives{'C'};
-  for (char d = 'A'; d <= 'Z'; ++d) {
-    std::error_code ec;
-    if (d != 'C' && fs::is_directory(drivePrefix(d), ec)) drives.push_back(d);
-  }
-  std::sort(drives.begin(), drives.end());
-  return drives;
 }
 
 }  // namespace sys

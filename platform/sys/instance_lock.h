@@ -2,9 +2,11 @@
 // One running copy per installation: the game renames its pictures while it
 // loads, so a second copy started from the same folder would take them from
 // under the first. The lock is a file in the installation's DATA folder,
-// locked (flock) while the copy runs and removed when it ends; a copy killed
+// locked (flock; LockFileEx on Windows) while the copy runs and removed when it ends; a copy killed
 // outright leaves the file, but not the lock, behind.
 #include <filesystem>
+
+#include "platform/sys/native_handle.h"
 
 namespace sys {
 
@@ -18,11 +20,11 @@ class InstanceLock {
 
   // Another process holds the lock: another copy is running.
   bool heldElsewhere() const { return elsewhere_; }
-  bool held() const { return fd_ >= 0; }
+  bool held() const { return handle_ != kNoHandle; }
 
  private:
   std::filesystem::path file_;
-  int fd_ = -1;
+  NativeHandle handle_ = kNoHandle;
   bool elsewhere_ = false;
 };
 

@@ -1,16 +1,14 @@
 #include "platform/sys/path.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "platform/sys/cp1250.h"
+#include "platform/sys/disk_name.h"
 #include "platform/sys/name_match.h"
+#include "platform/sys/utf8_path.h"
 
 namespace fs = std::filesystem;
 
@@ -23,45 +21,20 @@ bool isDriveLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 
 
 // The on-disk name in `folder` standing for `component`, or nothing.
 std::optional<std::string> findEntry(const fs::path& folder, std::string_view component) {
-  std::error_code ec;
-  std::string exact = cp1250::toUtf8(component);
-  if (fs::exists(fs::symlink_status(folder / exact, ec))) return exact;
+  if (auto found = diskName(folder, cp1250::toUtf8(component))) return found;
 
   const std::string wanted = names::fold(component);
+  std::error_code ec;
   std::optional<std::string> best;
   fs::directory_iterator it(folder, ec);
   for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
-    std::string name = it->path().filename().string();
+    std::string name = utf8Of(it->path().filename());
     if (names::foldDiskName(name) == wanted && (!best || name < *best)) best = std::move(name);
   }
   return best;
 }
 
-std::string homeFolder() {
-  if (const char* home = std::getenv("HOME"); home && *home) return home;
-  long size = sysconf(_SC_GETPW_R_SIZE_MAX);
-  std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384);
-  passwd entry{};
-  passwd* found = nullptr;
-  if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
-      found->pw_dir)
-    return found->pw_dir;
-  return "/";
-}
-
 }  // namespace
-
-fs::path drivePrefix(char driveLetter) {
-  fs::path dataHome;
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg && fs::path(xdg).is_absolute())
-    dataHome = xdg;
-  else
-    dataHome = fs::path(homeFolder()) / ".local" / "share";
-  char letter = isDriveLetter(driveLetter) && driveLetter <= 'Z'
-                    ? static_cast<char>(driveLetter - 'A' + 'a')
-                    : driveLetter;
-  return dataHome / "tramvel" / (std::string("drive_") + letter);
-}
 
 fs::path resolve(std::string_view windowsPath) { return resolve(windowsPath, fs::path()); }
 
@@ -108,10 +81,10 @@ fs::path resolve(std::string_view windowsPath, const fs::path& base) {
     std::optional<std::string> entry;
     if (onDisk) entry = findEntry(out, part);
     if (entry) {
-      out /= *entry;
+      out /= pathFromUtf8(*entry);
     } else {
       onDisk = false;
-      out /= cp1250::toUtf8(part);
+      out /= pathFromUtf8(cp1250::toUtf8(part));
     }
   }
   return out;

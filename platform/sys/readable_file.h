@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/sys/native_handle.h"
+
 namespace sys {
 
 // errno-style reasons; kNotRegularFile when something else than a file (a
@@ -28,7 +30,7 @@ class ReadableFile {
   ReadableFile(const ReadableFile&) = delete;
   ReadableFile& operator=(const ReadableFile&) = delete;
 
-  bool isOpen() const { return fd_ >= 0; }
+  bool isOpen() const { return handle_ != kNoHandle; }
   // Why opening or the latest read failed; 0 when nothing did.
   int error() const { return error_; }
   std::string reason() const { return describeFileError(error_); }
@@ -40,11 +42,11 @@ class ReadableFile {
   // The whole content; nothing when reading fails.
   std::optional<std::string> readAll();
 
-  // The open descriptor, given away (the caller closes it); -1 when closed.
-  int release();
+  // The open file, given away (the caller closes it); kNoHandle when closed.
+  NativeHandle release();
 
  private:
-  int fd_ = -1;
+  NativeHandle handle_ = kNoHandle;
   int error_ = 0;
   std::uint64_t size_ = 0;
 };

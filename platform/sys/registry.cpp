@@ -1,182 +1,29 @@
 #include "platform/sys/registry.h"
 
-#include <cerrno>
-#include <cstring>
-#include <exception>
-#include <system_error>
+// What the registry does alike on every platform.
+#include <string>
 
-#include "platform/sys/atomic_file.h"
 #include "platform/sys/cp1250.h"
-#include "platform/sys/file_lock.h"
-#include "platform/sys/path.h"
-#include "platform/sys/readable_file.h"
-
-namespace fs = std::filesystem;
+#include "platform/sys/utf8_path.h"
 
 namespace sys {
 namespace {
 
 std::string quoted(std::string_view cp) { return '\'' + cp1250::toUtf8(cp) + '\''; }
 
-struct FileContent {
-  bool exists = false;
-  std::string bytes;
-};
-
-// The second line of a message whose first line is the registry's own.
-std::string reasonLine(int error) { return "\nPowód: " + describeFileError(error) + "."; }
-
-// A missing file is an empty hive; a file that is there but cannot be read
-// must stop the operation, or the next write would replace it with nothing.
-// Anything but a regular file in its place (a folder, a FIFO) is refused at
-// once, never waited for.
-FileContent readHiveFile(const fs::path& file) {
-  FileContent out;
-  ReadableFile in(file);
-  if (!in.isOpen() && (in.error() == ENOENT || in.error() == ENOTDIR)) return out;
-  std::optional<std::string> bytes = in.readAll();
-  if (!bytes)
-    throw RegistryError("Nie można odczytać pliku rejestru " + file.string() + reasonLine(in.error()));
-  out.exists = true;
-  out.bytes = std::move(*bytes);
-  return out;
-}
-
-// Keeps the damaged file as it was, under the first free backup name; an
-// empty path (and the reason in *error) when no copy could be written.
-fs::path keepBackup(const fs::path& file, std::string_view bytes, int* error) {
-  for (int n = 1; n <= 1000; ++n) {
-    fs::path backup = file;
-    backup += n == 1 ? std::string(".damaged") : ".damaged." + std::to_string(n);
-    std::error_code ec;
-    if (fs::exists(fs::symlink_status(backup, ec))) continue;
-    return writeNewFile(backup, bytes, error) ? backup : fs::path();
-  }
-  *error = EEXIST;
-  return {};
-}
-
 }  // namespace
 
 std::string RegistryDamage::message() const {
   // Short lines: the box is read on a small screen too.
-  std::string text = "Plik rejestru gry jest uszkodzony:\n" + file.string() + "\n";
+  std::string text = "Plik rejestru gry jest uszkodzony:\n" + utf8Of(file) + "\n";
   text += lines.empty() ? std::string("(wiersz ?)") : "(wiersz " + std::to_string(lines.front());
   if (lines.size() > 1) text += "; nieczytelnych wierszy: " + std::to_string(lines.size());
   text += ").\nGra używa wartości, które dało się odczytać.";
   if (backup.empty())
     text += "\nPrzed pierwszym zapisem zachowa\nkopię uszkodzonego pliku.";
   else
-    text += "\nKopia uszkodzonego pliku:\n" + backup.string();
+    text += "\nKopia uszkodzonego pliku:\n" + utf8Of(backup);
   return text;
-}
-
-bool RegistryKey::hasValue(std::string_view name) const {
-  return hive_->file_.findValue(path_, name) != nullptr;
-}
-
-std::string RegistryKey::readString(std::string_view name) const {
-  const RegFile::Value* value = hive_->file_.findValue(path_, name);
-  if (!value) return {};
-  if (value->type != RegType::String && value->type != RegType::ExpandString)
-    throw RegistryError("Invalid data type for " + quoted(name));
-  return RegFile::textOf(*value);
-}
-
-std::optional<RegFile::Data> RegistryKey::readData(std::string_view name) const {
-  const RegFile::Value* value = hive_->file_.findValue(path_, name);
-  if (!value) return std::nullopt;
-  return RegFile::dataOf(*value);
-}
-
-void RegistryKey::writeData(std::string_view name, const RegFile::Data& data) {
-  if (!hive_->file_.setData(path_, name, data)) throw RegistryError("Failed to set data for " + quoted(name));
-  hive_->changed("Failed to set data for " + quoted(name));
-}
-
-void RegistryKey::writeString(std::string_view name, std::string_view value) {
-  if (!hive_->file_.setString(path_, name, value))
-    throw RegistryError("Failed to set data for " + quoted(name));
-  hive_->changed("Failed to set data for " + quoted(name));
-}
-
-void RegistryKey::writeInteger(std::string_view name, std::uint32_t value) {
-  if (!hive_->file_.setDword(path_, name, value))
-    throw RegistryError("Failed to set data for " + quoted(name));
-  hive_->changed("Failed to set data for " + quoted(name));
-}
-
-bool RegistryKey::deleteValue(std::string_view name) {
-  if (!hive_->file_.deleteValue(path_, name)) return false;
-  hive_->changed("Failed to delete value " + quoted(name));
-  return true;
-}
-
-bool RegistryHive::deleteKey(std::string_view keyPath) {
-  if (!file_.deleteKey(keyPath)) return false;
-  changed("Failed to delete key " + quoted(keyPath));
-  return true;
-}
-
-bool RegistryHive::keyExists(std::string_view keyPath) const { return file_.keyExists(keyPath); }
-
-std::optional<RegistryKey> RegistryHive::openKey(std::string_view keyPath, bool create) {
-  if (!file_.keyExists(keyPath)) {
-    if (!create || !file_.createKey(keyPath)) return std::nullopt;
-    changed("Failed to create key " + quoted(keyPath));
-  }
-  return RegistryKey(*this, std::string(keyPath));
-}
-
-void RegistryHive::changed(std::string failure) {
-  if (!changed_) failure_ = std::move(failure);
-  changed_ = true;
-}
-
-Registry::Registry(Hive hive) : Registry(hive, drivePrefix('C').parent_path()) {}
-
-Registry::Registry(Hive hive, fs::path folder) : hive_(hive), folder_(std::move(folder)) {}
-
-fs::path Registry::file() const {
-  return folder_ / (hive_ == Hive::CurrentUser ? "user.reg" : "system.reg");
-}
-
-void Registry::run(const std::function<void(RegistryHive&)>& fn) {
-  const fs::path path = file();
-  fs::path lockPath = path;
-  lockPath += ".lock";
-  std::error_code ec;
-  fs::create_directories(folder_, ec);  // a failure shows when saving
-  // Without the lock the hive can still be read; saving is refused below.
-  const FileLock lock(lockPath);
-  FileContent content = readHiveFile(path);
-
-  std::vector<int> damagedLines;
-  RegistryHive hive(RegFile::parse(
-      std::move(content.bytes), hive_ == Hive::CurrentUser ? "HKEY_CURRENT_USER" : "HKEY_LOCAL_MACHINE",
-      damagedLines));
-  if (!damagedLines.empty()) damage_ = RegistryDamage{path, damagedLines, {}};
-
-  std::exception_ptr error;
-  try {
-    fn(hive);
-  } catch (...) {
-    error = std::current_exception();
-  }
-
-  if (hive.changed_) {
-    int reason = lock.error();
-    bool saved = lock.held();
-    if (saved) removeStaleTemporaries(path);
-    if (saved && content.exists && !damagedLines.empty()) {
-      damage_->backup = keepBackup(path, hive.file_.original(), &reason);
-      saved = !damage_->backup.empty();  // never replace a damaged file without its copy
-    }
-    saved = saved && replaceFileAtomically(path, hive.file_.serialize(), &reason);
-    // The registry's own words first, then why, for the player to act on.
-    if (!saved && !error) error = std::make_exception_ptr(RegistryError(hive.failure_ + reasonLine(reason)));
-  }
-  if (error) std::rethrow_exception(error);
 }
 
 bool Registry::keyExists(std::string_view keyPath) {

@@ -1,8 +1,13 @@
 #pragma once
-// The Windows registry, kept the way Wine keeps it: each hive is a text file
-// in the regedit export format (see reg_file.h) in the per-user prefix,
-// $XDG_DATA_HOME/tramvel/user.reg (HKEY_CURRENT_USER) and system.reg
-// (HKEY_LOCAL_MACHINE). Key paths, value names and values are CP1250.
+// The Windows registry. On Windows it is the real one. On Linux it is kept
+// the way Wine keeps it: each hive is a text file in the regedit export
+// format (see reg_file.h) in the per-user prefix, $XDG_DATA_HOME/tramvel/
+// user.reg (HKEY_CURRENT_USER) and system.reg (HKEY_LOCAL_MACHINE). Key
+// paths, value names and values are CP1250.
+//
+// What follows describes the Linux files; on Windows every write is the
+// registry's own single step, a key is opened for each call and closed after
+// it, and a failed write throws at once.
 //
 // One call of Registry::update is one operation: it locks the hive's file
 // against other processes (flock on "<file>.lock"), reads it afresh, lets the
@@ -84,8 +89,9 @@ class RegistryKey {
   // '<name>'" for a name that cannot be (a line break in it).
   void writeString(std::string_view name, std::string_view value);
   // A value's data exactly as stored, of any type and with characters a
-  // CP1250 text cannot hold, to store again under another name unchanged.
-  // Nothing for a missing value.
+  // CP1250 text cannot hold, to store again under another name unchanged
+  // (on Windows the text is the value's raw bytes). Nothing for a missing
+  // value.
   std::optional<RegFile::Data> readData(std::string_view name) const;
   void writeData(std::string_view name, const RegFile::Data& data);
   // Stores a REG_DWORD value; fails as writeString does.
@@ -101,7 +107,7 @@ class RegistryKey {
   std::string path_;
 };
 
-// The hive's content during one update().
+// The hive during one update().
 class RegistryHive {
  public:
   bool keyExists(std::string_view keyPath) const;
@@ -115,21 +121,24 @@ class RegistryHive {
  private:
   friend class Registry;
   friend class RegistryKey;
-  explicit RegistryHive(RegFile file) : file_(std::move(file)) {}
-  void changed(std::string failure);
+  // Where the platform keeps the hive during the operation: the hive file's
+  // content on Linux, the real registry's root key on Windows.
+  struct Store;
+  explicit RegistryHive(Store& store) : store_(&store) {}
 
-  RegFile file_;
-  bool changed_ = false;
-  std::string failure_;  // what a failed commit reports: the first change
+  Store* store_;
 };
 
 class Registry {
  public:
   // The hive's file in the per-user prefix (drivePrefix('C').parent_path()).
   explicit Registry(Hive hive);
-  // The hive's file in `folder`, for tests and tools.
+  // The hive's file in `folder`, for tests and tools. On Windows, which has
+  // no hive files, a private key stands in for the hive: "Software\\Tramvel
+  // 2.0 hives\\<folder>\\<hive>" of HKEY_CURRENT_USER, kept until logoff.
   Registry(Hive hive, std::filesystem::path folder);
 
+  // The hive's file (Linux).
   std::filesystem::path file() const;
 
   // Runs `fn(RegistryHive&)` as one locked operation and returns its result.

@@ -1,17 +1,10 @@
 #include "platform/sys/worker.h"
 
-#include <sys/resource.h>
-
 #include <utility>
 
+#include "platform/sys/thread_priority.h"
+
 namespace sys {
-namespace {
-
-// Enough below the user-interface thread and the display server that the
-// window's start never waits for the worker.
-constexpr int kBackgroundNice = 10;
-
-}  // namespace
 
 Worker::Worker(bool background) : thread_([this, background] { run(background); }) {}
 
@@ -42,8 +35,7 @@ bool Worker::stopping() const {
 }
 
 void Worker::run(bool background) {
-  // On Linux the nice value is the calling thread's own.
-  if (background) setpriority(PRIO_PROCESS, 0, kBackgroundNice);
+  if (background) runThisThreadInTheBackground();
   for (;;) {
     std::function<void()> job;
     {

@@ -26,7 +26,11 @@ struct PictureFolder {
   explicit PictureFolder(int count) {
     for (int i = 0; i < count; ++i) {
       Bitmap b(8 + i, 5 + i % 3, gfx::Color(static_cast<std::uint32_t>(0x102030 * (i + 1))));
-      files.push_back(tmp.path() / ("p" + std::to_string(i) + ".bmp"));
+      // Appended, not concatenated: GCC 12's release build takes "p" + text for an overlap.
+      std::string name = "p";
+      name += std::to_string(i);
+      name += ".bmp";
+      files.push_back(tmp.path() / name);
       gfx::saveBmp(b, files.back());
       pictures.push_back(gfx::loadPicture(files.back(), "p"));
     }

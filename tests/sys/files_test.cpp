@@ -166,6 +166,8 @@ void expectMove(const RenameCase& c, const std::function<bool(const fs::path&)>&
   TempFolder tmp;
   for (const char* file : c.files) tmp.touch(file);
   const Tree before = tmp.snapshot();
+  for (const char* file : c.files)
+    if (!before.contains(file)) GTEST_SKIP() << "the file system keeps one name for all its letter cases";
   EXPECT_EQ(rename(tmp.path()), c.ok);
   EXPECT_EQ(tmp.snapshot(), c.ok ? c.after : before);
 }

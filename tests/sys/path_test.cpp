@@ -1,8 +1,6 @@
 #include "platform/sys/path.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
-
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -25,7 +23,7 @@ class Resolve : public testing::Test {
     tmp.touch("ślimak/Żaba.bmp");
     tmp.touch("a中b.txt");
   }
-  fs::path expected(const char* native) const { return *native ? tmp.path() / native : tmp.path(); }
+  fs::path expected(const char* native) const { return *native ? tmp / native : tmp.path(); }
 
   TempFolder tmp;
 };
@@ -67,6 +65,7 @@ TEST_F(Resolve, KeepsMissingComponentsAsWritten) {
 TEST_F(Resolve, PrefersTheExactNameAndOtherwiseChoosesTheSameOneEveryTime) {
   tmp.touch("readme.txt");
   tmp.touch("README.TXT");
+  if (!tmp.snapshot().contains("README.TXT")) GTEST_SKIP() << "the file system keeps one name for all its letter cases";
   EXPECT_EQ(sys::resolve("readme.txt", tmp.path()), tmp.path() / "readme.txt");
   EXPECT_EQ(sys::resolve("README.TXT", tmp.path()), tmp.path() / "README.TXT");
   EXPECT_EQ(sys::resolve("Readme.txt", tmp.path()), tmp.path() / "README.TXT");
@@ -86,56 +85,6 @@ TEST_F(Resolve, PathFromTheRootIgnoresTheBase) {
 TEST_F(Resolve, WithoutBaseStartsFromTheWorkingFolder) {
   EXPECT_EQ(sys::resolve("Nie_Ma_Takiego_Pliku.txt"),
             fs::current_path() / "Nie_Ma_Takiego_Pliku.txt");
-}
-
-// Drive letters land in the per-user prefix; the environment is restored after each test.
-class Drives : public testing::Test {
- protected:
-  void SetUp() override {
-    saved_ = {{"XDG_DATA_HOME", get("XDG_DATA_HOME")}, {"HOME", get("HOME")}};
-    setenv("XDG_DATA_HOME", (tmp.path() / "xdg").c_str(), 1);
-  }
-  void TearDown() override {
-    for (const auto& [name, value] : saved_)
-      value ? setenv(name, value->c_str(), 1) : unsetenv(name);
-  }
-  static std::optional<std::string> get(const char* name) {
-    const char* v = getenv(name);
-    return v ? std::optional<std::string>(v) : std::nullopt;
-  }
-
-  TempFolder tmp;
-
- private:
-  std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
-};
-
-TEST_F(Drives, LettersMapIntoTheDataHome) {
-  const fs::path xdg = tmp.path() / "xdg" / "tramvel";
-  EXPECT_EQ(sys::drivePrefix('C'), xdg / "drive_c");
-  EXPECT_EQ(sys::drivePrefix('c'), xdg / "drive_c");
-  EXPECT_EQ(sys::drivePrefix('D'), xdg / "drive_d");
-}
-
-TEST_F(Drives, DataHomeFallsBackToHomeWhenUnsetEmptyOrRelative) {
-  setenv("HOME", (tmp.path() / "home").c_str(), 1);
-  const fs::path fallback = tmp.path() / "home/.local/share/tramvel/drive_c";
-  unsetenv("XDG_DATA_HOME");
-  EXPECT_EQ(sys::drivePrefix('C'), fallback);
-  setenv("XDG_DATA_HOME", "", 1);
-  EXPECT_EQ(sys::drivePrefix('C'), fallback);
-  setenv("XDG_DATA_HOME", "relative/share", 1);
-  EXPECT_EQ(sys::drivePrefix('C'), fallback);
-}
-
-TEST_F(Drives, DrivePathsResolveInsideThePrefixIgnoringCase) {
-  tmp.touch("xdg/tramvel/drive_c/trvl2/pliki.txt");
-  const fs::path c = sys::drivePrefix('C');
-  EXPECT_EQ(sys::resolve("C:\\Trvl2\\Pliki.txt", "/nowhere"), c / "trvl2/pliki.txt");
-  EXPECT_EQ(sys::resolve("c:/TRVL2/..\\..\\..\\trvl2", "/nowhere"), c / "trvl2");
-  EXPECT_EQ(sys::resolve("C:trvl2", "/nowhere"), c / "trvl2");
-  EXPECT_EQ(sys::resolve("C:\\", "/nowhere"), c);
-  EXPECT_EQ(sys::resolve("E:\\Gry\\Tramvel", "/nowhere"), sys::drivePrefix('E') / "Gry/Tramvel");
 }
 
 }  // namespace

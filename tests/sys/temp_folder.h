@@ -1,25 +1,38 @@
 #pragma once
 // A fresh folder per test, removed afterwards, with helpers that work on
 // native (UTF-8) names so tests can state what is really on disk.
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <system_error>
+
+#include "platform/sys/utf8_path.h"
 
 namespace testing_sys {
 
 class TempFolder {
  public:
   TempFolder() {
-    std::string name = (std::filesystem::temp_directory_path() / "trvl_sys_XXXXXX").string();
-    if (!mkdtemp(name.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = name;
+    // A fresh name that nobody else made: create_directory fails on an existing one.
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      std::string name = "trvl_sys_";
+      for (int i = 0; i < 8; ++i) name += kLetters[random() % (sizeof kLetters - 1)];
+      const std::filesystem::path candidate = std::filesystem::temp_directory_path() / name;
+      std::error_code ec;
+      if (std::filesystem::create_directory(candidate, ec)) {
+        std::filesystem::permissions(candidate, std::filesystem::perms::owner_all, ec);
+        path_ = candidate;
+        return;
+      }
+    }
+    throw std::runtime_error("no fresh temporary folder");
   }
   ~TempFolder() {
     std::error_code ec;
@@ -31,20 +44,26 @@ class TempFolder {
   const std::filesystem::path& path() const { return path_; }
 
   // Creates the file (and its folders); the content defaults to its name.
-  void touch(const std::filesystem::path& relative) const { touch(relative, relative.string()); }
-  void touch(const std::filesystem::path& relative, std::string_view content) const {
-    std::filesystem::create_directories((path_ / relative).parent_path());
-    std::ofstream(path_ / relative, std::ios::binary) << content;
+  // Names are UTF-8 on every platform.
+  void touch(std::string_view relative) const { touch(relative, relative); }
+  void touch(std::string_view relative, std::string_view content) const {
+    const std::filesystem::path file = path_ / sys::pathFromUtf8(relative);
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << content;
   }
-  void mkdir(const std::filesystem::path& relative) const {
-    std::filesystem::create_directories(path_ / relative);
+  void mkdir(std::string_view relative) const {
+    std::filesystem::create_directories(path_ / sys::pathFromUtf8(relative));
   }
+  // The native path of a UTF-8 name inside the folder.
+  std::filesystem::path operator/(std::string_view relative) const { return path_ / sys::pathFromUtf8(relative); }
 
   // Everything below the folder: relative name -> content, "<dir>" for folders.
   std::map<std::string, std::string> snapshot() const {
     std::map<std::string, std::string> out;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(path_)) {
-      const std::string name = entry.path().lexically_relative(path_).string();
+      std::string name = sys::utf8Of(entry.path().lexically_relative(path_));
+      for (char& c : name)
+        if (c == '\\') c = '/';
       if (entry.is_directory()) {
         out[name] = "<dir>";
       } else {

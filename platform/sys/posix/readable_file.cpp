@@ -11,27 +11,6 @@
 
 namespace sys {
 
-std::string describeFileError(int error) {
-  switch (error) {
-    case 0: return "brak błędu";
-    case kNotRegularFile: return "w miejscu pliku jest coś innego niż plik";
-    case ENOENT: return "plik nie istnieje";
-    case EISDIR: return "w miejscu pliku jest folder";
-    case EACCES:
-    case EPERM: return "brak uprawnień";
-    case ENOSPC: return "brak miejsca na dysku";
-    case EDQUOT: return "przekroczony przydział miejsca na dysku";
-    case EROFS: return "dysk jest tylko do odczytu";
-    case EIO: return "błąd wejścia-wyjścia dysku";
-    case ENAMETOOLONG: return "za długa nazwa pliku";
-    case ELOOP: return "zapętlone dowiązania";
-    case EMFILE:
-    case ENFILE: return "za dużo otwartych plików";
-    case ENOMEM: return "brak pamięci";
-    default: return std::strerror(error);
-  }
-}
-
 ReadableFile::ReadableFile(const std::filesystem::path& file) {
   // O_NONBLOCK: opening a FIFO without a writer would wait for one for ever.
   const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -47,21 +26,21 @@ ReadableFile::ReadableFile(const std::filesystem::path& file) {
   }
   // Reads of a regular file never wait anyway; plain blocking reads from here.
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  fd_ = fd;
+  handle_ = fd;
   size_ = static_cast<std::uint64_t>(st.st_size);
 }
 
 ReadableFile::~ReadableFile() {
-  if (fd_ >= 0) ::close(fd_);
+  if (isOpen()) ::close(static_cast<int>(handle_));
 }
 
 ReadableFile::ReadableFile(ReadableFile&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), error_(other.error_), size_(other.size_) {}
+    : handle_(std::exchange(other.handle_, kNoHandle)), error_(other.error_), size_(other.size_) {}
 
 ReadableFile& ReadableFile::operator=(ReadableFile&& other) noexcept {
   if (this != &other) {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = std::exchange(other.fd_, -1);
+    if (isOpen()) ::close(static_cast<int>(handle_));
+    handle_ = std::exchange(other.handle_, kNoHandle);
     error_ = other.error_;
     size_ = other.size_;
   }
@@ -69,11 +48,11 @@ ReadableFile& ReadableFile::operator=(ReadableFile&& other) noexcept {
 }
 
 std::optional<std::string> ReadableFile::readAt(std::uint64_t offset, std::size_t count) {
-  if (fd_ < 0) return std::nullopt;
+  if (!isOpen()) return std::nullopt;
   std::string out(count, '\0');
   std::size_t done = 0;
   while (done < count) {
-    const ssize_t n = ::pread(fd_, out.data() + done, count - done, static_cast<off_t>(offset + done));
+    const ssize_t n = ::pread(static_cast<int>(handle_), out.data() + done, count - done, static_cast<off_t>(offset + done));
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
@@ -87,14 +66,14 @@ std::optional<std::string> ReadableFile::readAt(std::uint64_t offset, std::size_
 }
 
 std::optional<std::string> ReadableFile::readAll() {
-  if (fd_ < 0) return std::nullopt;
+  if (!isOpen()) return std::nullopt;
   // The size known at opening is a hint: a file that grows meanwhile is read to its end.
   std::string out;
   // A sparse or lying size reserves no more than a big real file would need.
   out.reserve(std::min<std::uint64_t>(size_, std::uint64_t{1} << 28));
   char buffer[1 << 16];
   for (std::uint64_t offset = 0;;) {
-    const ssize_t n = ::pread(fd_, buffer, sizeof buffer, static_cast<off_t>(offset));
+    const ssize_t n = ::pread(static_cast<int>(handle_), buffer, sizeof buffer, static_cast<off_t>(offset));
     if (n == 0) return out;
     if (n < 0) {
       if (errno == EINTR) continue;
@@ -106,6 +85,6 @@ std::optional<std::string> ReadableFile::readAll() {
   }
 }
 
-int ReadableFile::release() { return std::exchange(fd_, -1); }
+NativeHandle ReadableFile::release() { return std::exchange(handle_, kNoHandle); }
 
 }  // namespace sys

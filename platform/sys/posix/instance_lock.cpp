@@ -22,14 +22,14 @@ InstanceLock::InstanceLock(const std::filesystem::path& lockFile) : file_(lockFi
     ::close(fd);
     return;
   }
-  fd_ = fd;
+  handle_ = fd;
 }
 
 InstanceLock::~InstanceLock() {
-  if (fd_ < 0) return;
+  if (!held()) return;
   // Removed while still locked, so no other copy can be holding this file.
   ::unlink(file_.c_str());
-  ::close(fd_);
+  ::close(static_cast<int>(handle_));
 }
 
 }  // namespace sys

@@ -23,11 +23,11 @@ FileLock::FileLock(const std::filesystem::path& lockFile) {
     ::close(fd);
     return;
   }
-  fd_ = fd;
+  handle_ = fd;
 }
 
 FileLock::~FileLock() {
-  if (fd_ >= 0) ::close(fd_);  // closing releases the lock
+  if (held()) ::close(static_cast<int>(handle_));  // closing releases the lock
 }
 
 }  // namespace sys

@@ -1,3 +1,4 @@
+// Text through SDL_ttf with the metric-compatible Liberation faces.
 #include "platform/gfx/fonts.h"
 
 #include <SDL.h>
@@ -7,6 +8,8 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <memory>
 #include <stdexcept>
 
 #include "platform/gfx/bitmap.h"
@@ -41,21 +44,37 @@ int pointSize(const Font& f) {
   return std::max(1, static_cast<int>(std::lround(f.height / 1.15)));
 }
 
+struct Closer {
+  void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
+};
+
 }  // namespace
 
-void Fonts::Closer::operator()(TTF_Font* f) const { TTF_CloseFont(f); }
+struct Fonts::Faces {
+  // SDL_ttf counts its users: each Fonts holds one reference.
+  Faces() {
+    if (TTF_Init() != 0) throw std::runtime_error(std::string("Text drawing unavailable: ") + TTF_GetError());
+  }
+  ~Faces() {
+    open_.clear();
+    TTF_Quit();
+  }
+  Faces(const Faces&) = delete;
+  Faces& operator=(const Faces&) = delete;
 
-// SDL_ttf counts its users: each Fonts holds one reference.
-Fonts::Fonts() {
-  if (TTF_Init() != 0) throw std::runtime_error(std::string("Text drawing unavailable: ") + TTF_GetError());
-}
+  TTF_Font* open(const Font& font);
+  const std::string& fileBytes(const std::string& fileName);
 
-Fonts::~Fonts() {
-  open_.clear();
-  TTF_Quit();
-}
+  // Font file name -> its bytes; the open fonts read from these, so they go last.
+  std::map<std::string, std::string> files_;
+  std::map<std::tuple<std::string, int, bool, bool, bool>, std::unique_ptr<TTF_Font, Closer>> open_;
+};
 
-TTF_Font* Fonts::open(const Font& f) {
+Fonts::Fonts() : faces_(std::make_unique<Faces>()) {}
+
+Fonts::~Fonts() = default;
+
+TTF_Font* Fonts::Faces::open(const Font& f) {
   auto key = std::make_tuple(f.name == "Courier New" ? std::string("mono") : std::string("sans"), pointSize(f), f.bold,
                              f.italic, f.underline);
   auto it = open_.find(key);
@@ -69,14 +88,14 @@ TTF_Font* Fonts::open(const Font& f) {
   return font;
 }
 
-const std::string& Fonts::fileBytes(const std::string& fileName) {
+const std::string& Fonts::Faces::fileBytes(const std::string& fileName) {
   auto it = files_.find(fileName);
   if (it == files_.end()) it = files_.emplace(fileName, readFontFile(fileName)).first;
   return it->second;
 }
 
 Size Fonts::measure(const std::string& text, const Font& font) {
-  TTF_Font* f = open(font);
+  TTF_Font* f = faces_->open(font);
   int w = 0, h = TTF_FontHeight(f);
   if (!text.empty()) TTF_SizeUTF8(f, sys::cp1250::toUtf8(text).c_str(), &w, &h);
   return {w, h};
@@ -84,7 +103,7 @@ Size Fonts::measure(const std::string& text, const Font& font) {
 
 void Fonts::draw(Bitmap& target, const Rect& clip, Point at, const std::string& text, const Font& font) {
   if (text.empty()) return;
-  TTF_Font* f = open(font);
+  TTF_Font* f = faces_->open(font);
   SDL_Surface* s = TTF_RenderUTF8_Blended(f, sys::cp1250::toUtf8(text).c_str(), SDL_Color{255, 255, 255, 255});
   if (!s) return;
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);

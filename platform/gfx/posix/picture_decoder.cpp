@@ -1,0 +1,75 @@
+// Pictures through SDL_image.
+#include "platform/gfx/picture_decoder.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "platform/gfx/picture.h"
+#include "platform/sys/readable_file.h"
+
+namespace gfx::decoder {
+namespace {
+
+struct SurfaceDeleter {
+  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+struct RwDeleter {
+  void operator()(SDL_RWops* rw) const { SDL_RWclose(rw); }
+};
+using RwPtr = std::unique_ptr<SDL_RWops, RwDeleter>;
+
+std::string quoted(const std::string& name) { return "\"" + name + "\""; }
+
+// Decodes with the decoder the header chose and converts straight into the
+// bitmap's own pixels: no full-size copy besides the decoder's surface.
+Bitmap decode(SDL_RWops* rw, PictureKind kind, const std::string& name) {
+  SurfacePtr loaded(kind == PictureKind::Jpeg ? IMG_LoadJPG_RW(rw) : IMG_LoadBMP_RW(rw));
+  if (!loaded) throw PictureError("Nie można odczytać obrazka " + quoted(name) + ": " + IMG_GetError());
+  if (loaded->w > kMaxPictureSide || loaded->h > kMaxPictureSide)
+    throw PictureError("Obrazek " + quoted(name) + " jest za duży.");
+  Bitmap out(loaded->w, loaded->h);
+  SurfacePtr target(SDL_CreateRGBSurfaceWithFormatFrom(out.data(), out.width(), out.height(), 32, out.width() * 4,
+                                                       SDL_PIXELFORMAT_ARGB8888));
+  SDL_SetSurfaceBlendMode(loaded.get(), SDL_BLENDMODE_NONE);
+  SDL_SetColorKey(loaded.get(), SDL_FALSE, 0);
+  if (!target || SDL_BlitSurface(loaded.get(), nullptr, target.get(), nullptr) != 0)
+    throw PictureError("Nie można odczytać obrazka " + quoted(name) + ": " + SDL_GetError());
+  for (std::size_t i = 0, n = static_cast<std::size_t>(out.width()) * out.height(); i < n; ++i)
+    out.data()[i] |= 0xFF000000u;
+  return out;
+}
+
+}  // namespace
+
+Bitmap decodeBytes(std::span<const std::uint8_t> bytes, PictureKind kind, const std::string& name) {
+  RwPtr rw(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+  return decode(rw.get(), kind, name);
+}
+
+Bitmap decodeFile(sys::ReadableFile& in, PictureKind kind, const std::string& name) {
+  // The decoder reads the file itself: the file's bytes are never held whole.
+  std::FILE* stream = ::fdopen(static_cast<int>(in.release()), "rb");
+  if (!stream) throw PictureError("Nie można odczytać obrazka " + quoted(name) + ".");
+  RwPtr rw(SDL_RWFromFP(stream, SDL_TRUE));
+  if (!rw) {
+    std::fclose(stream);
+    throw PictureError("Nie można odczytać obrazka " + quoted(name) + ": " + SDL_GetError());
+  }
+  return decode(rw.get(), kind, name);
+}
+
+}  // namespace gfx::decoder
+
+namespace gfx {
+
+void prepareDecoders() {
+  // SDL_image starts its JPEG decoder on first use, unguarded.
+  IMG_Init(IMG_INIT_JPG);
+}
+
+}  // namespace gfx

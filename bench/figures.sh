@@ -20,7 +20,9 @@
 #                     (the first window shows the intro playing; "before a
 #                     sound" is after it, before any interface sound)
 #   wake-ups/s        context switches of all threads (each sleep ends in one)
-#   RSS / PSS         resident and proportional set size at the idle menu
+#   RSS / PSS         resident and proportional set size at the idle menu, and
+#                     what maximising adds, in full-size frames
+#   random music      CPU and wake-ups of all threads while random music plays
 #   hover             CPU per change of the hovered menu button (pointer between
 #                     a button and the background), main thread and all threads
 #   keyboard slide    CPU of one slide of a level's on-screen keyboard, open and close
@@ -148,6 +150,20 @@ geometry_of() {
 
 click_at() { xdotool mousemove "$1" "$2" click 1; sleep "${3:-0.3}"; }
 
+# Waits until the window's width differs from $2 (a maximise or restore has
+# taken effect and been painted), then prints its geometry.
+geometry_after_resize() {
+  local pid=$1 old=$2 g w
+  for _ in $(seq 100); do
+    g=$(geometry_of "$pid" "Tramvel 2.0") || true
+    read -r _ _ w _ <<< "$g"
+    [ -n "$w" ] && [ "$w" != "$old" ] && break
+    sleep 0.1
+  done
+  sleep 1
+  echo "$g"
+}
+
 # A fresh copy of the game's folder with a prefix of its own, so runs never
 # touch the player's scores and each starts as a second start does.
 game_copy=$work/game
@@ -240,21 +256,25 @@ sleep 4
 print_idle game "menu, before a sound" "$(idle_window "$pid")"
 read -r rss pss < <(memory_of "$pid")
 # The maximise glyph sits 18 px from the right edge in the title bar.
-click_at $((X + W - 18)) $((Y + 12)) 1
+click_at $((X + W - 18)) $((Y + 12)) 0
 xdotool mousemove 5 5
-read -r MX MY MW MH < <(geometry_of "$pid" "Tramvel 2.0")
+read -r MX MY MW MH < <(geometry_after_resize "$pid" "$W")
 print_idle game "maximised, before a sound" "$(idle_window "$pid")"
+read -r mrss mpss < <(memory_of "$pid")
 # Hover over the first menu button plays the hover sound; the pointer then rests on the background.
 hover=$(hover_cost "$pid" $((MX + MW - 76)) $((MY + 45)) $((MX + MW / 3)) $((MY + MH * 2 / 3)))
 xdotool mousemove 5 5; sleep 5
 print_idle game "maximised, after a sound" "$(idle_window "$pid")"
-click_at $((MX + MW - 18)) $((MY + 12)) 1
-read -r X Y W H < <(geometry_of "$pid" "Tramvel 2.0")
+click_at $((MX + MW - 18)) $((MY + 12)) 0
+read -r X Y W H < <(geometry_after_resize "$pid" "$MW")
 hover_small=$(hover_cost "$pid" $((X + W - 76)) $((Y + 45)) $((X + 150)) $((Y + 330)))
 xdotool mousemove 5 5; sleep 5
 print_idle game "menu, after a sound" "$(idle_window "$pid")"
 read -r rss2 pss2 < <(memory_of "$pid")
-printf "  game  memory at the menu: RSS %s MiB, PSS %s MiB (after a sound: RSS %s, PSS %s)\n" "$rss" "$pss" "$rss2" "$pss2"
+printf "  game  memory at the menu: RSS %s MiB (target <= 42), PSS %s MiB (after a sound: RSS %s, PSS %s)\n" "$rss" "$pss" "$rss2" "$pss2"
+awk -v n="$rss" -v m="$mrss" -v w="$MW" -v h="$MH" 'BEGIN {
+  f = w * h * 4 / 1048576
+  printf "  game  maximised at %dx%d: RSS %.1f MiB, %+.1f MiB = %.2f full-size frames (target <= 1)\n", w, h, m, m - n, (m - n) / f }'
 read -r hm ha <<< "$hover_small"
 printf "  game  hover change at %sx%s: %s ms main thread, %s ms all threads\n" "$W" "$H" "$hm" "$ha"
 read -r hm ha <<< "$hover"
@@ -266,6 +286,20 @@ read -r sm sa < <(click_cost "$pid" $((X + 86)) $((Y + 148)))
 read -r cm ca < <(click_cost "$pid" $((X + 86)) $((Y + 148)))
 printf "  game  keyboard slide: open %s ms main thread (%s all), close %s ms (%s all)\n" "$sm" "$sa" "$cm" "$ca"
 stop "$pid"
+
+# Random music at the menu, the intro skipped: the sound system's and the
+# Music timer's cost while nothing else happens.
+echo "== the game with random music (${idle} s window)"
+printf '0\r\n1\r\n0\r\n0\r\n1\r\n' > "$game_copy/DATA/Config.cfg"
+launch game > /dev/null
+pid=$(cat "$work/pid")
+sleep 1
+xdotool key Escape mousemove 5 5
+sleep 4
+read -r cpu wakes < <(idle_window "$pid")
+printf "  game  random music: %s %% of a core (target <= 1.5), %s wake-ups/s of all threads (target <= 15)\n" "$cpu" "$wakes"
+stop "$pid"
+printf '1\r\n0\r\n0\r\n0\r\n1\r\n' > "$game_copy/DATA/Config.cfg"
 
 if [ "$peer" = yes ]; then
   echo "== KHangMan at rest (${idle} s windows)"

@@ -20,6 +20,9 @@ class VideoPanel : public ui::Panel, public media::VideoSink {
 
   void showFrame(const std::uint32_t* pixels, int width, int height, int x, int y) override;
   void refreshIn(media::Millis delay) override;
+  // While its window is hidden (the game loads behind the loading window)
+  // the intro's pictures are neither decoded nor painted.
+  bool canBeSeen() const override { return showing(); }
 
   // The picture shown now, for tests.
   const gfx::Bitmap& picture() const { return picture_; }

@@ -22,7 +22,7 @@ class PictureScaler {
   };
   static std::vector<Tap> taps(int from, int to);
 
-  std::vector<std::uint32_t> wide_;  // the source in 0x00RRGGBB
+  std::vector<std::uint32_t> wide_;  // two source lines, widened, in 0x00RRGGBB
   std::vector<std::uint32_t> out_;
   std::vector<Tap> across_, down_;
   int sizes_[4] = {};

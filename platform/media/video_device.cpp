@@ -8,6 +8,12 @@
 #include "platform/media/device_error.h"
 
 namespace media {
+namespace {
+
+// How soon a display nobody can see asks again while its video stands still.
+constexpr Millis kUnseenPoll = 100;
+
+}  // namespace
 
 VideoDevice::VideoDevice(AudioDevice& audio, std::shared_ptr<const VideoTrack> track)
     : audio_(&audio), track_(std::move(track)), pictures_(track_->pictures()) {
@@ -62,6 +68,14 @@ Millis VideoDevice::position() const {
 std::optional<Millis> VideoDevice::present(VideoSink& sink, const DisplayRect& rect) {
   settle();
   const Millis at = position();
+  const bool running = clock_.running() && at < length_;
+  if (!sink.canBeSeen()) {
+    if (!running) return kUnseenPoll;
+    const AviPictures& layout = track_->layout().pictures;
+    const std::int64_t next = layout.frameAt(at) + 1;
+    if (next >= static_cast<std::int64_t>(layout.frames.size())) return length_ - at;
+    return std::max<Millis>(layout.due(next) - at, 0);
+  }
   pictures_->seek(at);
   if (rect.width > 0 && rect.height > 0 &&
       (pictures_->index() != shownFrame_ || shownOn_ != &sink || !(shownRect_ == rect))) {
@@ -71,7 +85,7 @@ std::optional<Millis> VideoDevice::present(VideoSink& sink, const DisplayRect& r
     shownOn_ = &sink;
     shownRect_ = rect;
   }
-  if (!clock_.running() || at >= length_) return std::nullopt;
+  if (!running) return std::nullopt;
   const auto next = pictures_->nextDue();
   if (!next) return length_ - at;  // the end is due next
   return std::max<Millis>(*next - at, 0);

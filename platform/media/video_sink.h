@@ -24,6 +24,9 @@ class VideoSink {
   // Asks to have Player::refreshVideo called on the player after `delay`
   // milliseconds, when its next picture is due. A later request replaces an earlier one.
   virtual void refreshIn(Millis delay) = 0;
+  // False while nobody can see the display (its window is hidden): the player
+  // then reads, decodes and paints nothing, and only asks to be called again.
+  virtual bool canBeSeen() const { return true; }
 };
 
 }  // namespace media

@@ -39,6 +39,7 @@ struct RecordingSink : media::VideoSink {
   };
   std::vector<Shown> frames;
   std::optional<Millis> refreshAfter;
+  bool seen = true;
 
   void showFrame(const std::uint32_t* pixels, int width, int height, int x, int y) override {
     double sum = 0;
@@ -48,6 +49,7 @@ struct RecordingSink : media::VideoSink {
     frames.push_back({width, height, x, y, sum / (3.0 * n)});
   }
   void refreshIn(Millis delay) override { refreshAfter = delay; }
+  bool canBeSeen() const override { return seen; }
 
   // Shows the player here: its first picture comes at once.
   void attach(Player& player, DisplayRect rect) {
@@ -114,6 +116,22 @@ TEST_F(IntroVideoTest, PaintsEachPictureOnceWhenItIsDue) {
   // About 25 in a second: every picture, each once (a slow machine may skip some).
   EXPECT_GE(sink.frames.size(), 15u);
   EXPECT_LE(sink.frames.size(), 27u);
+}
+
+// Behind a hidden window the pictures wait: nothing is decoded or painted,
+// the display is only asked to call again when the next one is due.
+TEST_F(IntroVideoTest, ADisplayNobodySeesGetsNoPicturesUntilItIsSeen) {
+  sink.seen = false;
+  sink.attach(player, {0, 0, 100, 70});
+  player.play();
+  ASSERT_TRUE(sink.refreshAfter);
+  EXPECT_LE(*sink.refreshAfter, 40);
+  sink.runFor(player, 300ms);
+  EXPECT_TRUE(sink.frames.empty());
+  sink.seen = true;
+  player.refreshVideo();
+  ASSERT_EQ(sink.frames.size(), 1u) << "the picture due now, at once";
+  EXPECT_TRUE(sink.refreshAfter);
 }
 
 TEST_F(IntroVideoTest, StopHoldsThePictureAndPositionAndPlayResumes) {

@@ -5,6 +5,7 @@
 
 #include "platform/sys/shell.h"
 #include "setup/common/layout.h"
+#include "setup/common/safe_removal.h"
 
 namespace fs = std::filesystem;
 
@@ -19,12 +20,6 @@ sys::ShellLink gameLink(const fs::path& installFolder) {
   std::error_code ec;
   if (fs::is_regular_file(installFolder / std::string(kGameIcon), ec)) link.icon = installFolder / std::string(kGameIcon);
   return link;
-}
-
-void removeEntry(const fs::path& file) {
-  std::error_code ec;
-  const auto status = fs::symlink_status(file, ec);
-  if (fs::exists(status) && !fs::is_directory(status)) fs::remove(file, ec);
 }
 
 }  // namespace

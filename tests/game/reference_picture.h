@@ -75,9 +75,10 @@ inline gfx::Bitmap loadPng(const std::filesystem::path& file) {
   return out;
 }
 
-// How far a channel may move, and how many pixels (per thousand) may move further.
+// How far a channel may move, and how many pixels (per ten thousand) may move
+// further: a caption two pixels smaller is more.
 inline constexpr int kChannelTolerance = 40;
-inline constexpr int kChangedPerMille = 4;
+inline constexpr int kChangedPer10000 = 10;
 
 // Compares the render (full size) with the reference of that name, or writes
 // the reference when an update is asked for. A render that differs is saved
@@ -110,7 +111,7 @@ inline testing::AssertionResult matches(const gfx::Bitmap& render, const std::st
           std::abs(a.b() - b.b()) > kChannelTolerance)
         ++changed;
     }
-  const long allowed = static_cast<long>(small.width()) * small.height() * kChangedPerMille / 1000;
+  const long allowed = static_cast<long>(small.width()) * small.height() * kChangedPer10000 / 10000;
   if (changed > allowed)
     return failure() << name << ": " << changed << " pixels differ from the reference (at most " << allowed
                      << "); the render is in " << (actualFolder / (name + ".actual.png"));

@@ -15,7 +15,7 @@ said=$(grep -c 'Cannot open "DATA\\intro.avi": the video decoders (libtrvl_video
 [ "$said" -eq 1 ] || { echo "FAIL: the missing decoders were reported $said times"; fail=1; }
 xdotool key Return  # OK
 xdotool mousemove 5 5
-screen_matches_render "$WORK/no-decoders-menu.png" "$MAIN_CROP" "$RENDERS/02-menu.bmp" || fail=1
+check screen_matches_render "$WORK/no-decoders-menu.png" "$MAIN_CROP" "$RENDERS/02-menu.bmp"
 kill -0 "$GAME_PID" || { echo "FAIL: the game ended"; fail=1; }
 kill -TERM "$GAME_PID"
 wait "$GAME_PID" || true

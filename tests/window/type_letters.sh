@@ -5,8 +5,8 @@ set -euo pipefail
 source "$(dirname "$0")/lib.bash"
 
 drive_game "$1" <<'STEPS' || { cat "$WORK/drive.log"; exit 1; }
-click_window 488 45          # Nowa Gra
-click_window 210 108 0.6     # Łatwy
+click_on menu.new-game
+click_on levels.easy 0.6
 screenshot "$WORK/typed-before.png"
 # The vowels and J: every easy word has one of them inside (OPCJE has only J),
 # and nine misses cannot end a game.

@@ -54,6 +54,9 @@ constexpr char32_t decodeUtf8(std::string_view s, std::size_t& i) {
   return u;
 }
 
+// Appends the UTF-8 form of one code point.
+void appendUtf8(std::string& out, char32_t u);
+
 // Characters that CP1250 cannot hold are dropped.
 std::string fromUtf8(std::string_view utf8);
 std::string toUtf8(std::string_view cp);

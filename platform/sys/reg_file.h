@@ -112,6 +112,8 @@ class RegFile {
     std::vector<Value> values;
   };
 
+  // Where the value of that name is in the key (letter case aside), or end().
+  static std::vector<Value>::const_iterator valueAt(const Key& key, std::string_view name);
   Key* findKey(std::string_view path);
   const Key* findKey(std::string_view path) const;
   Key& addKey(const std::string& path);

@@ -118,6 +118,8 @@ void ComboBox::mouseUp(MouseButton b, int x, int y) {
 }
 
 void ComboBox::keyDown(int& key, ShiftState shift) {
+  Control::keyDown(key, shift);
+  if (key == 0) return;
   const int count = static_cast<int>(items_.size());
   const bool open = droppedDown();
   if (key == key::F4 || ((key == key::Down || key == key::Up) && shift.alt)) {
@@ -126,8 +128,7 @@ void ComboBox::keyDown(int& key, ShiftState shift) {
     return;
   }
   if (key == key::Up || key == key::Down || key == key::PageUp || key == key::PageDown) {
-    Control::keyDown(key, shift);
-    if (key == 0 || count == 0) return;
+    if (count == 0) return;
     const int current = open ? popup_->highlighted() : itemIndex();
     const int page = key == key::PageUp || key == key::PageDown ? ListPopup::kMaxRows - 1 : 1;
     const int step = key == key::Up || key == key::PageUp ? -page : page;
@@ -142,7 +143,7 @@ void ComboBox::keyDown(int& key, ShiftState shift) {
     key = 0;
     return;
   }
-  Edit::keyDown(key, shift);
+  editingKey(key, shift);
 }
 
 void ComboBox::focusChanged(bool gained) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,7 +13,9 @@ class ListPopup;
 // A text field with a drop-down list: the text may be typed or chosen from the
 // list. Up and Down choose the previous or next line; F4 or Alt+Down opens the
 // list, whose lines then follow Up and Down until Enter keeps the choice or
-// Escape brings the earlier text back. onChange follows every change of the text.
+// Escape brings the earlier text back. onChange follows every change of the
+// text, onSelect a line chosen from the list. The bound key handler sees every
+// key first, the list's keys included, and may take it by setting it to 0.
 class ComboBox : public Edit {
  public:
   ComboBox(Control* parent, std::string name);
@@ -27,6 +30,9 @@ class ComboBox : public Edit {
   bool droppedDown() const;
   void setDroppedDown(bool open);
 
+  // A line chosen from the list (by key or pointer), with its index; the text has it already.
+  std::function<void(int index)> onSelect;
+
  protected:
   void paint(gfx::Canvas& canvas) override;
   Rect textArea() const override;
@@ -35,8 +41,10 @@ class ComboBox : public Edit {
   void mouseUp(MouseButton b, int x, int y) override;
   void keyDown(int& key, ShiftState shift) override;
   void focusChanged(bool gained) override;
-  // A line was chosen (by key or pointer); the text has it already.
-  virtual void chosen(int) {}
+  // A line was chosen (by key or pointer); the text has it already. Calls onSelect.
+  virtual void chosen(int index) {
+    if (onSelect) onSelect(index);
+  }
 
  private:
   Rect buttonRect() const;

@@ -39,7 +39,10 @@ void DriveComboBox::setDirList(DirectoryListBox* list) {
   if (list) setDrive(list->drive());
 }
 
-void DriveComboBox::chosen(int index) { setDrive(drives_[index]); }
+void DriveComboBox::chosen(int index) {
+  setDrive(drives_[index]);
+  ComboBox::chosen(index);
+}
 
 void DriveComboBox::keyPress(char& key) {
   ComboBox::keyPress(key);

@@ -85,6 +85,10 @@ void Edit::pasteFromClipboard() {
 
 void Edit::keyDown(int& key, ShiftState shift) {
   Control::keyDown(key, shift);
+  editingKey(key, shift);
+}
+
+void Edit::editingKey(int& key, ShiftState shift) {
   const bool ext = shift.shift, word = shift.ctrl;
   switch (key) {
     case key::Left: buffer_.left(ext, word); break;

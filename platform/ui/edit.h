@@ -65,6 +65,9 @@ class Edit : public Control {
   virtual void changed();
   // Paints the background and border; the text follows.
   void paintField(gfx::Canvas& canvas);
+  // The keys the field acts on itself (caret, selection, clipboard), without
+  // the bound handler: keyDown calls the handler first, then this.
+  void editingKey(int& key, ShiftState shift);
   bool editable() const { return !readOnly_ && enabled(); }
 
  private:

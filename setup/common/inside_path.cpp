@@ -11,17 +11,20 @@ namespace {
 
 bool isSeparator(char c) { return c == '\\' || c == '/'; }
 
-bool within(const fs::path& inner, const fs::path& outer) {
-  auto a = outer.begin();
-  auto b = inner.begin();
-  for (; a != outer.end(); ++a, ++b) {
-    if (a->empty()) continue;  // a trailing separator of `outer`
-    if (b == inner.end() || *a != *b) return false;
-  }
-  return true;
-}
-
 }  // namespace
+
+bool isInside(const fs::path& path, const fs::path& folder) {
+  auto b = path.begin();
+  for (const fs::path& part : folder) {
+    if (part.empty()) continue;  // a trailing separator of `folder`
+    if (b == path.end() || *b != part) return false;
+    ++b;
+  }
+  // Something must follow the folder's own components.
+  for (; b != path.end(); ++b)
+    if (!b->empty() && *b != ".") return true;
+  return false;
+}
 
 LineProblem checkRelativeLine(std::string_view line) {
   if (!line.empty() && isSeparator(line.front())) return LineProblem::absolute;
@@ -53,9 +56,9 @@ std::optional<fs::path> pathInside(const fs::path& folder, std::string_view line
   const fs::path target = sys::resolve(line, base);
   // The folders on the way, links followed, must stay inside the base.
   const fs::path parent = fs::weakly_canonical(target.parent_path(), ec);
-  if (ec || !within(parent, base)) return std::nullopt;
+  if (ec || (parent != base && !isInside(parent, base))) return std::nullopt;
   const fs::path result = parent / target.filename();
-  if (result == base || !within(result, base)) return std::nullopt;
+  if (!isInside(result, base)) return std::nullopt;
   return result;
 }
 

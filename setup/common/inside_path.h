@@ -20,6 +20,11 @@ enum class LineProblem {
 
 LineProblem checkRelativeLine(std::string_view line);
 
+// True when `path` lies below `folder` (not the folder itself), compared
+// component by component, so that "C:\Trvl2x" is not inside "C:\Trvl2".
+// Both are taken as given: pass canonical paths.
+bool isInside(const std::filesystem::path& path, const std::filesystem::path& folder);
+
 // The native path `line` names below `folder` (a native path), or nothing when
 // the line has a problem or its folders lead outside `folder` on disk. The
 // last component is not followed: a link there is the entry itself.

@@ -1,56 +1,60 @@
 #include "setup/common/launchers.h"
 
 #include <string>
+#include <utility>
 #include <system_error>
 
 #include "platform/sys/shell.h"
 #include "setup/common/layout.h"
+#include "setup/common/safe_removal.h"
 
 namespace fs = std::filesystem;
 
 namespace setup {
 namespace {
 
-sys::ShellLink gameLink(const fs::path& installFolder) {
+// A link to a program of the installation, with the game's icon when it was installed.
+sys::ShellLink installedLink(const fs::path& installFolder, const fs::path& program, const fs::path& workingFolder,
+                             std::string description) {
   sys::ShellLink link;
-  link.target = installFolder / std::string(kGameProgram);
-  link.workingFolder = installFolder;
-  link.description = std::string(kLauncherName);
+  link.target = program;
+  link.workingFolder = workingFolder;
+  link.description = std::move(description);
   std::error_code ec;
   if (fs::is_regular_file(installFolder / std::string(kGameIcon), ec)) link.icon = installFolder / std::string(kGameIcon);
   return link;
 }
 
-void removeEntry(const fs::path& file) {
-  std::error_code ec;
-  const auto status = fs::symlink_status(file, ec);
-  if (fs::exists(status) && !fs::is_directory(status)) fs::remove(file, ec);
+sys::ShellLink gameLink(const fs::path& installFolder) {
+  return installedLink(installFolder, installFolder / std::string(kGameProgram), installFolder,
+                       std::string(kLauncherName));
+}
+
+LauncherResult save(const sys::ShellLink& link, const fs::path& file) {
+  return sys::saveShellLink(link, file) ? LauncherResult::saved : LauncherResult::failed;
 }
 
 }  // namespace
 
 LauncherResult createDesktopLauncher(const fs::path& installFolder) {
   const auto desktop = sys::desktopFolder();
-  if (!desktop) return LauncherResult::noDesktop;
-  return sys::saveShellLink(gameLink(installFolder), *desktop / std::string(kDesktopLauncher)) ? LauncherResult::saved
-                                                                                                : LauncherResult::failed;
+  if (!desktop) return LauncherResult::noFolder;
+  return save(gameLink(installFolder), *desktop / std::string(kDesktopLauncher));
 }
 
-bool createMenuEntry(const fs::path& installFolder) {
+LauncherResult createMenuEntry(const fs::path& installFolder) {
   const auto menu = sys::applicationsFolder();
-  return menu && sys::saveShellLink(gameLink(installFolder), *menu / std::string(kMenuEntry));
+  if (!menu) return LauncherResult::noFolder;
+  return save(gameLink(installFolder), *menu / std::string(kMenuEntry));
 }
 
-bool createSettingsLauncher(const fs::path& installFolder) {
+LauncherResult createSettingsLauncher(const fs::path& installFolder) {
   std::error_code ec;
   const fs::path tool = installFolder / std::string(kSettingsProgram);
-  if (!fs::is_regular_file(tool, ec)) return false;
-  sys::ShellLink link;
-  link.target = tool;
-  link.workingFolder = installFolder / "DATA";  // the tool edits Config.cfg in its working folder
-  link.description = "Tramvel 2.0 - ustawienia";
-  if (fs::is_regular_file(installFolder / std::string(kGameIcon), ec)) link.icon = installFolder / std::string(kGameIcon);
-  return sys::saveShellLink(link, installFolder / std::string(kSettingsLauncher));
+  if (!fs::is_regular_file(tool, ec)) return LauncherResult::noTool;
+  // The tool edits Config.cfg in its working folder.
+  return save(installedLink(installFolder, tool, installFolder / "DATA", "Tramvel 2.0 - ustawienia"),
+              installFolder / std::string(kSettingsLauncher));
 }
 
 void removeDesktopLaunchers() {

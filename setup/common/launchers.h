@@ -7,12 +7,12 @@
 
 namespace setup {
 
-// noDesktop when the desktop folder cannot be told: then nothing is written.
-enum class LauncherResult { saved, noDesktop, failed };
+// noFolder when the desktop or menu folder cannot be told, noTool when the
+// settings tool was not installed: then nothing is written.
+enum class LauncherResult { saved, noFolder, noTool, failed };
 LauncherResult createDesktopLauncher(const std::filesystem::path& installFolder);
-bool createMenuEntry(const std::filesystem::path& installFolder);
-// Written only when the settings tool was installed.
-bool createSettingsLauncher(const std::filesystem::path& installFolder);
+LauncherResult createMenuEntry(const std::filesystem::path& installFolder);
+LauncherResult createSettingsLauncher(const std::filesystem::path& installFolder);
 
 // Removing the two launchers outside the installation folder; results ignored.
 void removeDesktopLaunchers();

@@ -181,6 +181,9 @@ void TForm1::InstalacjaTimer() {
     tell(app(), copyFailureMessage(step));
   }
   CGauge1.addProgress(1);
+  // A failed copy stops the timer, yet when it was the last file this tick
+  // still completes the installation: every other file is in place, and the
+  // player has been told which one is missing.
   if (step.last) completeInstallation();
 }
 
@@ -197,9 +200,7 @@ void TForm1::completeInstallation() {
          "na miejscu, więc instalację można powtórzyć."_cp.str());
     return;
   }
-  const auto native = sys::resolve(folder);
-  createMenuEntry(native);
-  createSettingsLauncher(native);
+  reportLaunchers(sys::resolve(folder));
 
   CheckBox1.show();
   CheckBox2.show();
@@ -213,13 +214,23 @@ void TForm1::completeInstallation() {
   Finished = true;
 }
 
+void TForm1::reportLaunchers(const std::filesystem::path& folder) {
+  // The game is installed either way: a launcher that could not be made is
+  // told about, and the installation goes on to its finish page.
+  std::string missing;
+  if (createMenuEntry(folder) != LauncherResult::saved) missing += "\n- skrótu do gry w menu programów"_cp.str();
+  if (createSettingsLauncher(folder) == LauncherResult::failed)
+    missing += "\n- skrótu do ustawień gry w folderze instalacji"_cp.str();
+  if (!missing.empty()) tell(app(), "Gra została zainstalowana, ale nie udało się utworzyć:"_cp.str() + missing);
+}
+
 void TForm1::Image7Click() {
   if (!Finished) {
     app().showModal(*question_);
     return;
   }
   const auto folder = sys::resolve(copier_->folder());
-  if (CheckBox1.checked() && createDesktopLauncher(folder) == LauncherResult::noDesktop) {
+  if (CheckBox1.checked() && createDesktopLauncher(folder) == LauncherResult::noFolder) {
     tell(app(), "Nie można ustalić folderu pulpitu, więc skrót nie zostanie utworzony.\nOdznacz \"Utwórz skrót na pulpicie\", aby zakończyć."_cp);
     return;
   }

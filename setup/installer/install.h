@@ -1,6 +1,7 @@
 #pragma once
 // The installer's wizard window: welcome, folder, ready and copying pages and
 // the finish page, with the picture buttons Wstecz, Dalej and Zakończ.
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,18 +30,18 @@ class TForm1 : public SetupForm {
   void connect(TForm2& question, TFPrzegladaj& browser);
 
   void FormCreate();
-  void Image5Click();
-  void Image6Click();
-  void Image7Click();
-  void Image8Click();
+  void Image5Click();  // Wstecz: the page before
+  void Image6Click();  // Dalej: the next page; on the ready page it starts the copying
+  void Image7Click();  // Zakończ: asks while unfinished; on the finish page the shortcut, the start, the end
+  void Image8Click();  // Przeglądaj: the folder browser at the field's folder
   void InstalacjaTimer();
 
   int PageNo = 0;
   bool Finished = false;
 
-  ui::Image& Image5;
-  ui::Image& Image6;
-  ui::Image& Image7;
+  ui::Image& Image5;  // Wstecz
+  ui::Image& Image6;  // Dalej
+  ui::Image& Image7;  // Zakończ
   ui::Label& Label1;
   ui::Label& Label2;
   ui::Label& Label3;
@@ -52,7 +53,7 @@ class TForm1 : public SetupForm {
   ui::Label& Label9;
   ui::GroupBox& GroupBox1;
   ui::Edit& Edit1;
-  ui::Image& Image8;
+  ui::Image& Image8;  // Przeglądaj, in the folder box
   ui::Label& Label10;
   ui::Label& Label12;
   ui::Label& Label13;
@@ -69,6 +70,9 @@ class TForm1 : public SetupForm {
   void showFolderPage(bool on);
   // The end of the copying: the uninstall entry, the finish page, the package's removal.
   void completeInstallation();
+  // Makes the applications-menu entry and the settings tool's launcher, and
+  // tells the player about any that could not be made.
+  void reportLaunchers(const std::filesystem::path& folder);
 
   TForm2* question_ = nullptr;
   TFPrzegladaj* browser_ = nullptr;

@@ -25,16 +25,16 @@ class TForm1 : public SetupForm {
   void connect(TForm2& question) { question_ = &question; }
 
   void FormCreate();
-  void Image6Click();
-  void Image7Click();
+  void Image6Click();  // Dalej: starts the removal, once
+  void Image7Click();  // Zakończ: asks while unfinished, else ends
   void InstalacjaTimer();
 
   bool RemovalPending = false;
   int NextClicks = 0;
 
-  ui::Image& Image5;
-  ui::Image& Image6;
-  ui::Image& Image7;
+  ui::Image& Image5;  // Wstecz, never shown: the design has it
+  ui::Image& Image6;  // Dalej
+  ui::Image& Image7;  // Zakończ
   ui::Label& Label1;
   ui::Label& Label2;
   ui::Label& Label3;

@@ -9,32 +9,13 @@
 #include "setup/common/launchers.h"
 #include "setup/common/layout.h"
 #include "setup/common/list_file.h"
+#include "setup/common/safe_removal.h"
 #include "setup/common/uninstall_entry.h"
 
 namespace fs = std::filesystem;
 
 namespace setup {
 namespace {
-
-// True when the file is gone afterwards, also when it was gone before.
-bool removeEntryInside(const fs::path& folder, std::string_view line) {
-  const auto file = pathInside(folder, line);
-  if (!file) return false;
-  std::error_code ec;
-  const auto status = fs::symlink_status(*file, ec);
-  if (status.type() == fs::file_type::not_found) return true;
-  if (ec || fs::is_directory(status)) return false;
-  return fs::remove(*file, ec) && !ec;
-}
-
-void removeEmptyFolder(const fs::path& path) {
-  std::error_code ec;
-  if (fs::is_directory(fs::symlink_status(path, ec)) && fs::is_empty(path, ec)) fs::remove(path, ec);
-}
-
-void removeEmptyFolderInside(const fs::path& folder, std::string_view line) {
-  if (const auto path = pathInside(folder, line)) removeEmptyFolder(*path);
-}
 
 bool namesAFile(const std::vector<std::string>& lines) {
   for (const std::string& line : lines)

@@ -67,6 +67,20 @@ struct GameTest : ::testing::Test {
     level.StartGame();
     ASSERT_EQ(level.engine().word(), word);
   }
+  // As the player clicks a skinned button: onto it, press and release; the
+  // action waits for the screen's 50 ms tick, which clickButton lets run.
+  void pressAndRelease(const shell::SkinnedButton& button) {
+    const ui::Point c = centre(button.idle());
+    h.move(menu, c.x, c.y);
+    h.settle();
+    h.press(menu, c.x, c.y);
+    h.release(menu, c.x, c.y);
+    h.settle();
+  }
+  void clickButton(const shell::SkinnedButton& button) {
+    pressAndRelease(button);
+    h.app.runFor(100);
+  }
   void type(const std::string& utf8) {
     h.type(menu, utf8);
     h.settle();

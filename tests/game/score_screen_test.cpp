@@ -1,11 +1,14 @@
-// The score screen when its tables cannot be read as they should: a value of
-// another type, or a registry file that cannot be read, must never lock the
-// player out of the screen nor bring an error back every 50 ms.
+// The score screen: the arrows between the levels and which of them are
+// offered, the rows each level shows, the back button; and its tables when
+// they cannot be read as they should: a value of another type, or a registry
+// file that cannot be read, must never lock the player out of the screen nor
+// bring an error back every 50 ms.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "game/scores/score_store.h"
 #include "game_fixture.h"
@@ -49,7 +52,80 @@ struct ScoreScreenTest : GameTest {
     h.release(menu, o.x + 5, o.y + 5);
     h.settle();
   }
+  // The pointer onto the background, where the arrows on offer show.
+  void moveOntoTheBackground() {
+    const ui::Point o = screen.formOrigin();
+    h.move(menu, o.x + 4, o.y + 4);
+    h.settle();
+  }
+  // The rows of the level shown by registryFile ("Ala", "Ola", "Ela").
+  void expectRowsOf(int level) {
+    const char* names[] = {"Ala", "Ola", "Ela"};
+    for (int place = 1; place <= 6; ++place) {
+      EXPECT_EQ(screen.lKsywa[place - 1]->caption(), names[level - 1] + std::to_string(place)) << "place " << place;
+      EXPECT_EQ(screen.lPunkt[place - 1]->caption(), std::to_string(70 - place)) << "place " << place;
+    }
+  }
 };
+
+struct ArrowsCase {
+  const char* name;
+  std::vector<char> clicks;  // 'L' or 'R', from the easy level
+  int level;                 // shown after them
+};
+
+class ScoreScreenArrows : public ScoreScreenTest, public testing::WithParamInterface<ArrowsCase> {};
+
+TEST_P(ScoreScreenArrows, StepOneLevelAndOfferOnlyTheArrowsThatLeadSomewhere) {
+  writeRegistry(registryFile("\"67\""));
+  menu.wyniki->pressed().show();
+  menu.Timer1Timer();
+  ASSERT_TRUE(screen.visible());
+  for (char c : GetParam().clicks) clickButton(c == 'L' ? *screen.sLeft : *screen.sRight);
+  const int level = GetParam().level;
+  EXPECT_EQ(screen.pLatwy->visible(), level == 1);
+  EXPECT_EQ(screen.pSredni->visible(), level == 2);
+  EXPECT_EQ(screen.pTrudny->visible(), level == 3);
+  expectRowsOf(level);
+  EXPECT_FALSE(screen.sLeft->pressed().visible() || screen.sRight->pressed().visible());
+  moveOntoTheBackground();
+  EXPECT_EQ(screen.sLeft->idle().visible(), level > 1) << "the left arrow where a lower level exists";
+  EXPECT_EQ(screen.sRight->idle().visible(), level < 3) << "the right arrow where a higher level exists";
+  EXPECT_FALSE(screen.sLeft->hovered().visible() || screen.sRight->hovered().visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, ScoreScreenArrows,
+    testing::Values(ArrowsCase{"Opened", {}, 1}, ArrowsCase{"RightToMedium", {'R'}, 2},
+                    ArrowsCase{"RightTwiceToHard", {'R', 'R'}, 3}, ArrowsCase{"LeftFromHardToMedium", {'R', 'R', 'L'}, 2},
+                    ArrowsCase{"LeftFromMediumToEasy", {'R', 'L'}, 1},
+                    ArrowsCase{"BackToEasyFromHard", {'R', 'R', 'L', 'L'}, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ScoreScreenTest, ReopeningShowsTheEasyTableWithOnlyTheRightArrow) {
+  writeRegistry(registryFile("\"67\""));
+  screen.Open();
+  clickButton(*screen.sRight);
+  clickButton(*screen.sRight);
+  screen.hide();
+  screen.Open();
+  EXPECT_TRUE(screen.pLatwy->visible());
+  EXPECT_FALSE(screen.pTrudny->visible());
+  expectRowsOf(1);
+  EXPECT_FALSE(screen.sLeft->idle().visible());
+  EXPECT_TRUE(screen.sRight->idle().visible());
+}
+
+TEST_F(ScoreScreenTest, BackButtonReturnsToTheMenuOnTheNextTick) {
+  screen.Open();
+  pressAndRelease(*screen.powrot);
+  EXPECT_TRUE(screen.visible()) << "no button acts inside a mouse handler";
+  EXPECT_TRUE(screen.powrot->pressed().visible());
+  h.app.runFor(100);
+  EXPECT_FALSE(screen.visible());
+  EXPECT_TRUE(screen.powrot->idle().visible());
+  EXPECT_FALSE(screen.powrot->pressed().visible());
+}
 
 TEST_F(ScoreScreenTest, AValueOfAnotherTypeIsReportedOnceAndTheLabelsReadBeforeItShowTheirTexts) {
   writeRegistry(registryFile("dword:00000042"));

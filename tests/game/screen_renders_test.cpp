@@ -1,5 +1,8 @@
 // Renders every screen of the game as the player sees it, headless, into
-// build/screens/*.bmp for a look, and checks each is a finished picture.
+// build/screens/*.bmp for a look, and checks each is a finished picture. At
+// the window's normal size each render is compared with its reference picture
+// in tests/game/reference (scripts/update-references writes them anew when a
+// change of the look is meant).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,6 +17,7 @@
 #include "game/shell/wyjscie.h"
 #include "game_fixture.h"
 #include "platform/gfx/picture.h"
+#include "reference_picture.h"
 
 namespace {
 
@@ -33,13 +37,17 @@ struct ScreenRenders : ::testing::TestWithParam<WindowSize> {
   shell::Forms forms = shell::createForms(h.app);
   shell::TfMenu& menu = forms.fMenu;
 
-  // Saves what the form shows and tells how many colours it has.
-  std::size_t render(ui::Form& form, const std::string& name) {
+  // Saves what the form shows, compares it with its reference at the normal
+  // size (`compare`), and tells how many colours it has.
+  std::size_t render(ui::Form& form, const std::string& name, bool compare = true) {
     h.app.paintAll();
     const gfx::Bitmap& pixels = h.backend->window(form.windowId()).pixels;
     const fs::path dir = fs::path(std::getenv("TRVL_BUILD")) / "screens" / GetParam().folder;
     fs::create_directories(dir);
     gfx::saveBmp(pixels, dir / (name + ".bmp"));
+    if (compare && !GetParam().filled) {
+      EXPECT_TRUE(reference::matches(pixels, name, dir));
+    }
     std::set<std::uint32_t> colours;
     for (int y = 0; y < pixels.height(); y += 2)
       for (int x = 0; x < pixels.width(); x += 2) colours.insert(pixels.row(y)[x]);
@@ -50,14 +58,17 @@ struct ScreenRenders : ::testing::TestWithParam<WindowSize> {
 TEST_P(ScreenRenders, EveryScreenIsAFinishedPicture) {
   const WindowSize size = GetParam();
   h.backend->setScreen(size.screen, {0, 0, size.screen.width, size.screen.height - 40});
+  // The same words every run, so the renders can be compared.
+  h.backend->setCalendarSeconds(1'000'000);
   h.app.runFor(40);
   if (!size.filled) {
-    EXPECT_GT(render(forms.fLoading, "01-loading"), 3u);
+    // How far the loading has come depends on the picture worker's pace.
+    EXPECT_GT(render(forms.fLoading, "01-loading", false), 3u);
   }
   h.app.runFor(1000);
   ASSERT_TRUE(menu.visible());
   // The intro still plays over the menu: skipped, as a player does with Escape.
-  h.key(menu, backend::EventType::KeyDown, 27);
+  h.key(menu, backend::EventType::KeyDown, ui::key::Escape);
   h.settle();
   ASSERT_FALSE(menu.VideoPanel->visible());
   if (size.filled) {
@@ -86,9 +97,10 @@ TEST_P(ScreenRenders, EveryScreenIsAFinishedPicture) {
     EXPECT_GT(render(menu, "07-name-entry-" + n), richScreen);
     level->hide();
   }
-  menu.fWyniki1->setAlign(ui::Align::Client);
-  menu.fWyniki1->LoadTable(scores::kLevelKeys[0]);
-  menu.fWyniki1->show();
+  // Opened as the menu opens it: the easy table, only the right arrow.
+  menu.wyniki->pressed().show();
+  menu.Timer1Timer();
+  ASSERT_TRUE(menu.fWyniki1->visible());
   EXPECT_GT(render(menu, "08-scores"), richScreen);
   menu.fWyniki1->hide();
   menu.fOptions1->setAlign(ui::Align::Client);

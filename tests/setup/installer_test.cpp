@@ -295,6 +295,24 @@ TEST_F(Installer, PackageRemovesItselfButNothingElse) {
   EXPECT_EQ(read(root.path() / "outside/keep.txt"), "keep");
 }
 
+TEST_F(Installer, PackageRemovalStaysOutOfFoldersThatOnlyShareItsName) {
+  write(driveC() / "Trvl2x/keep.txt", "keep");
+  write(package() / "PlikiToDelete.txt", "C:\\Trvl2x\\keep.txt\r\n..\\Trvl2x\\keep.txt\r\n");
+  setup::removePackage(work());
+  EXPECT_EQ(read(driveC() / "Trvl2x/keep.txt"), "keep");
+}
+
+TEST_F(Installer, PackageRemovalFollowsNoDataFolderLinkOutside) {
+  write(root.path() / "outside/Thumbs.db", "keep");
+  fs::create_directories(root.path() / "outside/Sounds");
+  fs::remove_all(package() / "Dane/DATA");
+  fs::create_directory_symlink(root.path() / "outside", package() / "Dane/DATA");
+  write(package() / "PlikiToDelete.txt", "");
+  setup::removePackage(work());
+  EXPECT_EQ(read(root.path() / "outside/Thumbs.db"), "keep");
+  EXPECT_TRUE(fs::is_directory(root.path() / "outside/Sounds"));
+}
+
 TEST_F(Installer, FullyListedPackageLeavesNoDaneFolder) {
   write(package() / "PlikiToDelete.txt",
         "C:\\Trvl2\\Dane\\Trvl2\r\nC:\\Trvl2\\Dane\\DATA\\Config.cfg\r\nC:\\Trvl2\\Dane\\DATA\\images\\Menu.djs\r\n");

@@ -28,7 +28,7 @@ TEST_F(Launchers, DesktopIsTheXdgDesktopDirectory) {
 TEST_F(Launchers, NoHomeMeansNoDesktop) {
   unsetenv("HOME");
   EXPECT_FALSE(sys::desktopFolder().has_value());
-  EXPECT_EQ(setup::createDesktopLauncher(root.path()), setup::LauncherResult::noDesktop);
+  EXPECT_EQ(setup::createDesktopLauncher(root.path()), setup::LauncherResult::noFolder);
 }
 
 TEST_F(Launchers, EntryStartsTheGameInItsFolderWithItsIcon) {
@@ -54,10 +54,10 @@ TEST_F(Launchers, OddFolderNamesCannotAddArgumentsOrLines) {
 TEST_F(Launchers, SettingsLauncherOnlyForAnInstalledTool) {
   const fs::path folder = root.path() / "install";
   fs::create_directories(folder);
-  EXPECT_FALSE(setup::createSettingsLauncher(folder));
+  EXPECT_EQ(setup::createSettingsLauncher(folder), setup::LauncherResult::noTool);
   EXPECT_FALSE(fs::exists(folder / "TrvlSettings.desktop"));
   write(folder / "TrvlSettings", "tool");
-  EXPECT_TRUE(setup::createSettingsLauncher(folder));
+  EXPECT_EQ(setup::createSettingsLauncher(folder), setup::LauncherResult::saved);
   EXPECT_NE(read(folder / "TrvlSettings.desktop").find("Path=" + (folder / "DATA").string() + "\n"), std::string::npos);
 }
 

@@ -83,6 +83,32 @@ INSTANTIATE_TEST_SUITE_P(
                     LineCase{"NulInside", std::string("DATA\\a\0b", 8), LineProblem::badCharacter}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct InsideCase {
+  const char* name;
+  const char* path;
+  const char* folder;
+  bool inside;
+};
+
+class IsInside : public testing::TestWithParam<InsideCase> {};
+
+TEST_P(IsInside, ComparesWholeComponents) {
+  EXPECT_EQ(setup::isInside(GetParam().path, GetParam().folder), GetParam().inside);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, IsInside,
+    testing::Values(InsideCase{"FileBelow", "/c/Trvl2/Pliki.txt", "/c/Trvl2", true},
+                    InsideCase{"Deeper", "/c/Trvl2/Dane/DATA", "/c/Trvl2", true},
+                    InsideCase{"FolderWithTrailingSeparator", "/c/Trvl2/Pliki.txt", "/c/Trvl2/", true},
+                    InsideCase{"SiblingSharingThePrefix", "/c/Trvl2x/Pliki.txt", "/c/Trvl2", false},
+                    InsideCase{"TheFolderItself", "/c/Trvl2", "/c/Trvl2", false},
+                    InsideCase{"TheFolderWithASeparator", "/c/Trvl2/", "/c/Trvl2", false},
+                    InsideCase{"TheFolderWithADot", "/c/Trvl2/.", "/c/Trvl2", false},
+                    InsideCase{"Parent", "/c", "/c/Trvl2", false},
+                    InsideCase{"Elsewhere", "/etc/passwd", "/c/Trvl2", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 class PathInside : public testing::Test {
  protected:
   void SetUp() override {

@@ -300,9 +300,9 @@ TEST_F(Uninstaller, EntryThatCannotBeRemovedIsReported) {
 TEST_F(Uninstaller, LaunchersMadeByTheInstallerAreRemoved) {
   registerInstallation();
   ASSERT_EQ(setup::createDesktopLauncher(installed()), setup::LauncherResult::saved);
-  ASSERT_TRUE(setup::createMenuEntry(installed()));
+  ASSERT_EQ(setup::createMenuEntry(installed()), setup::LauncherResult::saved);
   write(installed() / "TrvlSettings", "tool");
-  ASSERT_TRUE(setup::createSettingsLauncher(installed()));
+  ASSERT_EQ(setup::createSettingsLauncher(installed()), setup::LauncherResult::saved);
   const fs::path desktop = *sys::desktopFolder() / "Tramvel 2.0.desktop";
   const fs::path menu = *sys::applicationsFolder() / "tramvel2.desktop";
   ASSERT_TRUE(fs::exists(desktop));

@@ -260,6 +260,35 @@ TEST_F(InstallerWindows, RegistryThatRefusesTheEntryStopsTheInstallation) {
   EXPECT_TRUE(fs::exists(package() / "Pliki.txt"));  // the package stays for another try
 }
 
+TEST_F(InstallerWindows, LastFileFailingStillFinishesTheInstallation) {
+  fs::remove(package() / "Dane/DATA/Config.cfg");
+  installAll();
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_EQ(messages()[0].rfind("BŁĄD PODCZAS INSTALOWANIA PLIKÓW", 0), 0u) << messages()[0];
+  EXPECT_TRUE(wizard.Finished);
+  EXPECT_TRUE(wizard.Label11.visible());
+}
+
+TEST_F(InstallerWindows, MenuEntryThatCannotBeMadeIsToldAndTheInstallationFinishes) {
+  write(root.path() / "home/.local/share/applications", "not a folder");
+  installAll();
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_EQ(messages()[0], "Gra została zainstalowana, ale nie udało się utworzyć:\n- skrótu do gry w menu programów");
+  EXPECT_TRUE(wizard.Finished);
+  EXPECT_FALSE(fs::exists(package() / "Dane"));
+}
+
+TEST_F(InstallerWindows, SettingsLauncherThatCannotBeMadeIsTold) {
+  write(package() / "Dane/TrvlSettings", "tool");
+  lists("Trvl2\r\nUninstall\r\nFiles.uni\r\nTrvlSettings\r\nDATA\\Config.cfg\r\n");
+  fs::create_directories(installed() / "TrvlSettings.desktop/taken");
+  installAll();
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_EQ(messages()[0],
+            "Gra została zainstalowana, ale nie udało się utworzyć:\n- skrótu do ustawień gry w folderze instalacji");
+  EXPECT_TRUE(wizard.Finished);
+}
+
 TEST_F(InstallerWindows, ZakonczAsksWhileUnfinishedAndNieGoesOn) {
   next();
   next();

@@ -246,3 +246,73 @@ TEST_F(ComboTest, KeysThatReachTheListsOwnWindowWorkTheBox) {
 }
 
 }  // namespace
+
+namespace {
+
+// onSelect tells a choice from the list, by key or pointer, and nothing else.
+struct ComboSelect : ComboTest {
+  std::vector<int> selected;
+  ComboSelect() {
+    combo.onSelect = [this](int index) { selected.push_back(index); };
+  }
+};
+
+TEST_F(ComboSelect, ArrowsAndTheOpenListTellTheChosenLine) {
+  combo.setText("Losowo");
+  key(key::Up);
+  EXPECT_EQ(selected, (std::vector<int>{0}));
+  key(key::F4);
+  key(key::Down);
+  key(key::Enter);
+  EXPECT_EQ(selected, (std::vector<int>{0, 1}));
+  EXPECT_EQ(combo.text(), "Losowo");
+}
+
+TEST_F(ComboSelect, AClickOnALineTellsIt) {
+  combo.setDroppedDown(true);
+  h.settle();
+  const auto rowHeight = h.app.fonts().measure("Ag", combo.font()).height;
+  backend::Event e;
+  e.window = listWindow(), e.x = 10, e.y = 1 + rowHeight + rowHeight / 2;  // the second line
+  for (auto type : {backend::EventType::MouseMove, backend::EventType::MouseDown, backend::EventType::MouseUp}) {
+    e.type = type;
+    h.backend->post(e);
+  }
+  h.settle();
+  EXPECT_EQ(selected, (std::vector<int>{1}));
+}
+
+TEST_F(ComboSelect, TypingOrSettingTheTextChoosesNothing) {
+  key('A', kCtrl);
+  type("Losowo");
+  combo.setItemIndex(0);
+  EXPECT_TRUE(selected.empty());
+  EXPECT_FALSE(seen.empty());
+}
+
+// The bound key handler sees every key before the box acts on it, and a key
+// it takes (sets to 0) does nothing more, as with the other controls.
+class ComboKeyHandler : public ComboSelect, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ComboKeyHandler, SeesAndMayTakeEveryKey) {
+  std::vector<int> keys;
+  combo.onKeyDown = [&keys](int& k, ui::ShiftState) {
+    keys.push_back(k);
+    k = 0;
+  };
+  key(key::F4);  // taken: the list stays shut
+  EXPECT_FALSE(combo.droppedDown());
+  combo.setDroppedDown(true);
+  h.settle();
+  key(GetParam());
+  EXPECT_EQ(keys, (std::vector<int>{key::F4, GetParam()}));
+  EXPECT_TRUE(combo.droppedDown()) << "the taken key left the list open";
+  EXPECT_EQ(combo.text(), "Odtwarzane osobno");
+  EXPECT_TRUE(selected.empty());
+  EXPECT_EQ(okClicks + cancelClicks, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ComboKeyHandler,
+                         ::testing::Values(key::Enter, key::Escape, key::Up, key::Down, key::F4, key::Home));
+
+}  // namespace

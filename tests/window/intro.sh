@@ -16,16 +16,16 @@ sleep 2.5
 screenshot "$WORK/intro-2-middle.png"
 moved=$(changed_pixels "$WORK/intro-1-first.png" "$WORK/intro-2-middle.png" "$MAIN_CROP")
 echo "pixels changed by the intro: $moved"
-[ "$moved" -gt 20000 ] || fail=1
+check test "$moved" -gt 20000
 libav=$(grep -c -E 'libav(codec|format|util)' "/proc/$GAME_PID/maps" || true)
 echo "libav mappings while the intro plays: $libav"
-[ "$libav" -eq 0 ] || fail=1
+check test "$libav" -eq 0
 # Not the menu yet: the intro covers it.
 matches_render "$WORK/intro-2-middle.png" "$MAIN_CROP" "$RENDERS/02-menu.bmp" && fail=1
 xdotool key Escape
 sleep 0.4
 screenshot "$WORK/intro-3-escaped.png"
-matches_render "$WORK/intro-3-escaped.png" "$MAIN_CROP" "$RENDERS/02-menu.bmp" || fail=1
+check matches_render "$WORK/intro-3-escaped.png" "$MAIN_CROP" "$RENDERS/02-menu.bmp"
 echo "steps failed: $fail"
 kill $GAME_PID
 STEPS

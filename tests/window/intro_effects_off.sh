@@ -10,7 +10,6 @@ export KEEP_INTRO=1 GAME_AUDIO=1 START_CONFIG='1\r\n0\r\n0\r\n0\r\n0\r\n'
 status=0
 drive_game "$1" <<'STEPS' || status=$?
 fail=0
-check() { if "$@"; then echo "ok: $*"; else echo "FAIL: $*"; fail=1; fi; }
 # No Escape: the intro must go by itself once loading is over. The intro
 # sounds while the game loads; from the loading's end on, nothing may.
 for _ in $(seq 300); do

@@ -5,9 +5,9 @@ set -euo pipefail
 source "$(dirname "$0")/lib.bash"
 
 drive_game "$1" <<'STEPS' || { cat "$WORK/drive.log"; exit 1; }
-click_window 488 45          # Nowa Gra
-click_window 210 108 0.6     # Łatwy
-click_window 86 148 1        # Klawiatura: the panel slides open
+click_on menu.new-game
+click_on levels.easy 0.6
+click_on level.keyboard 1  # Klawiatura: the panel slides open
 screenshot "$WORK/keyboard-open.png"
 # The letters stand in a grid of five columns from window 37, 195, 24 pixels apart.
 # A, E, Ę, I, J, O, Ó, U, Y (every easy word has one inside, OPCJE only J): row and column of each.

@@ -119,15 +119,7 @@ play_steps() {
 
 # Moves over a point of the main window (window coordinates), then clicks it,
 # as a player does: the hover shows the button's hovered look first.
-click_window() {
-  local x=$((WIN_X + $1)) y=$((WIN_Y + $2))
-  xdotool mousemove "$((x - 2))" "$y"
-  sleep 0.1
-  xdotool mousemove "$x" "$y"
-  sleep 0.1
-  xdotool click 1
-  sleep "${3:-0.3}"
-}
+click_window() { click_screen "$((WIN_X + $1))" "$((WIN_Y + $2))" "${3:-0.3}"; }
 
 # Clicks a point of the screen (for windows other than the main one).
 click_screen() {
@@ -137,6 +129,54 @@ click_screen() {
   sleep 0.1
   xdotool click 1
   sleep "${3:-0.3}"
+}
+
+# The buttons the tests click, each named once: "window X Y" is a point of the
+# main window at its normal size, "screen X Y" one of the 1024x768 screen (the
+# small windows open centred on it), "found X Y" one of the window a test
+# found last, whose screen origin is WX, WY (the setup programs' windows).
+declare -A BUTTON=(
+  [menu.new-game]="window 488 45"
+  [menu.scores]="window 508 83"
+  [menu.options]="window 516 126"
+  [menu.exit]="window 501 229"
+  [levels.easy]="window 210 108"
+  [levels.back]="window 208 412"
+  [level.keyboard]="window 86 148"
+  [level.back]="window 282 417"
+  [question.background]="window 40 300"
+  [question.no]="window 226 230"
+  [options.no-music]="window 175 90"
+  [options.random]="window 160 146"
+  [options.single-track]="window 210 194"
+  [options.next-track]="window 331 250"
+  [options.effects-off]="window 405 146"
+  [options.ok]="window 75 414"
+  [options.cancel]="window 460 408"
+  [scores.right-arrow]="window 280 78"
+  [scores.reset]="window 375 343"
+  [scores.back]="window 218 342"
+  [exit.yes]="screen 432 384"
+  [exit.no]="screen 587 384"
+  [reset.yes]="screen 443 401"
+  [reset.ok]="screen 512 402"
+  [reset.no]="screen 580 400"
+  [setup.next]="found 424 412"
+  [setup.finish]="found 544 410"
+  [setup.browse]="found 468 163"
+  [browser.cancel]="found 284 340"
+  [setup-question.no]="found 196 110"
+)
+
+# Clicks the named button as a player does; $2 is the wait after the click.
+click_on() {
+  local where x y
+  read -r where x y <<< "${BUTTON[$1]:?no button named $1}"
+  case $where in
+    window) click_window "$x" "$y" "${2:-0.3}" ;;
+    screen) click_screen "$x" "$y" "${2:-0.3}" ;;
+    found) click_screen "$((WX + x))" "$((WY + y))" "${2:-0.3}" ;;
+  esac
 }
 
 screenshot() { import -window root "$1"; }
@@ -207,6 +247,17 @@ audio_level() {
 # True when the level from byte $1 on is above (loud) or below (quiet) a threshold.
 is_loud() { awk -v l="$(audio_level "$1")" 'BEGIN { exit !(l > 0.01) }'; }
 is_quiet() { awk -v l="$(audio_level "$1")" 'BEGIN { exit !(l < 0.001) }'; }
+
+# One check of a test's steps: the command and its arguments, "ok" or "FAIL"
+# printed with them; a failure sets `fail`, which the steps report at the end.
+check() {
+  if "$@"; then
+    echo "ok: $*"
+  else
+    echo "FAIL: $*"
+    fail=1
+  fi
+}
 
 # A value the drive steps printed as "NAME: value" in their log.
 reported() { sed -n "s/^$1: //p" "$WORK/drive.log"; }

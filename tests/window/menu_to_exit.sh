@@ -12,26 +12,26 @@ status=0
 drive_game "$1" <<'STEPS' || status=$?
 fail=0
 screenshot "$WORK/exit-1-menu.png"
-matches_render "$WORK/exit-1-menu.png" "$MAIN_CROP" "$RENDERS/02-menu.bmp" || fail=1
-click_window 488 45          # Nowa Gra
+check matches_render "$WORK/exit-1-menu.png" "$MAIN_CROP" "$RENDERS/02-menu.bmp"
+click_on menu.new-game
 screenshot "$WORK/exit-2-levels.png"
-matches_render "$WORK/exit-2-levels.png" "$MAIN_CROP" "$RENDERS/03-level-selection.bmp" || fail=1
-click_window 210 108         # Łatwy
+check matches_render "$WORK/exit-2-levels.png" "$MAIN_CROP" "$RENDERS/03-level-selection.bmp"
+click_on levels.easy
 xdotool type --delay 80 e
 sleep 0.5
 screenshot "$WORK/exit-3-level.png"
-click_window 282 417         # Powrót: the question
+click_on level.back  # Powrót: the question
 screenshot "$WORK/exit-4-question.png"
-matches_render "$WORK/exit-4-question.png" "$MAIN_CROP" "$RENDERS/06-question-1.bmp" || fail=1
-click_window 40 300 0.1      # over the question's background
-click_window 226 230         # Nie: back to the level selection
-click_window 208 412         # Powrót: the menu
-click_window 501 229         # Wyjście: the exit question
+check matches_render "$WORK/exit-4-question.png" "$MAIN_CROP" "$RENDERS/06-question-1.bmp"
+click_on question.background 0.1  # over the question's background
+click_on question.no  # Nie: back to the level selection
+click_on levels.back  # Powrót: the menu
+click_on menu.exit  # Wyjście: the exit question
 screenshot "$WORK/exit-5-question.png"
 # The exit question, centred on the screen, before its answer.
-matches_render "$WORK/exit-5-question.png" "352x169+336+299" "$RENDERS/11-exit.bmp" || fail=1
+check matches_render "$WORK/exit-5-question.png" "352x169+336+299" "$RENDERS/11-exit.bmp"
 echo "screens failed: $fail"
-click_screen 432 384 0.5     # Tak
+click_on exit.yes 0.5
 for _ in $(seq 50); do kill -0 $GAME_PID 2>/dev/null || break; sleep 0.1; done
 if kill -0 $GAME_PID 2>/dev/null; then
   echo "FAIL: the game is still running after Tak"

@@ -13,40 +13,39 @@ export GAME_AUDIO=1
 status=0
 drive_game "$1" <<'STEPS' || status=$?
 fail=0
-check() { if "$@"; then echo "ok: $*"; else echo "FAIL: $*"; fail=1; fi; }
 config_is() { cmp -s "$WORK/install/DATA/Config.cfg" <(printf "$1"); }
 background() { xdotool mousemove $((WIN_X + 300)) $((WIN_Y + 330)); sleep 0.3; }
 
 from=$(audio_bytes); sleep 2
 check is_loud "$from"                       # random music from the start
 
-click_window 516 126                        # Opcje
+click_on menu.options
 background
 screenshot "$WORK/options-1-menu.png"
-matches_render "$WORK/options-1-menu.png" "$MAIN_CROP" "$RENDERS/09-options.bmp" || fail=1
-click_window 175 90                         # Brak Muzyki
-click_window 75 414 1                       # OK
+check matches_render "$WORK/options-1-menu.png" "$MAIN_CROP" "$RENDERS/09-options.bmp"
+click_on options.no-music
+click_on options.ok 1
 check config_is '1\r\n0\r\n0\r\n0\r\n1\r\n'
 from=$(audio_bytes); sleep 1.5
 check is_quiet "$from"                      # the music has stopped
 
-click_window 516 126                        # Opcje
-click_window 210 194                        # Odtwarzane osobno
-click_window 331 250                        # right arrow
-click_window 331 250                        # right arrow
+click_on menu.options
+click_on options.single-track
+click_on options.next-track
+click_on options.next-track
 background
 screenshot "$WORK/options-2-track-3.png"
-click_window 75 414 1                       # OK
+click_on options.ok 1
 check config_is '0\r\n0\r\n1\r\n3\r\n1\r\n'
 from=$(audio_bytes); sleep 2
 check is_loud "$from"                       # track 3 plays
 
-click_window 516 126                        # Opcje
-click_window 160 146                        # Losowo
-click_window 405 146                        # Wyłączone
-click_window 460 408 1                      # anuluj
+click_on menu.options
+click_on options.random
+click_on options.effects-off
+click_on options.cancel 1
 check config_is '0\r\n0\r\n1\r\n3\r\n1\r\n'
-click_window 516 126                        # Opcje again: the previous choice is back
+click_on menu.options  # Opcje again: the previous choice is back
 background
 screenshot "$WORK/options-3-after-cancel.png"
 changed=$(changed_pixels "$WORK/options-2-track-3.png" "$WORK/options-3-after-cancel.png" "$MAIN_CROP")

@@ -25,19 +25,19 @@ drive_game "$1" <<'STEPS' || status=$?
 fail=0
 # The game reads the registry file afresh for every table it shows.
 cp "$SCORES_FILE" "$WORK/install/home/tramvel/user.reg"
-screen_matches_render "$WORK/reset-1-menu.png" "$MAIN_CROP" "$RENDERS/02-menu.bmp" || fail=1
-click_window 508 83          # Wyniki
-click_window 280 78          # the right arrow: the medium table
-click_window 375 343 0.6     # Skasuj wyniki: the dialog, centred on the screen
-screen_matches_render "$WORK/reset-2-question.png" "334x151+345+308" "$RENDERS/12-reset-question.bmp" || fail=1
-click_screen 443 401 0.6     # Tak
+check screen_matches_render "$WORK/reset-1-menu.png" "$MAIN_CROP" "$RENDERS/02-menu.bmp"
+click_on menu.scores
+click_on scores.right-arrow  # the right arrow: the medium table
+click_on scores.reset 0.6  # Skasuj wyniki: the dialog, centred on the screen
+check screen_matches_render "$WORK/reset-2-question.png" "334x151+345+308" "$RENDERS/12-reset-question.bmp"
+click_on reset.yes 0.6
 xdotool mousemove 270 542    # over the score screen's background
 sleep 0.3
-screen_matches_render "$WORK/reset-3-notice.png" "334x151+345+308" "$RENDERS/14-reset-notice.bmp" || fail=1
-click_screen 512 402 0.6     # OK
+check screen_matches_render "$WORK/reset-3-notice.png" "334x151+345+308" "$RENDERS/14-reset-notice.bmp"
+click_on reset.ok 0.6
 xdotool mousemove 270 542
 sleep 0.3
-screen_matches_render "$WORK/reset-4-scores.png" "$MAIN_CROP" "$RENDERS/13-scores-medium-reset.bmp" || fail=1
+check screen_matches_render "$WORK/reset-4-scores.png" "$MAIN_CROP" "$RENDERS/13-scores-medium-reset.bmp"
 kill $GAME_PID
 wait $GAME_PID 2>/dev/null || true
 reg="$WORK/install/home/tramvel/user.reg"

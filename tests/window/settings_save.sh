@@ -36,7 +36,7 @@ shoot_options() {
     xdotool search --onlyvisible --name "^Tramvel 2.0$" > /dev/null 2>&1 && break
     sleep 0.2
   done
-  click_window 500 125 0.8     # Opcje
+  click_on menu.options 0.8
   local previous=$WORK/previous.png
   import -window root -crop 564x443+$WIN_X+$WIN_Y +repage "$previous"
   for _ in $(seq 20); do

@@ -23,6 +23,7 @@ cat > "$WORK/drive.sh" <<'STEPS'
 #!/usr/bin/env bash
 set -euo pipefail
 dist=$1 WORK=$2 source_dir=$3 renders=$4
+source "$source_dir/tests/window/lib.bash"
 export HOME="$WORK/home" XDG_DATA_HOME="$WORK/home/.local/share" XDG_CONFIG_HOME="$WORK/home/.config"
 export ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy
 prefix="$XDG_DATA_HOME/tramvel"
@@ -46,12 +47,6 @@ wait_window() {
   WX=$X WY=$Y WID=$id
   sleep 0.5
 }
-click_at() {
-  xdotool mousemove "$(($1 - 2))" "$2"; sleep 0.1
-  xdotool mousemove "$1" "$2"; sleep 0.1
-  xdotool click 1; sleep "${3:-0.5}"
-}
-click() { click_at "$((WX + $1))" "$((WY + $2))" "${3:-0.5}"; }
 shot() { import -window root "$WORK/setup-$1.png"; }
 # The window's client area on screen against the headless render of the page.
 same_as_render() {
@@ -74,22 +69,22 @@ setup_pid=$!
 wait_window "^Tramvel 2.0 - instalator$"
 shot 1-welcome
 same_as_render 1-welcome
-click 424 412                       # Dalej: the folder page
+click_on setup.next 0.5  # Dalej: the folder page
 shot 2-folder
-click 468 163 1                     # Przeglądaj: the folder browser
+click_on setup.browse 1  # Przeglądaj: the folder browser
 wait_window "^Wybierz folder$"
 shot 3-browser
-click 284 340                       # Anuluj
+click_on browser.cancel 0.5
 wait_window "^Tramvel 2.0 - instalator$"
-click 424 412                       # Dalej: the ready page
+click_on setup.next 0.5  # Dalej: the ready page
 shot 4-ready
 same_as_render 4-ready
-click 544 410                       # Zakończ: the quit question
+click_on setup.finish 0.5  # Zakończ: the quit question
 wait_window " pewny"
 shot 5-question
-click 196 110                       # Nie
+click_on setup-question.no 0.5
 wait_window "^Tramvel 2.0 - instalator$"
-click 424 412 0.6                   # Dalej: copying starts
+click_on setup.next 0.6  # Dalej: copying starts
 shot 6-copying
 for _ in $(seq 300); do grep -qF "$key" "$prefix/system.reg" 2>/dev/null && break; sleep 0.1; done
 sleep 1
@@ -102,7 +97,7 @@ grep -qF '"Install"=dword:00000001' "$prefix/system.reg" || fail "no Install val
 while read -r file; do [[ -f $installed/$file ]] || fail "$file was not installed"; done < "$WORK/files.txt"
 [[ ! -e $package/Dane && ! -e $package/Pliki.txt && ! -e $package/TrvlSetup ]] || fail "the package was not removed"
 
-click 544 410 1                     # Zakończ: shortcut, game, end
+click_on setup.finish 1  # Zakończ: shortcut, game, end
 wait_gone "$setup_pid" || fail "the installer did not end"
 launcher="$HOME/Desktop/Tramvel 2.0.desktop"
 [[ -x $launcher ]] || fail "no executable desktop launcher"
@@ -127,13 +122,13 @@ uninstall_pid=$!
 wait_window "^Tramvel 2.0 - instalator$"
 shot 9-uninstall-welcome
 same_as_render 9-uninstall-welcome
-click 424 412 0.2                   # Dalej
+click_on setup.next 0.2
 shot 10-uninstall-removing
 for _ in $(seq 300); do [[ -e $installed/DATA ]] || break; sleep 0.1; done
 sleep 1
 shot 11-uninstall-done
 same_as_render 11-uninstall-done
-click 544 410 1                     # Zakończ
+click_on setup.finish 1
 wait_gone "$uninstall_pid" || fail "the uninstaller did not end"
 
 while read -r file; do [[ ! -e $installed/$file ]] || fail "$file is still installed"; done < "$WORK/files.txt"

@@ -7,12 +7,12 @@ set -euo pipefail
 source "$(dirname "$0")/lib.bash"
 
 drive_game "$1" <<'STEPS' || { cat "$WORK/drive.log"; exit 1; }
-click_window 508 83          # Wyniki
-click_window 375 343 0.6     # Skasuj wyniki: the dialog takes the keyboard
-click_screen 580 400 0.6     # Nie
-click_window 218 342         # Powrót: the menu
-click_window 488 45          # Nowa Gra
-click_window 210 108 0.6     # Łatwy
+click_on menu.scores
+click_on scores.reset 0.6    # the dialog takes the keyboard
+click_on reset.no 0.6
+click_on scores.back
+click_on menu.new-game
+click_on levels.easy 0.6
 screenshot "$WORK/typed-before.png"
 # The vowels and J: every easy word has one of them inside (OPCJE has only J),
 # and nine misses cannot end a game.

@@ -6,7 +6,7 @@
 #include <wincodec.h>
 
 #include "platform/gfx/picture.h"
-#include "platform/gfx/win32/com.h"
+#include "platform/sys/win32/com.h"
 #include "platform/sys/readable_file.h"
 
 namespace gfx::decoder {
@@ -21,20 +21,20 @@ std::string quoted(const std::string& name) { return "\"" + name + "\""; }
 }  // namespace
 
 Bitmap decodeBytes(std::span<const std::uint8_t> bytes, PictureKind kind, const std::string& name) {
-  const win32::ComScope com;
+  const sys::win32::ComScope com(COINIT_MULTITHREADED);
   if (!com.usable()) fail(name, "COM");
-  win32::ComPtr<IWICImagingFactory> factory;
+  sys::win32::ComPtr<IWICImagingFactory> factory;
   if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
                               factory.putVoid())))
     fail(name, "WIC");
-  win32::ComPtr<IWICStream> stream;
+  sys::win32::ComPtr<IWICStream> stream;
   if (FAILED(factory->CreateStream(stream.put())) ||
       FAILED(stream->InitializeFromMemory(const_cast<BYTE*>(bytes.data()), static_cast<DWORD>(bytes.size()))))
     fail(name, "strumień");
   // The decoder the header chose, not one the system guesses.
   const GUID& format = kind == PictureKind::Jpeg ? GUID_ContainerFormatJpeg : GUID_ContainerFormatBmp;
-  win32::ComPtr<IWICBitmapDecoder> decoder;
-  win32::ComPtr<IWICBitmapFrameDecode> frame;
+  sys::win32::ComPtr<IWICBitmapDecoder> decoder;
+  sys::win32::ComPtr<IWICBitmapFrameDecode> frame;
   if (FAILED(factory->CreateDecoder(format, nullptr, decoder.put())) ||
       FAILED(decoder->Initialize(stream.get(), WICDecodeMetadataCacheOnDemand)) ||
       FAILED(decoder->GetFrame(0, frame.put())))
@@ -43,7 +43,7 @@ Bitmap decodeBytes(std::span<const std::uint8_t> bytes, PictureKind kind, const 
   if (FAILED(frame->GetSize(&width, &height)) || width == 0 || height == 0) fail(name, "rozmiar");
   if (width > kMaxPictureSide || height > kMaxPictureSide)
     throw PictureError("Obrazek " + quoted(name) + " jest za duży.");
-  win32::ComPtr<IWICBitmapSource> converted;
+  sys::win32::ComPtr<IWICBitmapSource> converted;
   if (FAILED(WICConvertBitmapSource(GUID_WICPixelFormat32bppBGR, frame.get(), converted.put())))
     fail(name, "konwersja");
   Bitmap out(static_cast<int>(width), static_cast<int>(height));

@@ -13,6 +13,7 @@
 
 #include "platform/sys/cp1250.h"
 #include "platform/sys/utf8_path.h"
+#include "platform/sys/win32/com.h"
 #include "platform/sys/win32/wide.h"
 
 namespace fs = std::filesystem;
@@ -27,39 +28,6 @@ std::optional<fs::path> knownFolder(REFKNOWNFOLDERID id) {
   CoTaskMemFree(text);
   return out;
 }
-
-// COM for the calling thread while it lives, when nobody set it up before.
-class ComScope {
- public:
-  ComScope() : result_(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE)) {}
-  ~ComScope() {
-    if (SUCCEEDED(result_)) CoUninitialize();
-  }
-  ComScope(const ComScope&) = delete;
-  ComScope& operator=(const ComScope&) = delete;
-  // Another model set up earlier on this thread serves as well.
-  bool usable() const { return SUCCEEDED(result_) || result_ == RPC_E_CHANGED_MODE; }
-
- private:
-  HRESULT result_;
-};
-
-template <class T>
-class ComPtr {
- public:
-  ComPtr() = default;
-  ~ComPtr() {
-    if (p_) p_->Release();
-  }
-  ComPtr(const ComPtr&) = delete;
-  ComPtr& operator=(const ComPtr&) = delete;
-  T* operator->() const { return p_; }
-  T** put() { return &p_; }
-  void** putVoid() { return reinterpret_cast<void**>(&p_); }
-
- private:
-  T* p_ = nullptr;
-};
 
 // One argument of a command line, quoted the way the C runtime splits it.
 std::wstring quotedArgument(const std::wstring& text) {
@@ -89,9 +57,9 @@ std::optional<fs::path> applicationsFolder() { return knownFolder(FOLDERID_Progr
 bool saveShellLink(const ShellLink& link, const fs::path& file) {
   std::error_code made;
   fs::create_directories(file.parent_path(), made);
-  const ComScope com;
+  const win32::ComScope com(COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
   if (!com.usable()) return false;
-  ComPtr<IShellLinkW> shellLink;
+  win32::ComPtr<IShellLinkW> shellLink;
   if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW, shellLink.putVoid())))
     return false;
   const std::wstring description = win32::wideFromCp1250(link.description);
@@ -100,7 +68,7 @@ bool saveShellLink(const ShellLink& link, const fs::path& file) {
       FAILED(shellLink->SetDescription(description.c_str())))
     return false;
   if (!link.icon.empty() && FAILED(shellLink->SetIconLocation(link.icon.c_str(), 0))) return false;
-  ComPtr<IPersistFile> persist;
+  win32::ComPtr<IPersistFile> persist;
   if (FAILED(shellLink->QueryInterface(IID_IPersistFile, persist.putVoid()))) return false;
   return SUCCEEDED(persist->Save(file.c_str(), TRUE));
 }

@@ -1,16 +1,17 @@
 #pragma once
 // COM for the calling thread while one object lives, and owning pointers to
-// COM objects. Pictures are decoded on several threads; each call sets up
-// COM for its own thread (cheap when it is set up already).
+// COM objects. Each call that needs COM sets it up for its own thread (cheap
+// when it is set up already): pictures are decoded on several threads, in
+// the multithreaded model; the shell's links want a single-threaded apartment.
 #include <objbase.h>
 
 #include <utility>
 
-namespace gfx::win32 {
+namespace sys::win32 {
 
 class ComScope {
  public:
-  ComScope() : result_(CoInitializeEx(nullptr, COINIT_MULTITHREADED)) {}
+  explicit ComScope(DWORD model) : result_(CoInitializeEx(nullptr, model)) {}
   ~ComScope() {
     if (SUCCEEDED(result_)) CoUninitialize();
   }
@@ -42,4 +43,4 @@ class ComPtr {
   T* p_ = nullptr;
 };
 
-}  // namespace gfx::win32
+}  // namespace sys::win32

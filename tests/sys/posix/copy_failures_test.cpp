@@ -18,7 +18,7 @@ using Tree = std::map<std::string, std::string>;
 
 namespace {
 
-class Files : public testing::Test {
+class Copies : public testing::Test {
  protected:
   TempFolder tmp;
   sys::Folder dir{tmp.path()};
@@ -26,7 +26,7 @@ class Files : public testing::Test {
 
 // A disk that fills up in the middle of a copy: the target stays as it was,
 // or absent, never half-written, and the reason is told.
-TEST_F(Files, CopyThatCannotBeWrittenWholeLeavesNoPartOfIt) {
+TEST_F(Copies, CopyThatCannotBeWrittenWholeLeavesNoPartOfIt) {
   tmp.touch("duzy.bin", std::string(256 * 1024, 'x'));
   tmp.touch("stary.bin", "stary");
   sys::CopyFailure failure;
@@ -44,7 +44,7 @@ TEST_F(Files, CopyThatCannotBeWrittenWholeLeavesNoPartOfIt) {
   EXPECT_EQ(tmp.snapshot().at("stary.bin"), "stary");
 }
 
-TEST_F(Files, CopyTakesTheSourcesPermissionsAndReplacesALinkNotItsTarget) {
+TEST_F(Copies, CopyTakesTheSourcesPermissionsAndReplacesALinkNotItsTarget) {
   tmp.touch("program", "#!");
   tmp.touch("inny.txt", "cudzy");
   fs::permissions(tmp.path() / "program", fs::perms::owner_all | fs::perms::group_read);

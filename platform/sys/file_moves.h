@@ -13,7 +13,7 @@ bool renameNoReplace(const std::filesystem::path& from, const std::filesystem::p
 // Gives an entry a new name that differs from its old one only in letter case.
 bool changeNameCase(const std::filesystem::path& from, const std::filesystem::path& to);
 
-// Copies a regular file over `to`, replacing it when it exists.
-bool copyReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
+// Something of that name is there, a link pointing nowhere included.
+bool entryExists(const std::filesystem::path& p);
 
 }  // namespace sys

@@ -15,12 +15,13 @@
 namespace fs = std::filesystem;
 
 namespace sys {
-namespace {
 
 bool entryExists(const fs::path& p) {
   std::error_code ec;
   return fs::exists(fs::symlink_status(p, ec));
 }
+
+namespace {
 
 // The last component of a Windows path, as written (CP1250).
 std::string_view lastComponent(std::string_view path) {

@@ -9,14 +9,6 @@
 namespace fs = std::filesystem;
 
 namespace sys {
-namespace {
-
-bool entryExists(const fs::path& p) {
-  std::error_code ec;
-  return fs::exists(fs::symlink_status(p, ec));
-}
-
-}  // namespace
 
 bool renameNoReplace(const fs::path& from, const fs::path& to) {
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
@@ -43,11 +35,6 @@ bool changeNameCase(const fs::path& from, const fs::path& to) {
   std::error_code ec;
   fs::rename(from, to, ec);
   return !ec;
-}
-
-bool copyReplacing(const fs::path& from, const fs::path& to) {
-  std::error_code ec;
-  return fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec) && !ec;
 }
 
 }  // namespace sys

@@ -36,9 +36,4 @@ bool changeNameCase(const std::filesystem::path& from, const std::filesystem::pa
   return false;
 }
 
-// The C++ library's copy_file refuses to replace a file on Windows.
-bool copyReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
-  return CopyFileW(from.c_str(), to.c_str(), FALSE) != 0;
-}
-
 }  // namespace sys

@@ -17,9 +17,10 @@
 namespace media {
 namespace {
 
-// Samples per mixing buffer: about 23 ms at 44.1 kHz, short enough that a
-// hover sound follows the pointer.
-constexpr int kBufferSamples = 1024;
+// Samples per buffer of the mixer, which plays only music: about 93 ms at
+// 44.1 kHz, so a playing track wakes the program about eleven times a second.
+// The interface sounds have a short buffer of their own (EffectsOutput).
+constexpr int kBufferSamples = 4096;
 
 // The General MIDI soundfont for FluidSynth: the system's chosen default, the
 // TimGM6mb font we depend on, or any other installed one.
@@ -44,9 +45,9 @@ AudioDevice::~AudioDevice() {
   worker_.reset();
   if (opening_ && outcome_ && !*outcome_) started_ = open_ = true;
   if (!started_) return;
+  effects_.close();
   if (open_) {
     Mix_HaltMusic();
-    Mix_HaltChannel(-1);
     Mix_CloseAudio();
   }
   Mix_Quit();
@@ -116,23 +117,34 @@ bool AudioDevice::ready() {
   return true;
 }
 
-void AudioDevice::claimChannels() {
-  // Every channel belongs to a player; none is handed out as "any free one".
-  const int channels = static_cast<int>(channelTaken_.size());
-  Mix_AllocateChannels(channels);
-  Mix_ReserveChannels(channels);
-}
-
 void AudioDevice::open() {
   if (open_) return;
   if (started_) {
     // Back from a rest: the driver chosen the first time is still set.
     if (Mix_OpenAudioDevice(kFrequency, AUDIO_S16SYS, kChannels, kBufferSamples, nullptr, 0) != 0)
       throw DeviceError(std::string("no sound device can be opened (") + Mix_GetError() + ")");
-    claimChannels();
     open_ = true;
     return;
   }
+  start();
+}
+
+void AudioDevice::openEffects() {
+  // The first sound of all starts the sound system (which opens the mixer
+  // too); after a rest only the effects' own output opens again.
+  if (!started_) start();
+  if (effects_.isOpen()) return;
+  try {
+    effects_.open();
+  } catch (const DeviceError&) {
+    // A driver with a single device (the silent one) has given it to the
+    // music: the sounds are mixed into that.
+    open();
+    effects_.attachToMixer();
+  }
+}
+
+void AudioDevice::start() {
   std::optional<std::string> failure;
   if (opening_) {
     // A sound that cannot wait for the post: the worker's open is waited for.
@@ -155,17 +167,19 @@ void AudioDevice::open() {
     Mix_Quit();
     throw DeviceError("no sound device can be opened (" + *failure + ")");
   }
-  claimChannels();
+  Mix_AllocateChannels(0);  // the mixer plays only music
   started_ = true;
   open_ = true;
 }
 
 bool AudioDevice::closeIfSilent() {
-  if (!open_) return true;
-  if (musicTaken_ || Mix_Playing(-1) > 0) return false;
-  Mix_CloseAudio();
-  open_ = false;
-  return true;
+  if (!effects_.anyPlaying()) effects_.close();
+  // Sounds riding on the mixer keep it open.
+  if (open_ && !musicTaken_ && !effects_.isOpen()) {
+    Mix_CloseAudio();
+    open_ = false;
+  }
+  return !open_ && !effects_.isOpen();
 }
 
 AudioDevice::Channel AudioDevice::acquireChannel() {
@@ -173,7 +187,7 @@ AudioDevice::Channel AudioDevice::acquireChannel() {
   const int index = static_cast<int>(free - channelTaken_.begin());
   if (free == channelTaken_.end()) {
     channelTaken_.push_back(true);
-    if (open_) claimChannels();
+    effects_.setChannels(channelTaken_.size());
   } else {
     *free = true;
   }
@@ -181,7 +195,7 @@ AudioDevice::Channel AudioDevice::acquireChannel() {
 }
 
 void AudioDevice::release(int channel) noexcept {
-  if (open_) Mix_HaltChannel(channel);
+  effects_.halt(static_cast<std::size_t>(channel));
   channelTaken_[static_cast<std::size_t>(channel)] = false;
 }
 
@@ -207,13 +221,15 @@ AudioDevice::Channel::~Channel() {
   if (owner_) owner_->release(index_);
 }
 
-void AudioDevice::Channel::wake() { owner_->open(); }
+void AudioDevice::Channel::wake() { owner_->openEffects(); }
 
-bool AudioDevice::Channel::playing() const { return owner_->open_ && Mix_Playing(index_) > 0; }
-
-void AudioDevice::Channel::halt() {
-  if (owner_->open_) Mix_HaltChannel(index_);
+void AudioDevice::Channel::play(EffectsOutput::Samples pcm, std::size_t from) {
+  owner_->effects_.play(static_cast<std::size_t>(index_), std::move(pcm), from);
 }
+
+bool AudioDevice::Channel::playing() const { return owner_->effects_.playing(static_cast<std::size_t>(index_)); }
+
+void AudioDevice::Channel::halt() { owner_->effects_.halt(static_cast<std::size_t>(index_)); }
 
 AudioDevice::Music::Music(Music&& other) noexcept : owner_(std::exchange(other.owner_, nullptr)) {}
 

@@ -1,6 +1,9 @@
 #pragma once
-// The sound output all players share. The application creates one AudioDevice
-// and hands it to every media::Player; it must outlive them. Nothing is opened
+// The sound output all players share: SDL_mixer with a long buffer for the
+// music, and a short-buffered output of our own for the wave sounds, so that
+// music alone wakes the program rarely and a hover sound still follows the
+// pointer. The application creates one AudioDevice and hands it to every
+// media::Player; it must outlive them. Nothing is opened
 // until a sound first starts (opening a file only reads it), so a run that
 // never plays anything never touches the sound card. The first open of the
 // sound system can be slow (drivers probed, a soundfont found): a program may
@@ -8,8 +11,8 @@
 // program's own start; players that must not wait for it ask ready(), and the
 // owner hears when it is there (the worker posts to the owner's thread).
 // Once the sounds have ended the owner may let the device rest
-// (closeIfSilent): the card's stream closes, so no mixing thread wakes the
-// idle program, and the next sound opens it again.
+// (closeIfSilent): the card's streams close, so no mixing thread wakes the
+// idle program, and the next sound opens them again.
 //
 // Without a sound card SDL's dummy or disk driver stands in (the environment
 // variable SDL_AUDIODRIVER chooses); when no driver at all can be opened,
@@ -20,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/media/effects_output.h"
 #include "platform/sys/worker.h"
 
 namespace media {
@@ -36,7 +40,9 @@ class AudioDevice {
   AudioDevice(const AudioDevice&) = delete;
   AudioDevice& operator=(const AudioDevice&) = delete;
 
-  bool isOpen() const { return open_; }
+  // Either output is open: the music's (the mixer) or the effects'.
+  bool isOpen() const { return open_ || effects_.isOpen(); }
+  bool musicOpen() const { return open_; }
 
   // Starts opening the sound system on a worker thread. Call it once the
   // window system is up: SDL starts its subsystems one at a time. When the
@@ -59,9 +65,13 @@ class AudioDevice {
     Channel& operator=(const Channel&) = delete;
     ~Channel();
     int index() const { return index_; }
-    // Opens the device (waiting for a background open) or wakes it from its
-    // rest; call before a sound is loaded or started on the channel.
+    // Opens the effects' output (starting the sound system, or waiting for
+    // a background start) or wakes it from its rest; call before a sound
+    // starts on the channel.
     void wake();
+    // Plays `pcm` (in the device's format) from byte `from`, replacing the
+    // channel's sound.
+    void play(EffectsOutput::Samples pcm, std::size_t from);
     // Safe while the device rests: nothing plays then.
     bool playing() const;
     void halt();
@@ -94,15 +104,18 @@ class AudioDevice {
   Channel acquireChannel();
   Music acquireMusic();
 
-  // Closes the card's stream when no sound plays and no MIDI is open (a
-  // paused track must keep its place); players keep their sounds and channels
-  // for the next one. True when the device is closed afterwards.
+  // Closes the effects' output when no sound plays on it, and the music's
+  // when no MIDI is open (a paused track must keep its place); players keep
+  // their sounds and channels for the next one. True when both are closed
+  // afterwards.
   bool closeIfSilent();
 
  private:
+  // The mixer, for music; open() starts the sound system first if need be.
   void open();
+  void openEffects();
+  void start();
   void release(int channel) noexcept;
-  void claimChannels();
 
   void backgroundOpenEnded();
 
@@ -115,7 +128,8 @@ class AudioDevice {
   sys::Lifetime lifetime_;
   std::unique_ptr<sys::Worker> worker_;
   bool started_ = false;  // the audio subsystem and the mixer's decoders are up
-  bool open_ = false;
+  bool open_ = false;  // the mixer
+  EffectsOutput effects_;
   std::vector<bool> channelTaken_;
   bool musicTaken_ = false;
 };

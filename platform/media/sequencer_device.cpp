@@ -76,7 +76,7 @@ void SequencerDevice::stop() {
 
 void SequencerDevice::rewind() {
   waiting_ = false;
-  if (audio_->isOpen()) Mix_HaltMusic();
+  if (audio_->musicOpen()) Mix_HaltMusic();
   paused_ = false;
   clock_.freeze(0);
 }

@@ -1,72 +1,61 @@
 #include "platform/media/wave_device.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <string>
 
 #include "platform/media/device_error.h"
+#include "platform/media/sound_format.h"
 
 namespace media {
+namespace {
 
-void WaveDevice::FreeChunk::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+constexpr std::size_t kFrameBytes = AudioDevice::kChannels * sizeof(std::int16_t);
+
+EffectsOutput::Samples readWave(const std::filesystem::path& file) {
+  SDL_AudioSpec spec{};
+  Uint8* bytes = nullptr;
+  Uint32 length = 0;
+  if (!SDL_LoadWAV(file.c_str(), &spec, &bytes, &length))
+    throw DeviceError(std::string("the sound cannot be read (") + SDL_GetError() + ")");
+  std::vector<std::uint8_t> pcm(bytes, bytes + length);
+  SDL_FreeWAV(bytes);
+  return std::make_shared<const std::vector<std::uint8_t>>(
+      toDeviceFormat(std::move(pcm), spec.format, spec.channels, spec.freq));
+}
+
+}  // namespace
 
 WaveDevice::WaveDevice(AudioDevice& audio, const std::filesystem::path& file)
-    : channel_(audio.acquireChannel()) {
-  // The mixer converts a file to the device's format as it reads it, so the device opens first.
-  channel_.wake();
-  sound_.reset(Mix_LoadWAV(file.c_str()));
-  if (!sound_) throw DeviceError(std::string("the sound cannot be read (") + Mix_GetError() + ")");
-  int frequency = 0, channels = 0;
-  Uint16 format = 0;
-  Mix_QuerySpec(&frequency, &format, &channels);
-  measure(sound_->alen, frequency, SDL_AUDIO_BITSIZE(format) / 8 * channels);
+    : channel_(audio.acquireChannel()), pcm_(readWave(file)) {
+  measure();
 }
 
 WaveDevice::WaveDevice(AudioDevice& audio, std::shared_ptr<const std::vector<std::uint8_t>> pcm)
     : channel_(audio.acquireChannel()), pcm_(std::move(pcm)) {
-  // The mixer wants at least one frame.
-  if (pcm_->empty()) pcm_ = std::make_shared<const std::vector<std::uint8_t>>(AudioDevice::kChannels * 2);
-  // Already in the mixer's format, which the device is opened with unchanged:
-  // nothing here needs the device, which may still be opening.
-  measure(pcm_->size(), AudioDevice::kFrequency, AudioDevice::kChannels * 2);
+  measure();
 }
 
-void WaveDevice::measure(std::size_t bytes, int frequency, int frameBytes) {
-  frequency_ = frequency;
-  frameBytes_ = frameBytes;
-  const auto frames = static_cast<Millis>(bytes / static_cast<std::size_t>(frameBytes_));
-  length_ = (frames * 1000 + frequency / 2) / frequency;
+void WaveDevice::measure() {
+  const auto frames = static_cast<Millis>(pcm_->size() / kFrameBytes);
+  length_ = (frames * 1000 + AudioDevice::kFrequency / 2) / AudioDevice::kFrequency;
 }
 
 void WaveDevice::playFrom(Millis at) {
-  tail_.reset();
   clock_.freeze(std::clamp<Millis>(at, 0, length_));
   play();
 }
 
 void WaveDevice::play() {
   channel_.wake();
-  if (!sound_) {
-    // The mixer only reads the samples it is given.
-    sound_.reset(Mix_QuickLoad_RAW(const_cast<Uint8*>(pcm_->data()), static_cast<Uint32>(pcm_->size())));
-    if (!sound_) throw DeviceError(std::string("the sound cannot be played (") + Mix_GetError() + ")");
-  }
   const Millis now = SDL_GetTicks64();
   if (clock_.running() && channel_.playing()) return;
+  // From the start, or on from where a stop left it: whole frames.
   const Millis from = std::min(clock_.elapsed(now), length_);
-  Mix_Chunk* chunk = sound_.get();
-  if (from > 0) {
-    // Resuming after a stop: play the rest of the decoded sound, whole frames.
-    const Uint32 offset = std::min<Uint32>(
-        static_cast<Uint32>(from * frequency_ / 1000 * frameBytes_), sound_->alen);
-    tail_.reset(Mix_QuickLoad_RAW(sound_->abuf + offset, sound_->alen - offset));
-    if (!tail_) throw DeviceError(std::string("the sound cannot be played (") + Mix_GetError() + ")");
-    chunk = tail_.get();
-  }
-  if (Mix_PlayChannel(channel_.index(), chunk, 0) < 0)
-    throw DeviceError(std::string("the sound cannot be played (") + Mix_GetError() + ")");
+  const std::size_t offset =
+      std::min(static_cast<std::size_t>(from) * AudioDevice::kFrequency / 1000 * kFrameBytes, pcm_->size());
+  channel_.play(pcm_, offset);
   clock_.freeze(from);
   clock_.start(now);
 }
@@ -79,13 +68,12 @@ void WaveDevice::stop() {
 
 void WaveDevice::rewind() {
   channel_.halt();
-  tail_.reset();
   clock_.freeze(0);
 }
 
 Millis WaveDevice::position() const {
   if (!clock_.running()) return clock_.elapsed(0);
-  // The mixer has finished the sound: it is at its end, whatever the clock says.
+  // The output has finished the sound: it is at its end, whatever the clock says.
   if (!channel_.playing()) return length_;
   return std::min<Millis>(clock_.elapsed(SDL_GetTicks64()), length_);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// A WAV file, decoded whole into the mixer's format when it is opened and
-// played on the player's own mixer channel.
+// A WAV file, decoded whole into the device's format when it is opened and
+// played on the player's own channel of the effects' output.
 #include <filesystem>
 #include <cstddef>
 #include <cstdint>
@@ -11,15 +11,13 @@
 #include "platform/media/device.h"
 #include "platform/media/play_clock.h"
 
-struct Mix_Chunk;
-
 namespace media {
 
 class WaveDevice final : public Device {
  public:
   // Throws DeviceError with the reason when the file cannot be decoded.
   WaveDevice(AudioDevice& audio, const std::filesystem::path& file);
-  // Sound already decoded into the mixer's format (AudioDevice::kFrequency,
+  // Sound already decoded into the device's format (AudioDevice::kFrequency,
   // 16-bit, AudioDevice::kChannels), as a video's sound track is. Needs no
   // open device until it plays.
   WaveDevice(AudioDevice& audio, std::shared_ptr<const std::vector<std::uint8_t>> pcm);
@@ -34,21 +32,10 @@ class WaveDevice final : public Device {
   Millis position() const override;
 
  private:
-  struct FreeChunk {
-    void operator()(Mix_Chunk* chunk) const;
-  };
-  using Chunk = std::unique_ptr<Mix_Chunk, FreeChunk>;
+  void measure();
 
-  // Declared first so it is released last, after the chunks stop playing on it.
   AudioDevice::Channel channel_;
-  std::shared_ptr<const std::vector<std::uint8_t>> pcm_;  // a sound given decoded; sound_ points into it
-  Chunk sound_;
-  // The rest of the sound from where a stop left it; points into sound_.
-  Chunk tail_;
-  void measure(std::size_t bytes, int frequency, int frameBytes);
-
-  int frequency_ = 0;
-  int frameBytes_ = 0;
+  EffectsOutput::Samples pcm_;
   Millis length_ = 0;
   PlayClock clock_;
 };

@@ -25,11 +25,12 @@ struct PlayEffectSoundTest : ::testing::Test {
 
   void SetUp() override { menu->EffectsOn = true; }
 
-  // Milliseconds of sound in the recording (16-bit stereo at 44100 Hz), read
-  // once the program has ended and the driver has written everything.
+  // Milliseconds of sound in the effects' recording (16-bit stereo at 44100
+  // Hz; the music writes output.raw), read once the program has ended and the
+  // driver has written everything.
   double soundingMillis() {
     h.reset();
-    std::ifstream in(installation.folder / "output.raw", std::ios::binary);
+    std::ifstream in(installation.folder / "output-effects.raw", std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), {}};
     std::size_t loud = 0;
     for (std::size_t i = 0; i + 4 <= bytes.size(); i += 4) {

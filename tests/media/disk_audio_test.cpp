@@ -89,20 +89,28 @@ class DiskAudioTest : public testing::Test {
     return sys::cp1250::fromUtf8((folder_.path() / name).string());
   }
 
-  // Waits until the output holds `seconds` from its first sound to its last,
-  // however long a busy machine takes to render it (a minute at most). The
-  // file is read as it grows.
+  // The two outputs write files of their own under the disk driver.
+  enum class Output { Effects, Music };
+  static const char* fileOf(Output o) { return o == Output::Music ? "output.raw" : "output-effects.raw"; }
+
+  // Waits until the music's output holds `seconds` from its first sound to
+  // its last, however long a busy machine takes to render it (a minute at
+  // most). The file is read as it grows; the verdict is checked after every
+  // block, since a driver rendering as fast as it can may write faster than
+  // this reads, and the file would then never seem to end.
   bool soundingReaches(double seconds) const {
     const auto wanted = static_cast<std::size_t>(seconds * kRate);
     const auto end = std::chrono::steady_clock::now() + 60s;
     std::size_t frames = 0, last = 0;
     std::optional<std::size_t> first;
-    std::ifstream in(folder_.path() / "output.raw", std::ios::binary);
+    std::ifstream in(folder_.path() / fileOf(Output::Music), std::ios::binary);
+    std::vector<char> block(64 * 1024);
     for (;;) {
-      char frame[4];
-      while (in.read(frame, sizeof frame)) {
+      in.read(block.data(), static_cast<std::streamsize>(block.size()));
+      const auto got = static_cast<std::size_t>(in.gcount()) / 4 * 4;
+      for (std::size_t at = 0; at < got; at += 4) {
         std::int16_t left;
-        std::memcpy(&left, frame, sizeof left);
+        std::memcpy(&left, block.data() + at, sizeof left);
         if (Recording::loud(left)) {
           if (!first) first = frames;
           last = frames + 1;
@@ -111,19 +119,20 @@ class DiskAudioTest : public testing::Test {
       }
       if (first && last - *first >= wanted) return true;
       if (std::chrono::steady_clock::now() > end) return false;
-      // Read on from the last whole frame once the driver has written more.
+      if (got == block.size()) continue;
+      // At the end for now: read on from the last whole frame once the driver has written more.
       in.clear();
-      in.seekg(static_cast<std::streamoff>(frames * sizeof frame));
-      if (!in.is_open()) in.open(folder_.path() / "output.raw", std::ios::binary);
+      in.seekg(static_cast<std::streamoff>(frames * 4));
+      if (!in.is_open()) in.open(folder_.path() / fileOf(Output::Music), std::ios::binary);
       std::this_thread::sleep_for(10ms);
     }
   }
 
-  // Closes the device, so the driver's file is complete, and reads it:
+  // Closes the device, so the driver's files are complete, and reads one:
   // 16-bit stereo at the device's rate.
-  Recording recording() {
+  Recording recording(Output heard = Output::Effects) {
     audio_.reset();
-    std::ifstream in(folder_.path() / "output.raw", std::ios::binary);
+    std::ifstream in(folder_.path() / fileOf(heard), std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), {}};
     Recording r;
     for (std::size_t i = 0; i + 4 <= bytes.size(); i += 4) {
@@ -191,7 +200,7 @@ TEST_F(DiskAudioTest, MidiIsHeard) {
     music.play();
     std::this_thread::sleep_for(700ms);
   }
-  EXPECT_GT(recording().soundingMillis(), 200);
+  EXPECT_GT(recording(Output::Music).soundingMillis(), 200);
 }
 
 // An idle program lets the device rest; the next sound opens it again. (The
@@ -269,7 +278,7 @@ TEST_P(MusicLevelTest, TrackIsLoudEnoughAndNeverClips) {
     music.play();
     ASSERT_TRUE(soundingReaches(5.5));
   }
-  const Recording r = recording();
+  const Recording r = recording(Output::Music);
   // The sounding stretch: from the first to the last sample above the noise floor.
   std::size_t first = 0, last = r.left.size();
   while (first < last && !Recording::loud(r.left[first])) ++first;
@@ -330,7 +339,7 @@ TEST_F(OpeningInBackgroundTest, MidiWaitsAtItsStartThenPlays) {
     EXPECT_LT(music.position(), 300) << "the track started when the device came, not when it was asked";
     std::this_thread::sleep_for(700ms);
   }
-  EXPECT_GT(recording().soundingMillis(), 200);
+  EXPECT_GT(recording(Output::Music).soundingMillis(), 200);
 }
 
 TEST_F(OpeningInBackgroundTest, VideoPicturesRunAndTheSoundJoinsWhereTheyStand) {

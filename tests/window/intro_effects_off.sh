@@ -17,10 +17,11 @@ for _ in $(seq 300); do
   sleep 0.1
 done
 sleep 0.3
-from=$(audio_bytes)
+from=$(audio_bytes) from_effects=$(audio_bytes audio-effects)
 check screen_matches_render "$WORK/effects-off-menu.png" "$MAIN_CROP" "$RENDERS/02-menu.bmp"
 sleep 1
 check is_quiet "$from"
+check is_quiet "$from_effects" audio-effects
 echo "steps failed: $fail"
 kill $GAME_PID
 STEPS

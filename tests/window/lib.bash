@@ -80,7 +80,8 @@ start_game() {
 # Starts the game of an installation folder made by start_game, as it is.
 launch_game() {
   local install=$1 log=$2
-  # GAME_AUDIO=1: the game's sound goes to $WORK/audio.raw through SDL's disk driver.
+  # GAME_AUDIO=1: the game's sound goes through SDL's disk driver to
+  # $WORK/audio.raw (music) and $WORK/audio-effects.raw (sounds, intro).
   if [ -n "${GAME_AUDIO:-}" ]; then
     export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$(dirname "$log")/audio.raw"
   fi
@@ -235,18 +236,26 @@ changed_pixels() {
 # The letter boxes of the easy level, in screen coordinates.
 BOXES_CROP="240x70+400+195"
 
-# The loudness (RMS, 0 to 1) of the game's sound output from byte $1 to its
-# current end: 16-bit stereo at 44.1 kHz, as the disk driver writes it.
-# A game that never opened its sound device has written no file: silence.
-audio_bytes() { stat -c %s "$WORK/audio.raw" 2> /dev/null || echo 0; }
+# The loudness (RMS, 0 to 1) of one of the game's sound outputs from byte $1
+# to its current end: 16-bit stereo at 44.1 kHz, as the disk driver writes it.
+# $2 names the output: audio (the music, default) or audio-effects (the
+# interface sounds and the intro). An output never opened has written no
+# file: silence. One opened again since byte $1 was read starts its file
+# afresh: then the whole file counts.
+audio_file() { echo "$WORK/${1:-audio}.raw"; }
+audio_bytes() { stat -c %s "$(audio_file "${1:-}")" 2> /dev/null || echo 0; }
 audio_level() {
-  [ -s "$WORK/audio.raw" ] || { echo 0; return; }
-  tail -c +"$(($1 + 1))" "$WORK/audio.raw" |
+  local file from=$1
+  file=$(audio_file "${2:-}")
+  [ -s "$file" ] || { echo 0; return; }
+  [ "$(audio_bytes "${2:-}")" -lt "$from" ] && from=0
+  tail -c +"$((from + 1))" "$file" |
     sox -t raw -r 44100 -e signed -b 16 -c 2 - -n stat 2>&1 | awk '/RMS +amplitude/ {print $3}'
 }
-# True when the level from byte $1 on is above (loud) or below (quiet) a threshold.
-is_loud() { awk -v l="$(audio_level "$1")" 'BEGIN { exit !(l > 0.01) }'; }
-is_quiet() { awk -v l="$(audio_level "$1")" 'BEGIN { exit !(l < 0.001) }'; }
+# True when the level from byte $1 on (of output $2) is above (loud) or below
+# (quiet) a threshold.
+is_loud() { awk -v l="$(audio_level "$@")" 'BEGIN { exit !(l > 0.01) }'; }
+is_quiet() { awk -v l="$(audio_level "$@")" 'BEGIN { exit !(l < 0.001) }'; }
 
 # One check of a test's steps: the command and its arguments, "ok" or "FAIL"
 # printed with them; a failure sets `fail`, which the steps report at the end.

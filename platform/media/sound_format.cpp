@@ -1,0 +1,31 @@
+#include "platform/media/sound_format.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <string>
+
+#include "platform/media/audio_device.h"
+#include "platform/media/device_error.h"
+
+namespace media {
+
+std::vector<std::uint8_t> toDeviceFormat(std::vector<std::uint8_t> pcm, std::uint16_t format, int channels, int rate) {
+  if (format == AUDIO_S16SYS && channels == AudioDevice::kChannels && rate == AudioDevice::kFrequency) return pcm;
+  // Converted whole, as the mixer converts what it loads, so that the length
+  // comes out as the file's.
+  SDL_AudioCVT cvt;
+  if (SDL_BuildAudioCVT(&cvt, format, static_cast<Uint8>(channels), rate, AUDIO_S16SYS, AudioDevice::kChannels,
+                        AudioDevice::kFrequency) < 0)
+    throw DeviceError(std::string("the sound cannot be converted (") + SDL_GetError() + ")");
+  std::vector<std::uint8_t> out(pcm.size() * static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
+  std::copy(pcm.begin(), pcm.end(), out.begin());
+  cvt.buf = out.data();
+  cvt.len = static_cast<int>(pcm.size());
+  if (SDL_ConvertAudio(&cvt) != 0)
+    throw DeviceError(std::string("the sound cannot be converted (") + SDL_GetError() + ")");
+  out.resize(static_cast<std::size_t>(cvt.len_cvt));
+  return out;
+}
+
+}  // namespace media

@@ -91,18 +91,22 @@ class DiskAudioTest : public testing::Test {
 
   // Waits until the output holds `seconds` from its first sound to its last,
   // however long a busy machine takes to render it (a minute at most). The
-  // file is read as it grows.
+  // file is read as it grows; the verdict is checked after every block, since
+  // a driver rendering as fast as it can may write faster than this reads,
+  // and the file would then never seem to end.
   bool soundingReaches(double seconds) const {
     const auto wanted = static_cast<std::size_t>(seconds * kRate);
     const auto end = std::chrono::steady_clock::now() + 60s;
     std::size_t frames = 0, last = 0;
     std::optional<std::size_t> first;
     std::ifstream in(folder_.path() / "output.raw", std::ios::binary);
+    std::vector<char> block(64 * 1024);
     for (;;) {
-      char frame[4];
-      while (in.read(frame, sizeof frame)) {
+      in.read(block.data(), static_cast<std::streamsize>(block.size()));
+      const auto got = static_cast<std::size_t>(in.gcount()) / 4 * 4;
+      for (std::size_t at = 0; at < got; at += 4) {
         std::int16_t left;
-        std::memcpy(&left, frame, sizeof left);
+        std::memcpy(&left, block.data() + at, sizeof left);
         if (Recording::loud(left)) {
           if (!first) first = frames;
           last = frames + 1;
@@ -111,9 +115,10 @@ class DiskAudioTest : public testing::Test {
       }
       if (first && last - *first >= wanted) return true;
       if (std::chrono::steady_clock::now() > end) return false;
-      // Read on from the last whole frame once the driver has written more.
+      if (got == block.size()) continue;
+      // At the end for now: read on from the last whole frame once the driver has written more.
       in.clear();
-      in.seekg(static_cast<std::streamoff>(frames * sizeof frame));
+      in.seekg(static_cast<std::streamoff>(frames * 4));
       if (!in.is_open()) in.open(folder_.path() / "output.raw", std::ios::binary);
       std::this_thread::sleep_for(10ms);
     }

@@ -3,8 +3,8 @@
 #include "game/scores/score_store.h"
 #include "game/gameplay/level_screen.h"
 
-#include "game/shell/controls.h"
-#include "game/shell/resources.h"
+#include "game/toolkit/controls.h"
+#include "game/toolkit/resources.h"
 #include "platform/sys/cp1250.h"
 #include "platform/ui/application.h"
 

@@ -6,16 +6,16 @@
 #include <utility>
 
 #include "game/assets/config_file.h"
-#include "game/assets/loading.h"
+#include "game/shell/loading.h"
 #include "game/assets/options.h"
 #include "game/assets/options_config.h"
 #include "game/gameplay/latwy.h"
 #include "game/gameplay/sredni.h"
 #include "game/gameplay/trudny.h"
 #include "game/scores/wyniki.h"
-#include "game/shell/controls.h"
+#include "game/toolkit/controls.h"
 #include "game/shell/poziom.h"
-#include "game/shell/resources.h"
+#include "game/toolkit/resources.h"
 #include "platform/ui/application.h"
 
 namespace shell {

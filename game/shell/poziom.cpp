@@ -3,7 +3,7 @@
 #include <array>
 
 #include "game/gameplay/level_screen.h"
-#include "game/shell/controls.h"
+#include "game/toolkit/controls.h"
 #include "platform/sys/cp1250.h"
 
 namespace shell {

@@ -1,4 +1,4 @@
-#include "game/assets/loading.h"
+#include "game/shell/loading.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -16,13 +16,13 @@
 #include "game/scores/wyniki.h"
 #include "game/shell/autorzy.h"
 #include "game/shell/poziom.h"
-#include "game/shell/resources.h"
+#include "game/toolkit/resources.h"
 #include "platform/gfx/picture.h"
 #include "platform/sys/cp1250.h"
 #include "platform/sys/path.h"
 #include "platform/ui/application.h"
 
-namespace assets {
+namespace shell {
 namespace {
 
 constexpr gfx::Color kDone = gfx::Color::fromBgr(0xFF8900);
@@ -176,12 +176,12 @@ void TfLoading::runStep(int step) {
 void TfLoading::finish() {
   auto& m = host_;
   // The configuration as the game starts with it.
-  m.ConfigLines = ReadConfigLines(kConfigPath);
+  m.ConfigLines = assets::ReadConfigLines(assets::kConfigPath);
   const auto& slots = m.ConfigLines;
-  OptionsFromConfig shown = shownOptions(m.options());
-  if (const auto row = musicRowOf(slots[0], slots[1], slots[2])) shown.musicRow = *row;
-  if (const auto row = effectsRowOf(slots[4])) shown.effectsRow = *row;
-  applyToOptions(m.options(), shown);
+  assets::OptionsFromConfig shown = assets::shownOptions(m.options());
+  if (const auto row = assets::musicRowOf(slots[0], slots[1], slots[2])) shown.musicRow = *row;
+  if (const auto row = assets::effectsRowOf(slots[4])) shown.effectsRow = *row;
+  assets::applyToOptions(m.options(), shown);
   m.StartMusicAndEffects(slots);
 
   hide();
@@ -196,4 +196,4 @@ void TfLoading::finish() {
   reportFailures();
 }
 
-}  // namespace assets
+}  // namespace shell

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/shell/picture_loader.h"
+#include "game/toolkit/picture_loader.h"
 #include "platform/gfx/picture_prefetch.h"
 #include "platform/ui/control.h"
 

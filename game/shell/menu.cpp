@@ -180,6 +180,7 @@ void TfMenu::LoadPictures(PictureLoader& loader) {
 }
 
 std::array<gameplay::TfLevel*, 3> TfMenu::levels() { return {fLatwy1, fSredni1, fTrudny1}; }
+ui::Control* TfMenu::currentLevelControl() { return currentLevelScreen(); }
 
 ui::Control& TfMenu::screenOf(Screen screen) {
   switch (screen) {

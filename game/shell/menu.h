@@ -51,6 +51,7 @@ class TfMenu : public ScreenHost, public SkinnedScreen<ui::Form> {
   void showScreen(Screen screen) override;
   void hideScreen(Screen screen) override;
   std::array<gameplay::TfLevel*, 3> levels() override;
+  ui::Control* currentLevelControl() override;
   TfPoziom& levelSelection() override { return *fPoziom1; }
   scores::TfWyniki& scoreScreen() override { return *fWyniki1; }
   assets::TfOptions& options() override { return *fOptions1; }

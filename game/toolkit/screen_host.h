@@ -59,6 +59,8 @@ class ScreenHost {
   gameplay::TfLevel* currentLevelScreen() {
     return CurrentLevel >= 1 && CurrentLevel <= 3 ? levels()[CurrentLevel - 1] : nullptr;
   }
+  // The same screen as the overlays that leave it see it: a control to hide.
+  virtual ui::Control* currentLevelControl() = 0;
   virtual TfPoziom& levelSelection() = 0;
   virtual scores::TfWyniki& scoreScreen() = 0;
   virtual assets::TfOptions& options() = 0;

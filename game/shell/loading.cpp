@@ -9,7 +9,6 @@
 
 #include "assetlib/t2lib.h"
 #include "game/assets/config_file.h"
-#include "game/assets/options_config.h"
 #include "game/scores/score_store.h"
 #include "game/assets/options.h"
 #include "game/gameplay/level_screen.h"
@@ -177,12 +176,8 @@ void TfLoading::finish() {
   auto& m = host_;
   // The configuration as the game starts with it.
   m.ConfigLines = assets::ReadConfigLines(assets::kConfigPath);
-  const auto& slots = m.ConfigLines;
-  assets::OptionsFromConfig shown = assets::shownOptions(m.options());
-  if (const auto row = assets::musicRowOf(slots[0], slots[1], slots[2])) shown.musicRow = *row;
-  if (const auto row = assets::effectsRowOf(slots[4])) shown.effectsRow = *row;
-  assets::applyToOptions(m.options(), shown);
-  m.StartMusicAndEffects(slots);
+  m.options().ShowStartupConfig(m.ConfigLines);
+  m.StartMusicAndEffects(m.ConfigLines);
 
   hide();
   m.mainWindow().show();

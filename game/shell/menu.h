@@ -46,7 +46,6 @@ class TfMenu : public ScreenHost, public SkinnedScreen<ui::Form> {
   void RestSoundLater();
   void ResetMenuButtons() { buttons_.backgroundMove(); }
   void Timer1Timer() override;
-  void ReadConfigIntoOptions() override;
   void CenterOnMenu(ui::Control& control) override;
   void showScreen(Screen screen) override;
   void hideScreen(Screen screen) override;
@@ -134,7 +133,6 @@ class TfMenu : public ScreenHost, public SkinnedScreen<ui::Form> {
   std::unique_ptr<assets::MusicPlayer> musicPlayer_;
   std::unique_ptr<assets::MusicSequencer> music_;
   void toggleFill(bool& filled);
-  void takeOptionsSnapshot();
 };
 
 }  // namespace shell

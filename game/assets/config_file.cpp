@@ -27,12 +27,6 @@ std::string asText(std::string_view bytes) {
 
 }  // namespace
 
-std::optional<int> rowOf(int top, std::span<const int> rowTops) {
-  for (std::size_t row = 0; row < rowTops.size(); ++row)
-    if (rowTops[row] == top) return static_cast<int>(row) + 1;
-  return std::nullopt;
-}
-
 std::optional<int> wholeNumber(std::string_view text) {
   int value = 0;
   const char* end = text.data() + text.size();

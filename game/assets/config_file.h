@@ -11,7 +11,6 @@
 // the given base folder.
 #include <array>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -21,21 +20,13 @@ namespace assets {
 
 inline constexpr const char* kConfigPath = "DATA\\Config.cfg";
 
-// The rows of the options screen's markers, as the screen and the cancel
-// snapshot number them.
+// The choices lines 1-3 and line 5 make, numbered as the options screen's
+// rows are.
 inline constexpr int kNoMusicRow = 1;      // "Brak Muzyki"
 inline constexpr int kRandomRow = 2;       // "Losowo"
 inline constexpr int kSingleTrackRow = 3;  // "Odtwarzane osobno"
 inline constexpr int kEffectsOnRow = 1;    // "Włączone"
 inline constexpr int kEffectsOffRow = 2;   // "Wyłączone"
-
-// Where the markers stand for each row: the top of Yeach on the music rows
-// and of Yeach2 on the effects rows, row 1 first.
-inline constexpr std::array<int, 3> kMusicRowTops{58, 114, 160};
-inline constexpr std::array<int, 2> kEffectsRowTops{58, 114};
-
-// The row (from 1) whose top is `top`; none for a top between the rows.
-std::optional<int> rowOf(int top, std::span<const int> rowTops);
 
 // The run time's integer conversion of a track text: an optional minus sign
 // and decimal digits, nothing else, within int's range.

@@ -1,8 +1,8 @@
 #include "game/assets/options.h"
 
 #include "game/assets/music.h"
-#include "game/shell/controls.h"
-#include "game/shell/resources.h"
+#include "game/toolkit/controls.h"
+#include "game/toolkit/resources.h"
 #include "platform/sys/cp1250.h"
 #include "platform/ui/application.h"
 
@@ -14,6 +14,13 @@ using shell::makeFont;
 using shell::skinPicture;
 
 constexpr gfx::Color kSilver{192, 192, 192};
+
+// The row (from 1) whose marker top is `top`; none for a top between the rows.
+std::optional<int> rowOf(int top, std::span<const int> rowTops) {
+  for (std::size_t row = 0; row < rowTops.size(); ++row)
+    if (rowTops[row] == top) return static_cast<int>(row) + 1;
+  return std::nullopt;
+}
 
 // Captions are white bold Arial unless a label says otherwise.
 const gfx::Font kCaption = makeFont("Arial", 19, true, gfx::colors::white);
@@ -80,7 +87,7 @@ void TfOptions::cancel() {
   Left->idle().hide();
   Right->idle().hide();
   if (Changed) {
-    switch (host_.SavedMode) {
+    switch (SavedMode) {
       case kNoMusicRow:
         Yeach->setTop(kMusicRowTops[0]);
         MusicMode = kModeNoMusic;
@@ -97,17 +104,17 @@ void TfOptions::cancel() {
       case kSingleTrackRow:
         Yeach->setTop(kMusicRowTops[2]);
         MusicMode = kModeSingleTrack;
-        Label9->setCaption(std::to_string(host_.SavedTrack));
+        Label9->setCaption(std::to_string(SavedTrack));
         host_.PlaySelectedTrack();
         host_.PlayMusicAgain();
         break;
       default:  // no snapshot yet: nothing to restore
         break;
     }
-    if (host_.SavedEffects == kEffectsOnRow) {
+    if (SavedEffects == kEffectsOnRow) {
       Yeach2->setTop(kEffectsRowTops[0]);
       host_.SwitchEffects(true);
-    } else if (host_.SavedEffects == kEffectsOffRow) {
+    } else if (SavedEffects == kEffectsOffRow) {
       Yeach2->setTop(kEffectsRowTops[1]);
       host_.SwitchEffects(false);
     }
@@ -118,8 +125,8 @@ void TfOptions::cancel() {
 
 void TfOptions::accept() {
   ok->showIdle();
-  const auto musicRow = rowOf(Yeach->top(), kMusicRowTops);
-  const auto effectsRow = rowOf(Yeach2->top(), kEffectsRowTops);
+  const auto musicRow = MusicRow();
+  const auto effectsRow = EffectsRow();
   if (musicRow && effectsRow) WriteConfig(kConfigPath, *musicRow, Track, *effectsRow == kEffectsOnRow);
   if (Changed) {
     if (musicRow == kNoMusicRow) {
@@ -249,6 +256,52 @@ void TfOptions::UseMainWindowLayout() {
                         m.control.width(), m.control.height());
   Label1->setAlignment(ui::TextAlign::Center);
   Label5->setAlignment(ui::TextAlign::Center);
+}
+
+std::optional<int> TfOptions::MusicRow() const { return rowOf(Yeach->top(), kMusicRowTops); }
+std::optional<int> TfOptions::EffectsRow() const { return rowOf(Yeach2->top(), kEffectsRowTops); }
+
+OptionsFromConfig TfOptions::ShownSettings() const {
+  OptionsFromConfig s;
+  s.musicRow = MusicRow().value_or(s.musicRow);
+  s.effectsRow = EffectsRow().value_or(s.effectsRow);
+  s.arrowsVisible = Left->idle().visible();
+  s.trackLabelsVisible = Label9->visible();
+  s.playVisible = Label10->visible();
+  s.trackCaption = Label9->caption();
+  s.track = Track;
+  return s;
+}
+
+void TfOptions::ShowSettings(const OptionsFromConfig& s) {
+  Yeach->setTop(kMusicRowTops[s.musicRow - 1]);
+  Yeach2->setTop(kEffectsRowTops[s.effectsRow - 1]);
+  Left->idle().setVisible(s.arrowsVisible);
+  Right->idle().setVisible(s.arrowsVisible);
+  Label4->setVisible(s.trackLabelsVisible);
+  Label9->setVisible(s.trackLabelsVisible);
+  Label10->setVisible(s.playVisible);
+  Label9->setCaption(s.trackCaption);
+  Track = s.track;
+}
+
+void TfOptions::ShowConfigFile() { ShowSettings(applyConfigItems(ReadConfigItems(kConfigPath), ShownSettings())); }
+
+void TfOptions::ShowStartupConfig(const std::array<std::string, 7>& lines) {
+  OptionsFromConfig shown = ShownSettings();
+  if (const auto row = musicRowOf(lines[0], lines[1], lines[2])) shown.musicRow = *row;
+  if (const auto row = effectsRowOf(lines[4])) shown.effectsRow = *row;
+  ShowSettings(shown);
+}
+
+void TfOptions::TakeCancelSnapshot() {
+  if (const auto row = MusicRow()) SavedMode = *row;
+  if (SavedMode == kSingleTrackRow) {
+    const auto track = wholeNumber(Label9->caption());
+    if (!track) return;
+    SavedTrack = *track;
+  }
+  if (const auto row = EffectsRow()) SavedEffects = *row;
 }
 
 }  // namespace assets

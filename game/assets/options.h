@@ -1,10 +1,12 @@
 #pragma once
 #include <array>
+#include <optional>
+#include <span>
 #include <string>
 
 #include "game/assets/config_file.h"
-#include "game/shell/screen_host.h"
-#include "game/shell/skinned_screen.h"
+#include "game/toolkit/screen_host.h"
+#include "game/toolkit/skinned_screen.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/panel.h"
@@ -17,9 +19,9 @@ namespace assets {
 class TfOptions : public shell::SkinnedScreen<ui::Frame> {
  public:
   // Marker tops of the rows "Brak Muzyki", "Losowo", "Odtwarzane osobno".
-  static constexpr std::array<int, 3> kMusicRowTops = assets::kMusicRowTops;
+  static constexpr std::array<int, 3> kMusicRowTops{58, 114, 160};
   // Marker tops of the rows "Włączone", "Wyłączone".
-  static constexpr std::array<int, 2> kEffectsRowTops = assets::kEffectsRowTops;
+  static constexpr std::array<int, 2> kEffectsRowTops{58, 114};
 
   TfOptions(ui::Control* parent, shell::ScreenHost& host, std::string name);
 
@@ -44,6 +46,27 @@ class TfOptions : public shell::SkinnedScreen<ui::Frame> {
   void Label10Click();
   // A row's caption turns yellow under the pointer.
   void LabelMouseMove(ui::Label& label);
+
+  // The configuration file on the screen.
+  // The rows the markers stand on (kNoMusicRow…, kEffectsOnRow…); none for a
+  // marker between the rows.
+  std::optional<int> MusicRow() const;
+  std::optional<int> EffectsRow() const;
+  // What the screen shows, in the terms of the file's items; a marker between
+  // the rows reads as the design row.
+  OptionsFromConfig ShownSettings() const;
+  void ShowSettings(const OptionsFromConfig& shown);
+  // Reads DATA\Config.cfg again and shows its items (applyConfigItems).
+  void ShowConfigFile();
+  // Start-up: the markers on the rows the configuration's lines choose, as
+  // read into the main window's ConfigLines; lines that choose no row leave
+  // their marker where it is.
+  void ShowStartupConfig(const std::array<std::string, 7>& lines);
+  // The snapshot cancel restores, taken when the menu opens the screen. A
+  // marker between the rows leaves its field as it was, and a track text that
+  // is no number stops the snapshot at the track, as the failed conversion
+  // does: the effects keep their value too.
+  void TakeCancelSnapshot();
 
   // In creation order.
   ui::Label* Label5 = nullptr;
@@ -70,6 +93,8 @@ class TfOptions : public shell::SkinnedScreen<ui::Frame> {
   int MusicMode = 0;
   // The track number Label9 shows, 1 to 130.
   int Track = 1;
+  // The cancel snapshot: the music row, the track and the effects row; 0 until taken.
+  int SavedMode = 0, SavedTrack = 0, SavedEffects = 0;
 
  private:
   void chooseMusicRow(int row);

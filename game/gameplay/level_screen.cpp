@@ -3,9 +3,9 @@
 #include <stdexcept>
 
 #include "game/gameplay/alphabet.h"
-#include "game/shell/controls.h"
-#include "game/shell/resources.h"
-#include "game/shell/working_name.h"
+#include "game/toolkit/controls.h"
+#include "game/toolkit/resources.h"
+#include "game/toolkit/working_name.h"
 #include "platform/sys/cp1250.h"
 #include "platform/ui/application.h"
 

@@ -1,7 +1,7 @@
 #include "game/gameplay/ppytanko.h"
 
 #include "game/gameplay/level_screen.h"
-#include "game/shell/controls.h"
+#include "game/toolkit/controls.h"
 
 namespace gameplay {
 namespace {

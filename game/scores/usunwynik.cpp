@@ -6,8 +6,8 @@
 
 #include "game/scores/score_store.h"
 #include "game/scores/wyniki.h"
-#include "game/shell/controls.h"
-#include "game/shell/own_pictures.h"
+#include "game/toolkit/controls.h"
+#include "game/toolkit/own_pictures.h"
 #include "platform/sys/cp1250.h"
 #include "platform/ui/application.h"
 

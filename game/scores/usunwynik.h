@@ -1,8 +1,8 @@
 #pragma once
 #include <string_view>
 
-#include "game/shell/dialog_form.h"
-#include "game/shell/skinned_screen.h"
+#include "game/toolkit/dialog_form.h"
+#include "game/toolkit/skinned_screen.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 

@@ -1,10 +1,9 @@
 #include "game/scores/wygrana.h"
 
 #include "game/scores/score_store.h"
-#include "game/gameplay/level_screen.h"
 
-#include "game/shell/controls.h"
-#include "game/shell/resources.h"
+#include "game/toolkit/controls.h"
+#include "game/toolkit/resources.h"
 #include "platform/sys/cp1250.h"
 #include "platform/ui/application.h"
 
@@ -51,7 +50,7 @@ void TfWygrana::LoadPictures(shell::PictureLoader& loader) {
 }
 
 void TfWygrana::Confirm() {
-  ui::Control* screen = host_.currentLevelScreen();
+  ui::Control* screen = host_.currentLevelControl();
   if (!screen) return;
   // An empty name leaves without entering the result. A failure is shown and the overlay stays.
   if (!eWpis->text().empty())
@@ -68,7 +67,7 @@ void TfWygrana::Timer1Timer() {
 void TfWygrana::eWpisKeyUp(int& key) {
   if (key == ui::key::Enter) return Confirm();
   if (key != ui::key::Escape) return;
-  if (ui::Control* screen = host_.currentLevelScreen()) {
+  if (ui::Control* screen = host_.currentLevelControl()) {
     screen->hide();
     hide();
   }

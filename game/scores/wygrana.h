@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "game/shell/screen_host.h"
-#include "game/shell/skinned_screen.h"
+#include "game/toolkit/screen_host.h"
+#include "game/toolkit/skinned_screen.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"

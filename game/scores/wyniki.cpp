@@ -2,7 +2,7 @@
 
 #include "game/scores/score_store.h"
 #include "game/scores/usunwynik.h"
-#include "game/shell/controls.h"
+#include "game/toolkit/controls.h"
 #include "platform/sys/cp1250.h"
 
 namespace scores {

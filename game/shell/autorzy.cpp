@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/shell/controls.h"
-#include "game/shell/resources.h"
+#include "game/toolkit/controls.h"
+#include "game/toolkit/resources.h"
 #include "platform/sys/cp1250.h"
 #include "platform/ui/application.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/assets/loading.h"
+#include "game/shell/loading.h"
 #include "game/scores/usunwynik.h"
 #include "game/scores/wyniki.h"
 #include "game/shell/autorzy.h"
@@ -31,7 +31,7 @@ bool skinNamesSwitchable(ui::Application& app) {
 Forms createForms(ui::Application& app) {
   auto& fMenu = app.createForm<TfMenu>();
   auto& fAutorzy = app.createForm<TfAutorzy>(fMenu);
-  auto& fLoading = app.createForm<assets::TfLoading>(fMenu, fAutorzy);
+  auto& fLoading = app.createForm<TfLoading>(fMenu, fAutorzy);
   auto& Wyjsciok = app.createForm<TWyjsciok>(fMenu);
   auto& DelWynik = app.createForm<scores::TDelWynik>(fMenu);
   fMenu.fAutorzy = &fAutorzy;

@@ -4,9 +4,6 @@
 namespace ui {
 class Application;
 }
-namespace assets {
-class TfLoading;
-}
 namespace scores {
 class TDelWynik;
 }
@@ -14,6 +11,7 @@ class TDelWynik;
 namespace shell {
 
 class TfAutorzy;
+class TfLoading;
 class TfMenu;
 class TWyjsciok;
 
@@ -21,7 +19,7 @@ class TWyjsciok;
 struct Forms {
   TfMenu& fMenu;
   TfAutorzy& fAutorzy;
-  assets::TfLoading& fLoading;
+  TfLoading& fLoading;
   TWyjsciok& Wyjsciok;
   scores::TDelWynik& DelWynik;
 };

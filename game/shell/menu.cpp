@@ -6,16 +6,15 @@
 #include <utility>
 
 #include "game/assets/config_file.h"
-#include "game/assets/loading.h"
+#include "game/shell/loading.h"
 #include "game/assets/options.h"
-#include "game/assets/options_config.h"
 #include "game/gameplay/latwy.h"
 #include "game/gameplay/sredni.h"
 #include "game/gameplay/trudny.h"
 #include "game/scores/wyniki.h"
-#include "game/shell/controls.h"
+#include "game/toolkit/controls.h"
 #include "game/shell/poziom.h"
-#include "game/shell/resources.h"
+#include "game/toolkit/resources.h"
 #include "platform/ui/application.h"
 
 namespace shell {
@@ -180,6 +179,7 @@ void TfMenu::LoadPictures(PictureLoader& loader) {
 }
 
 std::array<gameplay::TfLevel*, 3> TfMenu::levels() { return {fLatwy1, fSredni1, fTrudny1}; }
+ui::Control* TfMenu::currentLevelControl() { return currentLevelScreen(); }
 
 ui::Control& TfMenu::screenOf(Screen screen) {
   switch (screen) {
@@ -222,32 +222,14 @@ void TfMenu::Timer1Timer() {
   }
   if (opcje->takePress()) {
     showScreen(Screen::Options);
-    ReadConfigIntoOptions();
-    takeOptionsSnapshot();
+    fOptions1->ShowConfigFile();
+    fOptions1->TakeCancelSnapshot();
   }
   if (wyniki->takePress()) fWyniki1->Open();
   // The modal windows run their own loop inside this tick, the timer still armed.
   if (autorzy->takePress() && fAutorzy) application().showModal(*fAutorzy);
   if (wyjscie->takePress() && Wyjsciok) application().showModal(*Wyjsciok);
   Timer1.setEnabled(false);
-}
-
-void TfMenu::takeOptionsSnapshot() {
-  // A marker between the rows leaves its field as it was.
-  if (const auto row = assets::rowOf(fOptions1->Yeach->top(), assets::kMusicRowTops)) SavedMode = *row;
-  if (SavedMode == assets::kSingleTrackRow) {
-    // A track text that is no number stops the snapshot here, as the failed
-    // conversion does: the saved effects keep their value too.
-    const auto track = assets::wholeNumber(fOptions1->Label9->caption());
-    if (!track) return;
-    SavedTrack = *track;
-  }
-  if (const auto row = assets::rowOf(fOptions1->Yeach2->top(), assets::kEffectsRowTops)) SavedEffects = *row;
-}
-
-void TfMenu::ReadConfigIntoOptions() {
-  const auto items = assets::ReadConfigItems(assets::kConfigPath);
-  applyToOptions(*fOptions1, assets::applyConfigItems(items, shownOptions(*fOptions1)));
 }
 
 void TfMenu::CenterOnMenu(ui::Control& c) {

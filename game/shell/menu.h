@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "game/shell/screen_host.h"
-#include "game/shell/skinned_screen.h"
-#include "game/shell/video_panel.h"
+#include "game/toolkit/screen_host.h"
+#include "game/toolkit/skinned_screen.h"
+#include "game/toolkit/video_panel.h"
 #include "game/assets/music.h"
 #include "platform/media/player.h"
 #include "platform/media/report_once.h"
@@ -16,9 +16,6 @@
 #include "platform/ui/shape.h"
 #include "platform/ui/timer.h"
 
-namespace assets {
-class TfLoading;
-}
 namespace gameplay {
 class TfLatwy;
 class TfSredni;
@@ -26,6 +23,8 @@ class TfTrudny;
 }
 
 namespace shell {
+
+class TfLoading;
 
 // The main window: the menu itself, its own title bar, and the host of every
 // other screen as an embedded frame.
@@ -47,11 +46,11 @@ class TfMenu : public ScreenHost, public SkinnedScreen<ui::Form> {
   void RestSoundLater();
   void ResetMenuButtons() { buttons_.backgroundMove(); }
   void Timer1Timer() override;
-  void ReadConfigIntoOptions() override;
   void CenterOnMenu(ui::Control& control) override;
   void showScreen(Screen screen) override;
   void hideScreen(Screen screen) override;
   std::array<gameplay::TfLevel*, 3> levels() override;
+  ui::Control* currentLevelControl() override;
   TfPoziom& levelSelection() override { return *fPoziom1; }
   scores::TfWyniki& scoreScreen() override { return *fWyniki1; }
   assets::TfOptions& options() override { return *fOptions1; }
@@ -83,7 +82,7 @@ class TfMenu : public ScreenHost, public SkinnedScreen<ui::Form> {
   // The windows created after this one, shown from the menu.
   ui::Form* fAutorzy = nullptr;
   ui::Form* Wyjsciok = nullptr;
-  assets::TfLoading* fLoading = nullptr;
+  TfLoading* fLoading = nullptr;
 
   // How many times the intro video has been started, up to 12.
   int IntroStarts = 0;
@@ -134,7 +133,6 @@ class TfMenu : public ScreenHost, public SkinnedScreen<ui::Form> {
   std::unique_ptr<assets::MusicPlayer> musicPlayer_;
   std::unique_ptr<assets::MusicSequencer> music_;
   void toggleFill(bool& filled);
-  void takeOptionsSnapshot();
 };
 
 }  // namespace shell

@@ -2,8 +2,9 @@
 
 #include <array>
 
+#include "game/assets/options.h"
 #include "game/gameplay/level_screen.h"
-#include "game/shell/controls.h"
+#include "game/toolkit/controls.h"
 #include "platform/sys/cp1250.h"
 
 namespace shell {
@@ -48,7 +49,7 @@ void TfPoziom::Timer1Timer() {
   const std::array<SkinnedButton*, 3> buttons{pLatwy, pSredni, pTrudny};
   for (std::size_t i = 0; i < levels.size(); ++i)
     if (buttons[i]->takePress()) {
-      host_.ReadConfigIntoOptions();
+      host_.options().ShowConfigFile();
       levels[i]->StartGame();
     }
   if (powrot->takePress()) hide();

@@ -1,6 +1,6 @@
 #pragma once
-#include "game/shell/screen_host.h"
-#include "game/shell/skinned_screen.h"
+#include "game/toolkit/screen_host.h"
+#include "game/toolkit/skinned_screen.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/panel.h"

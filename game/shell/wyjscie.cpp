@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "game/shell/controls.h"
-#include "game/shell/own_pictures.h"
+#include "game/toolkit/controls.h"
+#include "game/toolkit/own_pictures.h"
 #include "platform/sys/cp1250.h"
 #include "platform/ui/application.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "game/shell/dialog_form.h"
-#include "game/shell/skinned_screen.h"
+#include "game/toolkit/dialog_form.h"
+#include "game/toolkit/skinned_screen.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 

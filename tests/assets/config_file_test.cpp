@@ -207,15 +207,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- The rules the game's screens and the settings tool share ---------------
 
-TEST(ConfigRules, MarkerTopsNameTheirRowsAndNothingElse) {
-  EXPECT_EQ(assets::rowOf(58, assets::kMusicRowTops), 1);
-  EXPECT_EQ(assets::rowOf(114, assets::kMusicRowTops), 2);
-  EXPECT_EQ(assets::rowOf(160, assets::kMusicRowTops), 3);
-  EXPECT_EQ(assets::rowOf(114, assets::kEffectsRowTops), 2);
-  EXPECT_EQ(assets::rowOf(160, assets::kEffectsRowTops), std::nullopt);
-  EXPECT_EQ(assets::rowOf(59, assets::kMusicRowTops), std::nullopt);
-}
-
 TEST(ConfigRules, WholeNumbersAreDigitsWithAnOptionalMinusOnly) {
   EXPECT_EQ(assets::wholeNumber("130"), 130);
   EXPECT_EQ(assets::wholeNumber("007"), 7);

@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "game_fixture.h"
-#include "game/shell/skinned_button.h"
+#include "game/toolkit/skinned_button.h"
 
 namespace {
 

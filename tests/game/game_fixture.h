@@ -14,7 +14,7 @@
 #include "game/scores/wyniki.h"
 #include "game/shell/menu.h"
 #include "game/shell/poziom.h"
-#include "game/shell/resources.h"
+#include "game/toolkit/resources.h"
 #include "platform/sys/cp1250.h"
 #include "gameplay/draw_fixtures.h"
 #include "ui/headless_app.h"

@@ -13,7 +13,7 @@
 
 #include "assetlib/asset_names.h"
 #include "game/scores/score_store.h"
-#include "game/assets/loading.h"
+#include "game/shell/loading.h"
 #include "game/scores/usunwynik.h"
 #include "game/shell/autorzy.h"
 #include "game/shell/forms.h"
@@ -36,7 +36,7 @@ struct LoadingTest : ::testing::Test {
     h.app.runFor(1000);
   }
   shell::TfMenu& menu() { return forms->fMenu; }
-  assets::TfLoading& loading() { return forms->fLoading; }
+  shell::TfLoading& loading() { return forms->fLoading; }
 
   static std::vector<std::string> imageNames() {
     std::vector<std::string> names;

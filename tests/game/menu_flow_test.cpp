@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "game/scores/score_store.h"
 #include "game_fixture.h"
 #include "platform/sys/files.h"
@@ -17,29 +19,34 @@ struct MenuFlowTest : GameTest {
     h.app.runFor(50);
   }
   void writeConfig(const std::string& bytes) { ASSERT_TRUE(sys::writeFile("DATA\\Config.cfg", bytes)); }
+  // The options' cancel snapshot: music row, track, effects row.
+  std::tuple<int, int, int> snapshot() const {
+    const assets::TfOptions& o = *menu.fOptions1;
+    return {o.SavedMode, o.SavedTrack, o.SavedEffects};
+  }
 };
 
 TEST_F(MenuFlowTest, OpeningTheOptionsTwiceWithoutChangeGivesTheSameSnapshot) {
   writeConfig("0\r\n0\r\n1\r\n12\r\n0\r\n");
   pressButton(menu.opcje);
   ASSERT_TRUE(menu.fOptions1->visible());
-  const auto first = std::make_tuple(menu.SavedMode, menu.SavedTrack, menu.SavedEffects);
+  const auto first = snapshot();
   EXPECT_EQ(first, std::make_tuple(3, 12, 2));
   menu.fOptions1->hide();
   pressButton(menu.opcje);
-  EXPECT_EQ(std::make_tuple(menu.SavedMode, menu.SavedTrack, menu.SavedEffects), first);
+  EXPECT_EQ(snapshot(), first);
 }
 
 TEST_F(MenuFlowTest, TheSnapshotTakesTheTrackOnlyForASingleTrack) {
   writeConfig("0\r\n0\r\n1\r\n7\r\n1\r\n");
   pressButton(menu.opcje);
-  EXPECT_EQ(menu.SavedTrack, 7);
+  EXPECT_EQ(menu.fOptions1->SavedTrack, 7);
   menu.fOptions1->hide();
   writeConfig("0\r\n1\r\n0\r\n0\r\n1\r\n");
   pressButton(menu.opcje);
-  EXPECT_EQ(menu.SavedMode, 2);
-  EXPECT_EQ(menu.SavedTrack, 7) << "kept from before";
-  EXPECT_EQ(menu.SavedEffects, 1);
+  EXPECT_EQ(menu.fOptions1->SavedMode, 2);
+  EXPECT_EQ(menu.fOptions1->SavedTrack, 7) << "kept from before";
+  EXPECT_EQ(menu.fOptions1->SavedEffects, 1);
 }
 
 // A hand-edited track that is no number stops the snapshot where the
@@ -47,13 +54,13 @@ TEST_F(MenuFlowTest, TheSnapshotTakesTheTrackOnlyForASingleTrack) {
 TEST_F(MenuFlowTest, ATrackThatIsNoNumberStopsTheSnapshotAtTheTrack) {
   writeConfig("0\r\n0\r\n1\r\n7\r\n1\r\n");
   pressButton(menu.opcje);
-  ASSERT_EQ(std::make_tuple(menu.SavedMode, menu.SavedTrack, menu.SavedEffects), std::make_tuple(3, 7, 1));
+  ASSERT_EQ(snapshot(), std::make_tuple(3, 7, 1));
   menu.fOptions1->hide();
   writeConfig("0\r\n0\r\n1\r\n12a\r\n0\r\n");
   pressButton(menu.opcje);
   EXPECT_TRUE(menu.fOptions1->visible());
   EXPECT_EQ(menu.fOptions1->Label9->caption(), "12a");
-  EXPECT_EQ(std::make_tuple(menu.SavedMode, menu.SavedTrack, menu.SavedEffects), std::make_tuple(3, 7, 1));
+  EXPECT_EQ(snapshot(), std::make_tuple(3, 7, 1));
 }
 
 TEST_F(MenuFlowTest, EveryLevelStartReadsTheConfigurationAgain) {

@@ -3,6 +3,8 @@
 // "Odtwórz", and the captions' hover colour.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "game/assets/music.h"
 #include "game_fixture.h"
 #include "platform/sys/files.h"
@@ -10,8 +12,9 @@
 namespace {
 
 using namespace std::string_literals;
-using assets::kMusicRowTops;
-using assets::kEffectsRowTops;
+using assets::TfOptions;
+constexpr auto kMusicRowTops = TfOptions::kMusicRowTops;
+constexpr auto kEffectsRowTops = TfOptions::kEffectsRowTops;
 
 struct OptionsTest : GameTest {
   assets::TfOptions& options = *menu.fOptions1;
@@ -42,6 +45,29 @@ struct OptionsTest : GameTest {
     ASSERT_TRUE(options.visible());
   }
 };
+
+// The rows the markers stand on, as the file's choices number them; a marker
+// between the rows stands on none (OK then writes nothing).
+TEST_F(OptionsTest, AMarkerNamesTheRowItStandsOnAndNoneBetweenTheRows) {
+  struct Case {
+    ui::Image* marker;
+    int top;
+    std::optional<int> row;
+  };
+  for (const Case& c : {Case{options.Yeach, kMusicRowTops[0], assets::kNoMusicRow},
+                        Case{options.Yeach, kMusicRowTops[1], assets::kRandomRow},
+                        Case{options.Yeach, kMusicRowTops[2], assets::kSingleTrackRow},
+                        Case{options.Yeach, kMusicRowTops[0] + 1, std::nullopt},
+                        Case{options.Yeach2, kEffectsRowTops[0], assets::kEffectsOnRow},
+                        Case{options.Yeach2, kEffectsRowTops[1], assets::kEffectsOffRow},
+                        Case{options.Yeach2, kMusicRowTops[2], std::nullopt}}) {
+    options.Yeach->setTop(kMusicRowTops[0]);
+    options.Yeach2->setTop(kEffectsRowTops[0]);
+    c.marker->setTop(c.top);
+    const auto row = c.marker == options.Yeach ? options.MusicRow() : options.EffectsRow();
+    EXPECT_EQ(row, c.row) << c.marker->name() << " at " << c.top;
+  }
+}
 
 TEST_F(OptionsTest, NoMusicAndOkStopTheMusicAndWriteTheFile) {
   writeConfig("0\r\n1\r\n0\r\n0\r\n1\r\n");

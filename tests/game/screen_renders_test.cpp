@@ -10,7 +10,7 @@
 #include <set>
 
 #include "game/scores/score_store.h"
-#include "game/assets/loading.h"
+#include "game/shell/loading.h"
 #include "game/scores/usunwynik.h"
 #include "game/shell/autorzy.h"
 #include "game/shell/forms.h"

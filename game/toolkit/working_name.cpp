@@ -1,4 +1,4 @@
-#include "game/shell/working_name.h"
+#include "game/toolkit/working_name.h"
 
 #include <utility>
 

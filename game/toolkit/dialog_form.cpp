@@ -1,9 +1,9 @@
-#include "game/shell/dialog_form.h"
+#include "game/toolkit/dialog_form.h"
 
 #include <exception>
 
-#include "game/shell/controls.h"
-#include "game/shell/resources.h"
+#include "game/toolkit/controls.h"
+#include "game/toolkit/resources.h"
 #include "platform/ui/application.h"
 
 namespace shell {

@@ -1,7 +1,7 @@
-#include "game/shell/controls.h"
+#include "game/toolkit/controls.h"
 
-#include "game/shell/resources.h"
-#include "game/shell/skinned_button.h"
+#include "game/toolkit/resources.h"
+#include "game/toolkit/skinned_button.h"
 
 namespace shell {
 

@@ -1,4 +1,4 @@
-#include "game/shell/blinklbl.h"
+#include "game/toolkit/blinklbl.h"
 
 namespace shell {
 

@@ -1,4 +1,4 @@
-#include "game/shell/video_panel.h"
+#include "game/toolkit/video_panel.h"
 
 #include <algorithm>
 #include <cstring>

@@ -3,7 +3,7 @@
 #include <vector>
 #include <string>
 
-#include "game/shell/skinned_button.h"
+#include "game/toolkit/skinned_button.h"
 #include "platform/ui/image.h"
 
 namespace shell {

@@ -1,8 +1,8 @@
-#include "game/shell/own_pictures.h"
+#include "game/toolkit/own_pictures.h"
 
 #include <vector>
 
-#include "game/shell/working_name.h"
+#include "game/toolkit/working_name.h"
 
 namespace shell {
 

@@ -1,6 +1,6 @@
-#include "game/shell/skinned_button.h"
+#include "game/toolkit/skinned_button.h"
 
-#include "game/shell/controls.h"
+#include "game/toolkit/controls.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "game/shell/resources.h"
+#include "game/toolkit/resources.h"
 
 #include <string>
 

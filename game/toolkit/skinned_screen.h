@@ -2,10 +2,10 @@
 #include <string>
 #include <utility>
 
-#include "game/shell/picture_loader.h"
-#include "game/shell/resources.h"
-#include "game/shell/screen_host.h"
-#include "game/shell/skinned_button.h"
+#include "game/toolkit/picture_loader.h"
+#include "game/toolkit/resources.h"
+#include "game/toolkit/screen_host.h"
+#include "game/toolkit/skinned_button.h"
 #include "platform/ui/application.h"
 #include "platform/ui/image.h"
 #include "platform/ui/timer.h"

@@ -1,4 +1,4 @@
-#include "game/assets/loading.h"
+#include "game/shell/loading.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -9,20 +9,19 @@
 
 #include "assetlib/t2lib.h"
 #include "game/assets/config_file.h"
-#include "game/assets/options_config.h"
 #include "game/scores/score_store.h"
 #include "game/assets/options.h"
 #include "game/gameplay/level_screen.h"
 #include "game/scores/wyniki.h"
 #include "game/shell/autorzy.h"
 #include "game/shell/poziom.h"
-#include "game/shell/resources.h"
+#include "game/toolkit/resources.h"
 #include "platform/gfx/picture.h"
 #include "platform/sys/cp1250.h"
 #include "platform/sys/path.h"
 #include "platform/ui/application.h"
 
-namespace assets {
+namespace shell {
 namespace {
 
 constexpr gfx::Color kDone = gfx::Color::fromBgr(0xFF8900);
@@ -176,13 +175,9 @@ void TfLoading::runStep(int step) {
 void TfLoading::finish() {
   auto& m = host_;
   // The configuration as the game starts with it.
-  m.ConfigLines = ReadConfigLines(kConfigPath);
-  const auto& slots = m.ConfigLines;
-  OptionsFromConfig shown = shownOptions(m.options());
-  if (const auto row = musicRowOf(slots[0], slots[1], slots[2])) shown.musicRow = *row;
-  if (const auto row = effectsRowOf(slots[4])) shown.effectsRow = *row;
-  applyToOptions(m.options(), shown);
-  m.StartMusicAndEffects(slots);
+  m.ConfigLines = assets::ReadConfigLines(assets::kConfigPath);
+  m.options().ShowStartupConfig(m.ConfigLines);
+  m.StartMusicAndEffects(m.ConfigLines);
 
   hide();
   m.mainWindow().show();
@@ -196,4 +191,4 @@ void TfLoading::finish() {
   reportFailures();
 }
 
-}  // namespace assets
+}  // namespace shell

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/shell/picture_loader.h"
+#include "game/toolkit/picture_loader.h"
 #include "platform/gfx/picture_prefetch.h"
 #include "platform/ui/control.h"
 
@@ -33,8 +33,6 @@ class ScreenHost {
   bool EffectsOn = false;
   // The level being played: 1 easy, 2 medium, 3 hard; 0 before the first game.
   int CurrentLevel = 0;
-  // The options snapshot taken when the menu opens the options.
-  int SavedMode = 0, SavedTrack = 0, SavedEffects = 0;
   // The configuration's lines as read at start: slots 0-4 lines 1-5, slot 6 the track.
   std::array<std::string, 7> ConfigLines;
   // Pictures the windows made before the loading could not load themselves:
@@ -44,8 +42,6 @@ class ScreenHost {
 
   // Plays one interface sound while effects are on; each sound cuts off the previous one.
   virtual void PlayEffect(const std::string& path) = 0;
-  // Reads DATA\Config.cfg again and sets the options screen's controls from it.
-  virtual void ReadConfigIntoOptions() = 0;
   // Places a control in the middle of the main window's current size.
   virtual void CenterOnMenu(ui::Control& control) = 0;
 
@@ -59,6 +55,8 @@ class ScreenHost {
   gameplay::TfLevel* currentLevelScreen() {
     return CurrentLevel >= 1 && CurrentLevel <= 3 ? levels()[CurrentLevel - 1] : nullptr;
   }
+  // The same screen as the overlays that leave it see it: a control to hide.
+  virtual ui::Control* currentLevelControl() = 0;
   virtual TfPoziom& levelSelection() = 0;
   virtual scores::TfWyniki& scoreScreen() = 0;
   virtual assets::TfOptions& options() = 0;

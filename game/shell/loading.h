@@ -12,14 +12,12 @@
 #include "platform/ui/shape.h"
 #include "platform/ui/timer.h"
 
-#include "game/shell/picture_loader.h"
-#include "game/shell/screen_host.h"
+#include "game/toolkit/picture_loader.h"
+#include "game/toolkit/screen_host.h"
 
 namespace shell {
-class TfAutorzy;
-}
 
-namespace assets {
+class TfAutorzy;
 
 // The small window shown while the skin loads: ten steps, one per tick, a dot
 // coloured after each. Around the loading the skin pictures get their working
@@ -61,4 +59,4 @@ class TfLoading : public ui::Form, private shell::PictureLoader {
   bool stepRunning_ = false;
 };
 
-}  // namespace assets
+}  // namespace shell

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "game/shell/skinned_button.h"
+#include "game/toolkit/skinned_button.h"
 #include "platform/ui/image.h"
 
 namespace shell {

@@ -1,7 +1,5 @@
 #include "platform/media/video_track.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <array>
 #include <string>
@@ -9,6 +7,7 @@
 
 #include "platform/media/audio_device.h"
 #include "platform/media/device_error.h"
+#include "platform/media/sound_format.h"
 
 namespace media {
 namespace {
@@ -40,21 +39,8 @@ std::shared_ptr<const std::vector<std::uint8_t>> soundOf(std::ifstream& in, cons
     throw DeviceError("the video's sound is in a format we do not play");
   if (s.bytes == 0) return nullptr;
   std::vector<std::uint8_t> pcm = readChunks(in, s.chunks, s.bytes);
-  if (s.bitsPerSample == 16 && s.channels == AudioDevice::kChannels && s.rate == AudioDevice::kFrequency &&
-      SDL_BYTEORDER == SDL_LIL_ENDIAN)
-    return std::make_shared<const std::vector<std::uint8_t>>(std::move(pcm));
-  // Anything else goes through SDL's converter.
-  using Stream = std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)>;
-  const Stream stream(SDL_NewAudioStream(s.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB, static_cast<Uint8>(s.channels),
-                                         s.rate, AUDIO_S16SYS, AudioDevice::kChannels, AudioDevice::kFrequency),
-                      SDL_FreeAudioStream);
-  if (!stream || SDL_AudioStreamPut(stream.get(), pcm.data(), static_cast<int>(pcm.size())) != 0 ||
-      SDL_AudioStreamFlush(stream.get()) != 0)
-    throw DeviceError(std::string("the video's sound cannot be converted (") + SDL_GetError() + ")");
-  std::vector<std::uint8_t> out(static_cast<std::size_t>(SDL_AudioStreamAvailable(stream.get())));
-  const int got = SDL_AudioStreamGet(stream.get(), out.data(), static_cast<int>(out.size()));
-  out.resize(static_cast<std::size_t>(std::max(got, 0)));
-  return std::make_shared<const std::vector<std::uint8_t>>(std::move(out));
+  return std::make_shared<const std::vector<std::uint8_t>>(
+      toMixerFormat(std::move(pcm), PcmFormat{s.bitsPerSample, s.channels, s.rate}));
 }
 
 }  // namespace

@@ -33,11 +33,12 @@ check matches_reference "$WORK/wine-1-menu.png" "$REFERENCES/02-menu.png"
 
 click_on menu.new-game 0.5
 click_on levels.easy 0.8
-steady_shot "$WORK/wine-2-level.png" "$BOXES_CROP"
+steady_shot "$WORK/wine-2-level.png" "$MAIN_CROP"
 # The vowels and J (every easy word has one of them inside), Polish ones too.
 for letter in a e ę i j o u y ó; do xdotool type --delay 60 "$letter"; done
-steady_shot "$WORK/wine-3-typed.png" "$BOXES_CROP"
-changed=$(changed_pixels "$WORK/wine-2-level.png" "$WORK/wine-3-typed.png" "240x70+0+0")
+steady_shot "$WORK/wine-3-typed.png" "$MAIN_CROP"
+# The letter boxes, in the window.
+changed=$(changed_pixels "$WORK/wine-2-level.png" "$WORK/wine-3-typed.png" "240x70+$((400 - WIN_X))+$((195 - WIN_Y))")
 echo "pixels changed in the letter boxes: $changed"
 check test "${changed:-0}" -ge 40
 

@@ -28,8 +28,7 @@ xdotool key Return
 check wait_other_gone "Tramvel 2.0"
 # The intro, if still running, is skipped as a player does.
 xdotool key Escape
-steady_shot "$WORK/wine-1-menu.png" "$MAIN_CROP"
-check matches_reference "$WORK/wine-1-menu.png" "$REFERENCES/02-menu.png"
+check wait_reference "$WORK/wine-1-menu.png" "$REFERENCES/02-menu.png"
 
 click_on menu.new-game 0.5
 click_on levels.easy 0.8
@@ -43,15 +42,14 @@ echo "pixels changed in the letter boxes: $changed"
 check test "${changed:-0}" -ge 40
 
 click_on level.back 0.5   # the leave-game question
-steady_shot "$WORK/wine-4-question.png" "$MAIN_CROP"
-check matches_reference "$WORK/wine-4-question.png" "$REFERENCES/06-question-1.png"
+check wait_reference "$WORK/wine-4-question.png" "$REFERENCES/06-question-1.png"
 click_window 105 228 0.8  # Tak: the name entry with the points so far
 click_window 274 380 0.3  # into the name field
 xdotool key ctrl+a BackSpace
 xdotool type --delay 80 "Żaneta ółś"
-sleep 0.3
 xdotool key Return
-sleep 1
+# Back to the menu.
+check wait_reference "$WORK/wine-5-menu-again.png" "$REFERENCES/02-menu.png"
 
 # The score table, in the prefix's registry once Wine has written it out.
 end_wine_registry() { WINEPREFIX=$TRVL_WINEPREFIX /usr/lib/wine/wineserver -w 2>/dev/null || true; }

@@ -98,14 +98,15 @@ wait_exit() {
   wait "$1" || EXIT_STATUS=$?
 }
 
-# Waits for a window titled $1 other than the main window (a message box, a
-# dialog); sets WX, WY, WW, WH.
+# Waits for a window titled $1 other than the program's main window, of the
+# size $2 (default the game's, 564x443): a message box, a dialog. Sets WX, WY,
+# WW, WH.
 wait_other_window() {
-  local id
+  local id main=${2:-564x443}
   for _ in $(seq 600); do
     for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
       eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)" || continue
-      if [ "${WIDTH}x${HEIGHT}" != 564x443 ]; then
+      if [ "${WIDTH}x${HEIGHT}" != "$main" ]; then
         WX=$X WY=$Y WW=$WIDTH WH=$HEIGHT
         return 0
       fi
@@ -115,13 +116,15 @@ wait_other_window() {
   return 1
 }
 
-# Waits until no window titled $1 but the main window is shown.
+# Waits until no window titled $1 but the main window (of the size $2, as
+# above) is shown.
 wait_other_gone() {
+  local main=${2:-564x443}
   for _ in $(seq 200); do
     local others=0 id
     for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
       eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)" || continue
-      [ "${WIDTH}x${HEIGHT}" != 564x443 ] && others=1
+      [ "${WIDTH}x${HEIGHT}" != "$main" ] && others=1
     done
     [ "$others" = 0 ] && return 0
     sleep 0.1
@@ -142,6 +145,16 @@ steady_shot() {
     cp "$shot" "$previous"
   done
   rm -f "$previous"
+}
+
+# Waits (up to about 15 s) until the main window looks as the reference $2;
+# the last screenshot is $1. For a state the clicks lead to on a busy machine.
+wait_reference() {
+  for _ in $(seq 15); do
+    steady_shot "$1" "$MAIN_CROP"
+    matches_reference "$1" "$2" > /dev/null && break
+  done
+  matches_reference "$1" "$2"
 }
 
 # Compares a screenshot of the main window with a reference of the Linux

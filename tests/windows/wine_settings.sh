@@ -29,9 +29,9 @@ steady_shot "$WORK/wine-settings-1-open.png" "$(cat "$WORK/geometry")"
 play_steps $CHOICES
 steady_shot "$WORK/wine-settings-2-chosen.png" "$(cat "$WORK/geometry")"
 xdotool key Return             # Zapisz, the default button
-check wait_other_window "Tramvel 2.0 - Settings"
+check wait_other_window "Tramvel 2.0 - Settings" "${WW}x${WH}"
 xdotool key Return             # OK
-sleep 0.3
+check wait_other_gone "Tramvel 2.0 - Settings" "$(cut -d+ -f1 "$WORK/geometry")"
 echo "written: $(od -An -c "$config" | tr -s ' ')"
 xdotool key Escape             # Anuluj ends the tool
 wait_exit "$SETTINGS_PID" || true

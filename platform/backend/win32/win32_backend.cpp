@@ -91,11 +91,9 @@ class Win32Backend final : public Backend, public win32::WindowHost {
       if (deadline && left <= 0) return std::nullopt;
       // Sleeps until a message comes, the wake-up event is set or the deadline passes.
       const DWORD timeout = deadline ? static_cast<DWORD>(std::min<Millis>(left, 0x7FFFFFFF)) : INFINITE;
-      const DWORD r = MsgWaitForMultipleObjectsEx(1, &wake_, timeout, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
-      if (r == WAIT_TIMEOUT) {
-        // The wait's clock is coarser than ours: wait out the rest, if any.
-        continue;
-      }
+      // A time-out goes round once more: the wait's clock is coarser than ours.
+      if (MsgWaitForMultipleObjectsEx(1, &wake_, timeout, QS_ALLINPUT, MWMO_INPUTAVAILABLE) == WAIT_FAILED)
+        return std::nullopt;  // never spin: the loop comes back with its next deadline
     }
   }
 

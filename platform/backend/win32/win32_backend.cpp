@@ -89,7 +89,11 @@ class Win32Backend final : public Backend, public win32::WindowHost {
       if (woken_.exchange(false)) return std::nullopt;
       const Millis left = deadline ? *deadline - now() : -1;
       if (deadline && left <= 0) return std::nullopt;
-      // Sleeps until a message comes, the wake-up event is set or the deadline passes.
+      // Sleeps until a message comes, the wake-up event is set or the deadline
+      // passes. Windows' wait keeps the system tick (about 15.6 ms unless a
+      // program asks for finer), so a 10 ms timer ticks about 64 times a
+      // second there, as it did for the desktop the game was made on; Wine
+      // waits to the millisecond.
       const DWORD timeout = deadline ? static_cast<DWORD>(std::min<Millis>(left, 0x7FFFFFFF)) : INFINITE;
       // A time-out goes round once more: the wait's clock is coarser than ours.
       if (MsgWaitForMultipleObjectsEx(1, &wake_, timeout, QS_ALLINPUT, MWMO_INPUTAVAILABLE) == WAIT_FAILED)

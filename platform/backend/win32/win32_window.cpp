@@ -41,6 +41,9 @@ DWORD Win32Window::exStyle() const {
   return kind_ == WindowStyle::Popup ? WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE | WS_EX_TOPMOST : 0;
 }
 
+// Windows draws the frame of a standard window around its client area, which
+// keeps the form's bounds. (Wine leaves frames to the X window manager: under
+// Xvfb without one, no frame shows at all.)
 RECT Win32Window::frameFor(const gfx::Rect& client) const {
   RECT r{client.left, client.top, client.right(), client.bottom()};
   AdjustWindowRectEx(&r, style(), FALSE, exStyle());
@@ -88,7 +91,8 @@ void Win32Window::setTitle(const std::string& utf8) { SetWindowTextW(hwnd_, wide
 
 void Win32Window::beginCaptionDrag() {
   // Windows' own move loop, as if the caption had been pressed. Posted, so the
-  // loop runs from the message wait and not inside the control's handler.
+  // loop runs from the message wait and not inside the control's handler; the
+  // program's timers wait while it runs, as the loop is Windows'.
   ReleaseCapture();
   POINT p;
   GetCursorPos(&p);

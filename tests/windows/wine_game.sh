@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Windows game under Wine, as a player meets it: the main window shows at
 # 564 x 443, centred; without a sound device one message says so and the game
-# plays on; the menu looks as the Linux headless render; an easy round is
+# plays on, the intro's pictures included; the menu looks as the Linux headless render; an easy round is
 # played from the keyboard (Polish letters included), left through the
 # question's "Tak", and a Polish name entered at the game's end lands in the
 # prefix's user.reg under Software\ZEFT\2.0\1; the exit question's "Tak" ends
@@ -26,7 +26,20 @@ check wait_other_window "Tramvel 2.0"
 steady_shot "$WORK/wine-0-message.png" "${WW}x${WH}+$WX+$WY"
 xdotool key Return
 check wait_other_gone "Tramvel 2.0"
-# The intro, if still running, is skipped as a player does.
+# The intro plays on without sound: a moving picture, decoded by the game
+# itself, covering the menu. Escape skips it, as a player does.
+import -window root -crop "$MAIN_CROP" +repage "$WORK/wine-intro-1.png"
+moved=0
+for _ in $(seq 40); do
+  import -window root -crop "$MAIN_CROP" +repage "$WORK/wine-intro-2.png"
+  moved=$(changed_pixels "$WORK/wine-intro-1.png" "$WORK/wine-intro-2.png" "564x443+0+0")
+  [ "$moved" -gt 20000 ] && break
+  sleep 0.1
+done
+echo "pixels changed by the intro: $moved"
+check test "$moved" -gt 20000
+matches_reference "$WORK/wine-intro-2.png" "$REFERENCES/02-menu.png" > /dev/null &&
+  { echo "FAIL: the intro does not cover the menu"; fail=1; }
 xdotool key Escape
 check wait_reference "$WORK/wine-1-menu.png" "$REFERENCES/02-menu.png"
 

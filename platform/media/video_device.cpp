@@ -23,15 +23,19 @@ VideoDevice::VideoDevice(AudioDevice& audio, std::shared_ptr<const VideoTrack> t
 void VideoDevice::play() {
   if (clock_.running()) return;
   const Millis now = ticks();
+  const Millis at = position();
+  // The pictures never wait for the sound device, nor stop for the want of
+  // one: they run from here, and a device that cannot be opened is reported
+  // to the caller with the pictures under way.
+  clock_.start(now);
   // The sound always starts where the pictures stand.
-  if (const Millis at = position(); sound_ && at < sound_->length()) {
-    // The pictures never wait for the sound device: the sound joins them later.
+  if (sound_ && at < sound_->length()) {
+    // A device still opening: the sound joins the pictures later.
     if (audio_->ready())
       sound_->playFrom(at);
     else
       soundWaiting_ = true;
   }
-  clock_.start(now);
 }
 
 void VideoDevice::settle() {

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "game/shell/forms.h"
-#include "platform/backend/sdl/sdl_backend.h"
+#include "platform/backend/native_backend.h"
 #include "platform/sys/instance_lock.h"
 #include "platform/sys/path.h"
 #include "platform/ui/application.h"
@@ -15,7 +15,7 @@ int main() {
   // renamed and no registry written.
   std::unique_ptr<backend::Backend> display;
   try {
-    display = backend::createSdlBackend();
+    display = backend::createNativeBackend();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "Tramvel 2.0: %s\n", e.what());
     return 1;

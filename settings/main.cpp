@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <exception>
 
-#include "platform/backend/sdl/sdl_backend.h"
+#include "platform/backend/native_backend.h"
 #include "platform/ui/application.h"
 #include "settings/form1.h"
 
 int main() {
   try {
-    ui::Application app(backend::createSdlBackend());
+    ui::Application app(backend::createNativeBackend());
     app.setTitle(settings::TForm1::kApplicationTitle);
     try {
       app.createForm<settings::TForm1>().show();

@@ -6,6 +6,7 @@
 
 #include "game/assets/config_file.h"
 #include "platform/sys/atomic_file.h"
+#include "platform/sys/utf8_path.h"
 
 namespace settings {
 namespace {
@@ -89,8 +90,9 @@ std::filesystem::path SettingsFile::path() const {
 }
 
 std::string saveMessage(const SaveResult& result) {
-  const std::string file = sys::cp1250::fromUtf8(result.file.string());
-  const std::string folder = sys::cp1250::fromUtf8(result.file.parent_path().string());
+  // Through UTF-8 on every platform: Windows' narrow form of a path is its ANSI code page.
+  const std::string file = sys::cp1250::fromUtf8(sys::utf8Of(result.file));
+  const std::string folder = sys::cp1250::fromUtf8(sys::utf8Of(result.file.parent_path()));
   switch (result.status) {
     case SaveStatus::Saved:
       return "Zmiany wprowadzone pomyślnie"_cp;

@@ -358,8 +358,14 @@ void TfMenu::VideoTimerTimer() {
     Efekty.setDisplay(VideoPanel);
     VideoPanel->setAlign(ui::Align::Client);
     Efekty.setDisplayRect({0, 0, VideoPanel->width(), VideoPanel->height()});
-    Efekty.play();
+    // Counted first: a box about the sound runs this timer in its own loop.
     ++IntroStarts;
+    try {
+      Efekty.play();
+    } catch (const media::DeviceError& e) {
+      // No sound device: told once, and the pictures play on without sound.
+      reportMediaError(e.what());
+    }
   }
   if (effectsClosed_ || Efekty.position() == Efekty.length()) EndIntro();
 }

@@ -2,13 +2,13 @@
 #include <cstdio>
 #include <exception>
 
-#include "platform/backend/sdl/sdl_backend.h"
+#include "platform/backend/native_backend.h"
 #include "platform/gallery/gallery_form.h"
 #include "platform/ui/application.h"
 
 int main() {
   try {
-    ui::Application app(backend::createSdlBackend());
+    ui::Application app(backend::createNativeBackend());
     app.setTitle("ui_gallery");
     auto& form = app.createForm<gallery::GalleryForm>();
     form.show();

@@ -1,13 +1,18 @@
 #pragma once
-// Sound converted to the one format every output plays: AudioDevice's
-// frequency and channels, 16-bit native samples.
+// A video's PCM sound converted into the mixer's format
+// (AudioDevice::kFrequency, signed 16-bit native order, AudioDevice::kChannels).
 #include <cstdint>
 #include <vector>
 
 namespace media {
 
-// `format` is an SDL audio format (AUDIO_U8, AUDIO_S16LSB, ...). Throws
-// DeviceError when SDL cannot convert it.
-std::vector<std::uint8_t> toDeviceFormat(std::vector<std::uint8_t> pcm, std::uint16_t format, int channels, int rate);
+struct PcmFormat {
+  int bitsPerSample = 16;  // 8 (unsigned) or 16 (signed, little-endian)
+  int channels = 2;
+  int rate = 44100;
+};
+
+// Throws DeviceError when the sound cannot be converted.
+std::vector<std::uint8_t> toMixerFormat(std::vector<std::uint8_t> pcm, const PcmFormat& from);
 
 }  // namespace media

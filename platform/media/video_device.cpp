@@ -1,11 +1,10 @@
 #include "platform/media/video_device.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <utility>
 
 #include "platform/media/device_error.h"
+#include "platform/media/ticks.h"
 
 namespace media {
 namespace {
@@ -23,16 +22,20 @@ VideoDevice::VideoDevice(AudioDevice& audio, std::shared_ptr<const VideoTrack> t
 
 void VideoDevice::play() {
   if (clock_.running()) return;
-  const Millis now = SDL_GetTicks64();
+  const Millis now = ticks();
+  const Millis at = position();
+  // The pictures never wait for the sound device, nor stop for the want of
+  // one: they run from here, and a device that cannot be opened is reported
+  // to the caller with the pictures under way.
+  clock_.start(now);
   // The sound always starts where the pictures stand.
-  if (const Millis at = position(); sound_ && at < sound_->length()) {
-    // The pictures never wait for the sound device: the sound joins them later.
+  if (sound_ && at < sound_->length()) {
+    // A device still opening: the sound joins the pictures later.
     if (audio_->ready())
       sound_->playFrom(at);
     else
       soundWaiting_ = true;
   }
-  clock_.start(now);
 }
 
 void VideoDevice::settle() {
@@ -62,7 +65,7 @@ void VideoDevice::rewind() {
 }
 
 Millis VideoDevice::position() const {
-  return std::min<Millis>(clock_.elapsed(clock_.running() ? SDL_GetTicks64() : 0), length_);
+  return std::min<Millis>(clock_.elapsed(clock_.running() ? ticks() : 0), length_);
 }
 
 std::optional<Millis> VideoDevice::present(VideoSink& sink, const DisplayRect& rect) {

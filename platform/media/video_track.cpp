@@ -1,7 +1,5 @@
 #include "platform/media/video_track.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <array>
 #include <string>
@@ -41,12 +39,8 @@ std::shared_ptr<const std::vector<std::uint8_t>> soundOf(std::ifstream& in, cons
     throw DeviceError("the video's sound is in a format we do not play");
   if (s.bytes == 0) return nullptr;
   std::vector<std::uint8_t> pcm = readChunks(in, s.chunks, s.bytes);
-  try {
-    return std::make_shared<const std::vector<std::uint8_t>>(
-        toDeviceFormat(std::move(pcm), s.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB, s.channels, s.rate));
-  } catch (const DeviceError&) {
-    throw DeviceError(std::string("the video's sound cannot be converted (") + SDL_GetError() + ")");
-  }
+  return std::make_shared<const std::vector<std::uint8_t>>(
+      toMixerFormat(std::move(pcm), PcmFormat{s.bitsPerSample, s.channels, s.rate}));
 }
 
 }  // namespace

@@ -32,7 +32,11 @@ class WaveDevice final : public Device {
   Millis position() const override;
 
  private:
-  void measure();
+  // The length of `bytes` of sound, to the nearest millisecond.
+  static Millis lengthOf(std::size_t bytes, int frequency, int frameBytes) {
+    const auto frames = static_cast<Millis>(bytes / static_cast<std::size_t>(frameBytes));
+    return (frames * 1000 + frequency / 2) / frequency;
+  }
 
   AudioDevice::Channel channel_;
   EffectsOutput::Samples pcm_;

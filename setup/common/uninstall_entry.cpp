@@ -15,6 +15,26 @@ void writeUninstallEntry(sys::Registry& machine, std::string_view folder) {
   });
 }
 
+std::optional<std::string> writeUninstallEntryOrFallBack(sys::Registry& machine, sys::Registry& user,
+                                                         std::string_view folder) {
+  try {
+    writeUninstallEntry(machine, folder);
+    return std::nullopt;
+  } catch (const sys::RegistryError& refused) {
+    try {
+      writeUninstallEntry(user, folder);
+    } catch (const sys::RegistryError&) {
+      throw refused;
+    }
+    return std::string(refused.what());
+  }
+}
+
+sys::Hive hiveWithEntry(sys::Registry& machine, sys::Registry& user) {
+  if (readInstallSource(machine).empty() && !readInstallSource(user).empty()) return sys::Hive::CurrentUser;
+  return sys::Hive::LocalMachine;
+}
+
 std::string readInstallSource(sys::Registry& machine) {
   try {
     return machine.readString(kUninstallKey, "Source");

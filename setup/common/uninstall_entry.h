@@ -1,6 +1,7 @@
 #pragma once
 // The game's entry in the system's list of installed programs, below
 // HKEY_LOCAL_MACHINE (system.reg of the prefix).
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,19 @@ namespace setup {
 // name, not quoted), "Source" (the folder, ending with a backslash) and
 // "Install" = 1. Throws sys::RegistryError when the entry cannot be written.
 void writeUninstallEntry(sys::Registry& machine, std::string_view folder);
+
+// Writes the entry below HKEY_LOCAL_MACHINE (`machine`); where that hive is
+// not writable (a user without the administrator's rights), below
+// HKEY_CURRENT_USER (`user`) instead, the user's own list of installed
+// programs. Returns the machine hive's error when the entry went to the
+// user's hive, nothing when it went where it belongs. Throws
+// sys::RegistryError when neither hive takes it (the machine's error).
+std::optional<std::string> writeUninstallEntryOrFallBack(sys::Registry& machine, sys::Registry& user,
+                                                         std::string_view folder);
+
+// The hive that holds the entry: the machine's, or the user's where only that
+// one has it (an installation without the administrator's rights).
+sys::Hive hiveWithEntry(sys::Registry& machine, sys::Registry& user);
 
 // "Source", empty when the entry or the value is missing.
 std::string readInstallSource(sys::Registry& machine);

@@ -191,7 +191,13 @@ void TForm1::completeInstallation() {
   const std::string folder = copier_->folder();
   try {
     sys::Registry machine(sys::Hive::LocalMachine);
-    writeUninstallEntry(machine, folder);
+    sys::Registry user(sys::Hive::CurrentUser);
+    if (const auto refused = writeUninstallEntryOrFallBack(machine, user, folder))
+      tell(app(), "Nie można zapisać wpisu gry na liście programów zainstalowanych dla wszystkich użytkowników "
+                  "(HKEY_LOCAL_MACHINE):\n"_cp.str() +
+                      sys::cp1250::fromUtf8(*refused) +
+                      "\n\nWpis zapisano na liście programów bieżącego użytkownika (HKEY_CURRENT_USER); "
+                      "grę może odinstalować tylko ten użytkownik."_cp.str());
   } catch (const std::exception& e) {
     Instalacja.setEnabled(false);
     tell(app(), "Nie można zapisać wpisu gry na liście zainstalowanych programów:\n"_cp.str() +

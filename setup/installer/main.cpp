@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <exception>
 
-#include "platform/backend/sdl/sdl_backend.h"
+#include "platform/backend/native_backend.h"
 #include "platform/ui/application.h"
 #include "setup/common/pytanie.h"
 #include "setup/installer/install.h"
@@ -10,7 +10,7 @@
 
 int main() {
   try {
-    ui::Application app(backend::createSdlBackend());
+    ui::Application app(backend::createNativeBackend());
     app.setTitle("Tramvel 2 - Instalator");
     try {
       auto& wizard = app.createForm<setup::TForm1>(sys::Folder());

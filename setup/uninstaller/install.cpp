@@ -3,6 +3,7 @@
 #include "platform/sys/cp1250.h"
 #include "platform/ui/application.h"
 #include "setup/common/pytanie.h"
+#include "setup/common/uninstall_entry.h"
 
 namespace setup::uninstaller {
 namespace {
@@ -52,8 +53,11 @@ void TForm1::Image6Click() {
   Label12.show();
   Label13.show();
   Panel1.show();
+  // An installation without the administrator's rights keeps its entry in the user's hive.
   sys::Registry machine(sys::Hive::LocalMachine);
-  const Remover::Outcome outcome = remover_.start(machine, ownFolder_);
+  sys::Registry user(sys::Hive::CurrentUser);
+  const Remover::Outcome outcome =
+      remover_.start(hiveWithEntry(machine, user) == sys::Hive::CurrentUser ? user : machine, ownFolder_);
   if (outcome != Remover::Outcome::ready) {
     // Nothing was deleted; the window says so and Zakończ simply ends.
     Label12.hide();

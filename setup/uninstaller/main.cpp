@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <exception>
 
-#include "platform/backend/sdl/sdl_backend.h"
+#include "platform/backend/native_backend.h"
 #include "platform/sys/shell.h"
 #include "platform/ui/application.h"
 #include "setup/common/pytanie.h"
@@ -10,7 +10,7 @@
 
 int main() {
   try {
-    ui::Application app(backend::createSdlBackend());
+    ui::Application app(backend::createNativeBackend());
     // No title of its own: message boxes carry the program's file name.
     app.setTitle("Uninstall");
     try {

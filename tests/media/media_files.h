@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "support/environment.h"
+
 namespace testing_media {
 
 inline void putLittle(std::string& out, std::uint32_t v, int bytes) {
@@ -101,12 +103,7 @@ class ScopedEnv {
   ScopedEnv& operator=(const ScopedEnv&) = delete;
 
  private:
-  void apply(const std::optional<std::string>& value) {
-    if (value)
-      setenv(name_.c_str(), value->c_str(), 1);
-    else
-      unsetenv(name_.c_str());
-  }
+  void apply(const std::optional<std::string>& value) { testing_env::set(name_.c_str(), value ? value->c_str() : nullptr); }
   std::string name_;
   std::optional<std::string> old_;
 };

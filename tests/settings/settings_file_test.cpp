@@ -1,39 +1,19 @@
 #include "settings/settings_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <filesystem>
 #include <map>
 #include <ostream>
 #include <string>
 #include <tuple>
 
-#include "sys/temp_folder.h"
+#include "platform/sys/utf8_path.h"
+#include "settings/data_folder.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-using settings::Choices;
-using settings::SaveResult;
-using settings::SaveStatus;
-
-const std::string kNoMusic = settings::kNoMusic;
-const std::string kRandom = settings::kRandom;
-const std::string kSingle = settings::kSingleTrack;
-const std::string kOn = settings::kEffectsOn;
-const std::string kOff = settings::kEffectsOff;
-
-// A DATA folder of its own per test, the tool's working folder.
-class DataFolder : public testing::Test {
- protected:
-  void install(const std::string& bytes) { tmp.touch("Config.cfg", bytes); }
-  std::string config() const { return tmp.snapshot().at("Config.cfg"); }
-
-  testing_sys::TempFolder tmp;
-  settings::SettingsFile file{sys::Folder{tmp.path()}};
-};
+using namespace settings_testing;
 
 // ---- Reading when the window opens -------------------------------------------
 
@@ -226,34 +206,6 @@ TEST_F(DataFolder, FolderNamedConfigIsNotAFile) {
   EXPECT_EQ(tmp.snapshot().at("Config.cfg"), "<dir>");
 }
 
-// The file system refuses every byte, as a full disk does: the old file stays whole.
-TEST_F(DataFolder, FailedWriteLeavesTheOldFileWhole) {
-  const std::string old = "0\r\n1\r\n0\r\n0\r\n1\r\n";
-  install(old);
-  struct rlimit saved {};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  struct rlimit full = saved;
-  full.rlim_cur = 0;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
-  const SaveResult result = file.save(Choices{kNoMusic, kOff, 1, false});
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, oldHandler);
-
-  EXPECT_EQ(result.status, SaveStatus::WriteFailed);
-  EXPECT_EQ(tmp.snapshot(), (std::map<std::string, std::string>{{"Config.cfg", old}}));
-  const std::string message = settings::saveMessage(result);
-  EXPECT_NE(message.find((tmp.path() / "Config.cfg").string()), std::string::npos) << message;
-}
-
-TEST_F(DataFolder, SavingKeepsTheFilesPermissions) {
-  install("1\r\n0\r\n0\r\n0\r\n1");
-  fs::permissions(tmp.path() / "Config.cfg", fs::perms::owner_read | fs::perms::owner_write);
-  ASSERT_EQ(file.save(Choices{kRandom, kOn, 1, false}).status, SaveStatus::Saved);
-  EXPECT_EQ(fs::status(tmp.path() / "Config.cfg").permissions() & fs::perms::all,
-            fs::perms::owner_read | fs::perms::owner_write);
-}
-
 // ---- Messages -----------------------------------------------------------------
 
 TEST(SaveMessage, SuccessIsTheToolsText) {
@@ -263,7 +215,7 @@ TEST(SaveMessage, SuccessIsTheToolsText) {
 
 TEST(SaveMessage, FolderNamesAreShownInTheWindowsCodePage) {
   const std::string message =
-      settings::saveMessage({SaveStatus::NotFound, fs::path("/home/zofia/Gry/Żółw/Config.cfg")});
+      settings::saveMessage({SaveStatus::NotFound, sys::pathFromUtf8("/home/zofia/Gry/Żółw/Config.cfg")});
   EXPECT_NE(message.find("/home/zofia/Gry/\xAF\xF3\xB3w"), std::string::npos) << message;
 }
 

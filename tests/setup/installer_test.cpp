@@ -274,6 +274,30 @@ TEST_F(Installer, UninstallEntryThatCannotBeWrittenIsAnError) {
   EXPECT_EQ(read(root.path() / "blocked"), "not a folder");
 }
 
+// A user without the administrator's rights cannot write the machine's hive:
+// the entry goes to the user's own, the uninstaller finds it there, and the
+// reason is handed back for the message. Neither writable is still an error.
+TEST_F(Installer, UninstallEntryFallsBackToTheUsersHive) {
+  write(root.path() / "blocked", "not a folder");
+  sys::Registry machine(sys::Hive::LocalMachine, root.path() / "blocked");
+  sys::Registry user(sys::Hive::CurrentUser, root.path() / "user");
+  const auto refused = setup::writeUninstallEntryOrFallBack(machine, user, kDefaultFolder);
+  ASSERT_TRUE(refused.has_value());
+  EXPECT_FALSE(refused->empty());
+  EXPECT_EQ(setup::readInstallSource(user), kDefaultFolder);
+  EXPECT_EQ(setup::hiveWithEntry(machine, user), sys::Hive::CurrentUser);
+  EXPECT_TRUE(setup::removeUninstallEntry(user));
+  EXPECT_EQ(setup::hiveWithEntry(machine, user), sys::Hive::LocalMachine);
+
+  sys::Registry writable(sys::Hive::LocalMachine, root.path() / "machine");
+  EXPECT_EQ(setup::writeUninstallEntryOrFallBack(writable, user, kDefaultFolder), std::nullopt);
+  EXPECT_EQ(setup::readInstallSource(user), "");
+  EXPECT_EQ(setup::hiveWithEntry(writable, user), sys::Hive::LocalMachine);
+
+  sys::Registry alsoBlocked(sys::Hive::CurrentUser, root.path() / "blocked");
+  EXPECT_THROW(setup::writeUninstallEntryOrFallBack(machine, alsoBlocked, kDefaultFolder), sys::RegistryError);
+}
+
 TEST_F(Installer, PackageRemovesItselfButNothingElse) {
   write(package() / "Pliki.txt", "x");
   write(package() / "Dane/DATA/Thumbs.db", "cache");

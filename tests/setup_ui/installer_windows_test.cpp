@@ -250,8 +250,22 @@ TEST_F(InstallerWindows, FullDiskStopsWithTheReasonAndLeavesNoHalfCopiedFile) {
   EXPECT_EQ(top, (std::vector<std::string>{"DATA", "Trvl2"}));
 }
 
+// A machine hive that takes no entry (no administrator's rights): the entry
+// goes to the user's hive, the player is told so, and the installation ends.
+TEST_F(InstallerWindows, MachineHiveThatRefusesTheEntryFallsBackToTheUsersHive) {
+  fs::create_directories(machineFolder() / "system.reg.lock");  // no lock, no saving
+  installAll();
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_NE(messages()[0].find("HKEY_LOCAL_MACHINE"), std::string::npos) << messages()[0];
+  EXPECT_NE(messages()[0].find("HKEY_CURRENT_USER"), std::string::npos) << messages()[0];
+  EXPECT_TRUE(wizard.Finished);
+  sys::Registry user(sys::Hive::CurrentUser);
+  EXPECT_EQ(user.readString(setup::kUninstallKey, "Source"), "C:\\Program Files\\Tramvel 2.0\\");
+}
+
 TEST_F(InstallerWindows, RegistryThatRefusesTheEntryStopsTheInstallation) {
   fs::create_directories(machineFolder() / "system.reg.lock");  // no lock, no saving
+  fs::create_directories(machineFolder() / "user.reg.lock");
   installAll();
   ASSERT_EQ(messages().size(), 1u);
   EXPECT_NE(messages()[0].find("Nie można zapisać wpisu gry"), std::string::npos) << messages()[0];

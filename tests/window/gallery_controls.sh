@@ -19,6 +19,12 @@ export ASAN_OPTIONS=detect_leaks=0
 
 STEPS=(type:Zażółć key:Tab type:Losowo key:Tab key:Up key:Up key:Up key:Tab key:space click:250,85)
 
+# The headless rendering of the same steps: what the window must come to show.
+"$BUILD/tests/ui_gallery_render" "$WORK/headless.bmp" "${STEPS[@]}"
+convert "$WORK/headless.bmp" "$WORK/gallery-headless.png"
+
+# After the steps the window is looked at until it shows the rendering, or for
+# a minute at most: a busy machine may take its time over the last step.
 cat > "$WORK/drive.sh" <<DRIVE
 #!/usr/bin/env bash
 set -euo pipefail
@@ -32,10 +38,16 @@ done
 sleep 0.5
 eval "\$(xdotool getwindowgeometry --shell "\$WID")"
 WX=\$X WY=\$Y play_steps ${STEPS[*]@Q}
-sleep 0.5
-eval "\$(xdotool getwindowgeometry --shell "\$WID")"
-echo "\$X \$Y \$WIDTH \$HEIGHT" > "$WORK/geometry"
-import -window root "$WORK/screen.png"
+end=\$((SECONDS + 60))
+while :; do
+  eval "\$(xdotool getwindowgeometry --shell "\$WID")"
+  echo "\$X \$Y \$WIDTH \$HEIGHT" > "$WORK/geometry"
+  import -window root "$WORK/screen.png"
+  convert "$WORK/screen.png" -crop "\${WIDTH}x\$HEIGHT+\$X+\$Y" +repage "$WORK/gallery-window.png"
+  differ=\$(compare -metric AE "$WORK/gallery-window.png" "$WORK/gallery-headless.png" null: 2>&1 || true)
+  [ "\$differ" = 0 ] || [ \$SECONDS -ge \$end ] && break
+  sleep 0.2
+done
 kill \$PID
 DRIVE
 chmod +x "$WORK/drive.sh"
@@ -43,9 +55,6 @@ xvfb_run -s "-screen 0 1024x768x24" "$WORK/drive.sh" > "$WORK/drive.log" 2>&1 ||
 
 read -r X Y W H < "$WORK/geometry"
 echo "gallery window at $X,$Y size ${W}x$H"
-convert "$WORK/screen.png" -crop "${W}x$H+$X+$Y" +repage "$WORK/gallery-window.png"
-"$BUILD/tests/ui_gallery_render" "$WORK/headless.bmp" "${STEPS[@]}"
-convert "$WORK/headless.bmp" "$WORK/gallery-headless.png"
 
 size=$(identify -format "%wx%h" "$WORK/gallery-headless.png")
 if [ "$size" != "${W}x$H" ]; then

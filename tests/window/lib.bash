@@ -12,21 +12,34 @@ WINDOW_LIB=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/$(basename "${BASH_SOUR
 # and may use GAME_PID and WORK: a private folder, removed when the test ends,
 # whose screenshots are kept under $TRVL_BUILD/window-screens. Their output
 # goes to $WORK/drive.log; the status is theirs.
-# xvfb-run on a display number of its own: with "-a" alone, two tests started
-# together may pick the same number, and one of them then talks to the other's
-# server. The number is claimed by an atomic mkdir before the server starts.
+# Runs a command (its arguments after the optional -s "server arguments") in
+# an X server of its own. The server picks a free display number itself and
+# writes it out once it takes clients (-displayfd), so tests started together
+# never share a server, and the command starts only when the server is there.
 xvfb_run() {
-  local n claim status=0
-  for n in $(seq 100 999); do
-    [ -e "/tmp/.X$n-lock" ] && continue
-    claim=/tmp/trvl-xvfb-claim-$n
-    mkdir "$claim" 2> /dev/null || continue
-    xvfb-run -n "$n" "$@" || status=$?
-    rmdir "$claim"
-    return "$status"
-  done
-  echo "no free X display number" >&2
-  return 1
+  local server_args="" dir pid display status=0
+  if [ "${1:-}" = "-s" ]; then
+    server_args=$2
+    shift 2
+  fi
+  dir=$(mktemp -d)
+  # shellcheck disable=SC2086
+  Xvfb -displayfd 3 -nolisten tcp $server_args 3> "$dir/display" 2> "$dir/server.log" &
+  pid=$!
+  # However long a busy machine takes to start it, or until it gives up.
+  while [ ! -s "$dir/display" ] && kill -0 "$pid" 2> /dev/null; do sleep 0.1; done
+  display=$(head -n 1 "$dir/display" 2> /dev/null || true)
+  if [ -z "$display" ]; then
+    echo "the X server did not start:" >&2
+    cat "$dir/server.log" >&2
+    rm -rf "$dir"
+    return 1
+  fi
+  DISPLAY=":$display" XAUTHORITY=/dev/null "$@" || status=$?
+  kill "$pid" 2> /dev/null || true
+  wait "$pid" 2> /dev/null || true
+  rm -rf "$dir"
+  return "$status"
 }
 
 drive_game() {

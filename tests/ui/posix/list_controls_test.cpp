@@ -1,8 +1,8 @@
 // Memo, gauge, folder list and drive box, message box, and Tab through the gallery.
 #include <fstream>
 
-#include "controls_fixture.h"
-#include "drive_prefix.h"
+#include "ui/controls_fixture.h"
+#include "ui/posix/drive_prefix.h"
 #include "platform/gallery/gallery_form.h"
 #include "platform/sys/cp1250.h"
 #include "platform/ui/directory_list_box.h"

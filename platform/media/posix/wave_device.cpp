@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/media/device_error.h"
-#include "platform/media/sound_format.h"
+#include "platform/media/posix/sdl_sound_format.h"
 
 namespace media {
 namespace {
@@ -22,25 +22,18 @@ EffectsOutput::Samples readWave(const std::filesystem::path& file) {
   std::vector<std::uint8_t> pcm(bytes, bytes + length);
   SDL_FreeWAV(bytes);
   return std::make_shared<const std::vector<std::uint8_t>>(
-      toDeviceFormat(std::move(pcm), spec.format, spec.channels, spec.freq));
+      convertForMixer(std::move(pcm), spec.format, spec.channels, spec.freq));
 }
 
 }  // namespace
 
 WaveDevice::WaveDevice(AudioDevice& audio, const std::filesystem::path& file)
-    : channel_(audio.acquireChannel()), pcm_(readWave(file)) {
-  measure();
-}
+    : channel_(audio.acquireChannel()), pcm_(readWave(file)),
+      length_(lengthOf(pcm_->size(), AudioDevice::kFrequency, kFrameBytes)) {}
 
 WaveDevice::WaveDevice(AudioDevice& audio, std::shared_ptr<const std::vector<std::uint8_t>> pcm)
-    : channel_(audio.acquireChannel()), pcm_(std::move(pcm)) {
-  measure();
-}
-
-void WaveDevice::measure() {
-  const auto frames = static_cast<Millis>(pcm_->size() / kFrameBytes);
-  length_ = (frames * 1000 + AudioDevice::kFrequency / 2) / AudioDevice::kFrequency;
-}
+    : channel_(audio.acquireChannel()), pcm_(std::move(pcm)),
+      length_(lengthOf(pcm_->size(), AudioDevice::kFrequency, kFrameBytes)) {}
 
 void WaveDevice::playFrom(Millis at) {
   clock_.freeze(std::clamp<Millis>(at, 0, length_));

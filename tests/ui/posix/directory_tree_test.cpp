@@ -5,7 +5,7 @@
 
 #include <fstream>
 
-#include "drive_prefix.h"
+#include "ui/posix/drive_prefix.h"
 #include "platform/sys/folders.h"
 
 namespace {

@@ -162,6 +162,9 @@ void AudioDevice::start() {
     // (meaning "unset") would otherwise win over it.
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     failure = openMixer();
+    // The driver stays chosen while the audio subsystem is up; the next
+    // device of the process asks the environment again.
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
   }
   if (failure) {
     Mix_Quit();

@@ -1,5 +1,6 @@
 #include "game/gameplay/level_screen.h"
 
+#include <initializer_list>
 #include <stdexcept>
 
 #include "game/gameplay/alphabet.h"
@@ -83,6 +84,12 @@ TfLevel::TfLevel(ui::Control* parent, shell::ScreenHost& host, const LevelTraits
   fWygrana1 = &add<scores::TfWygrana>(host, t.level);
   fWygrana1->hide();
 
+  // The keyboard panel, the word board, the gallows and the captions cover most
+  // of the background: leaving a button over them ends its hover all the same.
+  for (ui::Control* c : std::initializer_list<ui::Control*>{Panel2, Shape1, wisielec, lPunkty, lLPunkt, lPoziom,
+                                                            lLPoziom, Lbonus, Panel1, Klawiaturka, LoadIMG})
+    coversBackground(*c);
+  for (ui::Label* l : letters_) coversBackground(*l);
   // The keyboard button's release also starts the slide.
   Klawiatura->hovered().onMouseUp = [this](ui::MouseButton b, int, int) {
     if (b == ui::MouseButton::Left) KlawTimer.setEnabled(true);

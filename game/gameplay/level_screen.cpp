@@ -112,6 +112,8 @@ void TfLevel::addBoxes() {
     box.setBounds(t.boxLefts[i], 6, 22, 33);
     box.setFont(makeFont("Arial", -24, true, gfx::colors::grayText));
     box.setBorder(false);
+    // On the board's white: the medium level's last box reaches into the frame.
+    box.setTransparent(true);
     box.setAlignment(ui::TextAlign::Center);
     box.setReadOnly(true);
     box.setEnabled(false);

@@ -129,14 +129,6 @@ void ink_sketch(cairo_t* cr, Point base, double height, double alpha) {
   cairo_restore(cr);
 }
 
-// The board the game's points and round captions stand on (window at normal
-// size: "Punkty" at y 16 with its number below, "Poziom" with its number down
-// to y 112). The captions keep their distance to the top and right edges of a
-// filled window, so the board is nailed into that corner, past both edges: a
-// larger window makes it larger and it still lies under them.
-constexpr Rect kScoreBoard{412, -10, 160, 136};
-
-void score_board(cairo_t* cr, BoardFinish finish) { board(cr, kScoreBoard, 6, finish, 601); }
 
 }  // namespace
 
@@ -344,6 +336,17 @@ Image authors_background(int width, int height) {
   return scene.finish(2.2, 33);
 }
 
+Image score_plaque(Level level, int width, int height) {
+  // The level's own finish: honey wood by day, parchment at dusk, stained at night.
+  const BoardFinish finish = level == Level::easy     ? BoardFinish::honey
+                             : level == Level::medium ? BoardFinish::parchment
+                                                      : BoardFinish::stained;
+  Canvas canvas(width, height);
+  // Keyed: the soft shadow of a board in a scene is left out; its darker rim stays.
+  board(canvas.cr(), {0, 0, double(width), double(height)}, 6, finish, 601);
+  return canvas.keyed();
+}
+
 Image level_background(Level level, int width, int height) {
   Scene scene(width, height, kClientWidth, kClientHeight);
   cairo_t* cr = scene.cr();
@@ -383,7 +386,6 @@ Image level_background(Level level, int width, int height) {
                    0.9);
         cairo_fill(cr);
       }
-      score_board(cr, BoardFinish::honey);
       vignette(cr, a, Rgb{0x20, 0x40, 0x30}, 0.35, 0.55);
       break;
     }
@@ -423,7 +425,6 @@ Image level_background(Level level, int width, int height) {
         set_source(cr, mix(palette::accent_red, palette::gold, rng.next()), 0.9);
         cairo_fill(cr);
       }
-      score_board(cr, BoardFinish::parchment);
       vignette(cr, a, Rgb{0x40, 0x18, 0x20}, 0.45, 0.5);
       break;
     }
@@ -478,7 +479,6 @@ Image level_background(Level level, int width, int height) {
            Rgb{0x2A, 0x30, 0x3A}, Rgb{0x12, 0x14, 0x1C});
       grass(cr, {0, 318, a.w, 73}, Rgb{0x0E, 0x12, 0x18}, Rgb{0x4A, 0x58, 0x6A}, 800, 68);
       rain(cr, a, 260, 0.35, 69);
-      score_board(cr, BoardFinish::stained);
       vignette(cr, a, palette::black, 0.5, 0.5);
       break;
     }

@@ -43,6 +43,14 @@ TfLevel::TfLevel(ui::Control* parent, shell::ScreenHost& host, const LevelTraits
   hide();
 
   addBackground();
+  // The points board under the captions is a picture of its own, anchored as they
+  // are, so it travels with them and keeps its size when the window is filled. It
+  // is nailed past the top and right edges.
+  Tablica = &add<ui::Image>("Tablica");
+  Tablica->setBounds(386, -8, 152, 142);
+  Tablica->setAnchors(anchors::TopRight);
+  Tablica->setTransparent(true);
+  Tablica->setPicture(shell::loadBitmapResource(t.plaque));
   addBoxes();
 
   wisielec = &skinPicture(*this, "wisielec", {t.gallows.x, t.gallows.y, 179, 261}, anchors::None);
@@ -86,7 +94,7 @@ TfLevel::TfLevel(ui::Control* parent, shell::ScreenHost& host, const LevelTraits
 
   // The keyboard panel, the word board, the gallows and the captions cover most
   // of the background: leaving a button over them ends its hover all the same.
-  for (ui::Control* c : std::initializer_list<ui::Control*>{Panel2, Shape1, wisielec, lPunkty, lLPunkt, lPoziom,
+  for (ui::Control* c : std::initializer_list<ui::Control*>{Tablica, Panel2, Shape1, wisielec, lPunkty, lLPunkt, lPoziom,
                                                             lLPoziom, Lbonus, Panel1, Klawiaturka, LoadIMG})
     coversBackground(*c);
   for (ui::Label* l : letters_) coversBackground(*l);

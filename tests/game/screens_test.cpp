@@ -76,7 +76,7 @@ TEST_F(ScreensTest, EveryScreenHasItsNamedControlsOfTheRightKind) {
                                    static_cast<gameplay::TfLevel*>(menu.fSredni1),
                                    static_cast<gameplay::TfLevel*>(menu.fTrudny1)}) {
     cases.push_back({level,
-                     std::vector<std::string>{"tlo", "wisielec", "Klawiaturka", "LoadIMG", "opcje_d", "opcje_a",
+                     std::vector<std::string>{"tlo", "Tablica", "wisielec", "Klawiaturka", "LoadIMG", "opcje_d", "opcje_a",
                                               "opcje_c"} +
                          looks("Klawiatura", "") + looks("powrot", ""),
                      {"lPunkty", "lLPunkt", "lPoziom", "lLPoziom", "Lbonus"},

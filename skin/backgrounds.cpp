@@ -496,6 +496,8 @@ Image scores_background(int width, int height) {
   // bottom. The controls keep their distances to the top or the bottom in a
   // filled window, so only a board reaching from near the top to near the
   // bottom lies under them at every size.
+  // The game keeps this frame and the ledge at their thickness in a filled window
+  // (8, 14, 8 and 27 pixels from the picture's left, top, right and bottom edges).
   const Rect frame{-2, 4, 558, 370};
   soft_shadow(
       cr,

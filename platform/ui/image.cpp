@@ -31,7 +31,8 @@ void Image::paint(gfx::Canvas& canvas) {
   else if (center_)
     dest = {(width() - pic.width()) / 2, (height() - pic.height()) / 2, pic.width(), pic.height()};
   if (stretch_ && !transparent_ && !(dest.size() == pic.size())) {
-    if (!(fitted_.size() == dest.size())) fitted_ = gfx::scaled(pic, dest.size());
+    if (!(fitted_.size() == dest.size()))
+      fitted_ = frame_.none() ? gfx::scaled(pic, dest.size()) : gfx::nineSliced(pic, dest.size(), frame_);
     return canvas.drawBitmap(fitted_, dest, false);
   }
   canvas.drawBitmap(pic, dest, transparent_);

@@ -284,6 +284,7 @@ Image level_select_background(int width, int height) {
   // top whatever the window's size, so no panel is painted behind them: the
   // parchment itself is their ground.
   ink_sketch(cr, {392, 292}, 190, 0.28);
+  // The game keeps this 12-pixel frame at its size in a filled window.
   wooden_frame(cr, a, 12, 22);
   vignette(cr, a.inset(12), palette::rope_dark, 0.35);
   return scene.finish(2.4, 23);
@@ -699,7 +700,7 @@ Image options_background(int width, int height) {
   cairo_set_line_width(cr, 2.4);
   cairo_stroke(cr);
   cairo_restore(cr);
-  // A gilt border.
+  // A gilt border; the game keeps the outer 12 pixels at their size in a filled window.
   rounded_rect(cr, a.inset(6), 6);
   set_source(cr, palette::gold, 0.55);
   cairo_set_line_width(cr, 1.4);

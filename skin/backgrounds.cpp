@@ -348,6 +348,19 @@ Image score_plaque(Level level, int width, int height) {
   return canvas.keyed();
 }
 
+Image name_entry_desk(int width, int height) {
+  Canvas canvas(width, height);
+  cairo_t* cr = canvas.cr();
+  const Rect desk{0, 0, double(width), double(height)};
+  board(cr, desk, 8, BoardFinish::stained, 92);
+  cairo_move_to(cr, desk.x + 14, desk.y + 7.5);
+  cairo_line_to(cr, desk.right() - 14, desk.y + 7.5);
+  set_source(cr, palette::gold, 0.8);
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+  return canvas.keyed();
+}
+
 Image level_background(Level level, int width, int height) {
   Scene scene(width, height, kClientWidth, kClientHeight);
   cairo_t* cr = scene.cr();
@@ -574,14 +587,8 @@ Image name_entry_background(int width, int height) {
   cairo_restore(cr);
   cairo_new_path(cr);
   glow(cr, light, 90, 300, Rgb{0xFF, 0xD8, 0x90}, 0.4);
-  // The desk for the name and points: white captions at y 287, fields at y 319, OK at y 359.
-  const Rect desk{166, 272, 290, 130};
-  board(cr, desk, 8, BoardFinish::stained, 92);
-  cairo_move_to(cr, desk.x + 14, desk.y + 7.5);
-  cairo_line_to(cr, desk.right() - 14, desk.y + 7.5);
-  set_source(cr, palette::gold, 0.8);
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
+  // The desk under the name and points is a picture of its own (name_entry_desk),
+  // which the game lays under those controls at every size.
   vignette(cr, a, palette::black, 0.55, 0.5);
   return scene.finish(2.0, 93);
 }

@@ -35,6 +35,9 @@ Image level_background(Level level, int width, int height);
 Image score_plaque(Level level, int width, int height);
 Image scores_background(int width, int height);
 Image name_entry_background(int width, int height);
+// The desk the name entry's captions, field and OK stand on. Colour-keyed; the
+// game stretches it with its 16-pixel edges kept (the gold rule ends 14 in).
+Image name_entry_desk(int width, int height);
 Image question_background(int width, int height);
 Image options_background(int width, int height);
 Image exit_background(int width, int height);

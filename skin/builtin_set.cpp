@@ -40,6 +40,8 @@ std::vector<Asset> builtin_assets() {
   out.push_back(bmp("TablicaLatwy", score_plaque(Level::easy, kPlaqueWidth, kPlaqueHeight)));
   out.push_back(bmp("TablicaSredni", score_plaque(Level::medium, kPlaqueWidth, kPlaqueHeight)));
   out.push_back(bmp("TablicaTrudny", score_plaque(Level::hard, kPlaqueWidth, kPlaqueHeight)));
+  // The name entry's desk, stretched by the game under its controls.
+  out.push_back(bmp("Biurko", name_entry_desk(290, 130)));
   return out;
 }
 

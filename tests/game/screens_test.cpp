@@ -49,7 +49,7 @@ TEST_F(ScreensTest, EveryScreenHasItsNamedControlsOfTheRightKind) {
       places("Label") + places("lKsywa_") + places("lPunkt_") + std::vector<std::string>{"Del_Scr"};
   const std::vector<std::string> questionPictures =
       std::vector<std::string>{"tlo", "tytul"} + looks("tak") + looks("nie") + looks("anuluj");
-  const std::vector<std::string> entryPictures = std::vector<std::string>{"tlo", "Gratulacje"} + looks("ok");
+  const std::vector<std::string> entryPictures = std::vector<std::string>{"tlo", "Biurko", "Gratulacje"} + looks("ok");
   const std::vector<std::string> entryLabels{"lPunkty", "lpunktos", "lImie"};
   std::vector<std::string> optionLabels;
   for (int k = 1; k <= 10; ++k) optionLabels.push_back("Label" + std::to_string(k));

@@ -242,4 +242,36 @@ TEST_F(ScreensTest, StretchedScreensKeepTheirControlsAnchored) {
   }
 }
 
+// The boards under controls are pictures of their own that go where the
+// controls go: at the design size, at the normal one and in a filled window
+// each lies under every control it frames.
+TEST_F(ScreensTest, BoardsLieUnderTheControlsTheyFrameAtEverySize) {
+  struct Case {
+    ui::Control* screen;
+    const char* board;
+    std::vector<const char*> framed;
+  };
+  const Case cases[] = {
+      {menu.fLatwy1, "Tablica", {"lPunkty", "lLPunkt", "lPoziom", "lLPoziom"}},
+      {menu.fTrudny1, "Tablica", {"lPunkty", "lLPunkt", "lPoziom", "lLPoziom"}},
+      {menu.fSredni1->fWygrana1, "Biurko", {"lImie", "eWpis", "lPunkty", "lpunktos", "ok_deactiv", "ok_activ"}},
+  };
+  for (const auto& c : cases) {
+    const ui::Rect home = c.screen->bounds();
+    for (const ui::Size grown : {ui::Size{0, 0}, ui::Size{36, 2}, ui::Size{1392, 598}}) {
+      SCOPED_TRACE(c.screen->name() + " grown by " + std::to_string(grown.width) + "x" +
+                   std::to_string(grown.height));
+      c.screen->setBounds(home.left, home.top, home.width + grown.width, home.height + grown.height);
+      const ui::Rect board = c.screen->find(c.board)->bounds();
+      for (const char* name : c.framed) {
+        const ui::Rect r = c.screen->find(name)->bounds();
+        EXPECT_TRUE(r.left >= board.left && r.top >= board.top && r.right() <= board.right() &&
+                    r.bottom() <= board.bottom())
+            << name;
+      }
+    }
+    c.screen->setBounds(home);
+  }
+}
+
 }  // namespace

@@ -54,9 +54,6 @@ void add_placed_button(std::vector<Picture>& out, const Names& names, std::strin
 
 // The menu's boards differ in size; one letter size keeps them a set.
 constexpr double kMenuFont = 16;
-// A frame filling a 1920 × 1080 screen above a 40-pixel task bar, below the title bar.
-constexpr int kFilledWidth = 1920;
-constexpr int kFilledHeight = 1016;
 // The dialogs' answers share one letter size, and the 24-pixel planks (OK and the
 // options screen's cancel) one smaller size.
 constexpr double kDialogFont = 14;
@@ -139,11 +136,12 @@ std::vector<Picture> skin_pictures() {
   out.push_back({"Menu", Format::jpeg, [] { return menu_background(554, 391); }});
   out.push_back({"Poziom", Format::jpeg, [] { return level_select_background(554, 391); }});
   out.push_back({"Autorzy", Format::jpeg, [] { return authors_background(285, 440); }});
-  // The level screens' scenes are drawn as large as a filled 1920 × 1080 screen shows
-  // them, so the game only ever scales them down and they stay sharp.
-  out.push_back({"Latwy", Format::jpeg, [] { return level_background(Level::easy, kFilledWidth, kFilledHeight); }});
-  out.push_back({"Sredni", Format::jpeg, [] { return level_background(Level::medium, kFilledWidth, kFilledHeight); }});
-  out.push_back({"Trudny", Format::jpeg, [] { return level_background(Level::hard, kFilledWidth, kFilledHeight); }});
+  // Drawn at the size the normal window shows. Drawn for a filled screen they
+  // would cost some 23 MB while the game sits at its menu; sharper scenes wait
+  // for the level screens to load their pictures only while shown.
+  out.push_back({"Latwy", Format::jpeg, [] { return level_background(Level::easy, 526, 416); }});
+  out.push_back({"Sredni", Format::jpeg, [] { return level_background(Level::medium, 526, 416); }});
+  out.push_back({"Trudny", Format::jpeg, [] { return level_background(Level::hard, 526, 416); }});
   out.push_back({"wyniki", Format::jpeg, [] { return scores_background(554, 391); }});
   out.push_back({"wygrana", Format::jpeg, [] { return name_entry_background(554, 391); }});
   out.push_back({"pytanko", Format::jpeg, [] { return question_background(554, 391); }});

@@ -77,9 +77,9 @@ constexpr Expected kCatalogue[] = {
     {"ok CLICK", Kind::bmp, 55, 24},
     {"Autorzy", Kind::jpeg, 285, 440},
     // Level screens.
-    {"Latwy", Kind::jpeg, 1920, 1016},
-    {"Sredni", Kind::jpeg, 1920, 1016},
-    {"Trudny", Kind::jpeg, 1920, 1016},
+    {"Latwy", Kind::jpeg, 526, 416},
+    {"Sredni", Kind::jpeg, 526, 416},
+    {"Trudny", Kind::jpeg, 526, 416},
     {"Klawiatura", Kind::bmp, 136, 26},
     {"Klawiatura activ", Kind::bmp, 148, 26},
     {"Klawiatura click", Kind::bmp, 148, 26},

@@ -129,14 +129,6 @@ void ink_sketch(cairo_t* cr, Point base, double height, double alpha) {
   cairo_restore(cr);
 }
 
-// The board the game's points and round captions stand on (window at normal
-// size: "Punkty" at y 16 with its number below, "Poziom" with its number down
-// to y 112). The captions keep their distance to the top and right edges of a
-// filled window, so the board is nailed into that corner, past both edges: a
-// larger window makes it larger and it still lies under them.
-constexpr Rect kScoreBoard{412, -10, 160, 136};
-
-void score_board(cairo_t* cr, BoardFinish finish) { board(cr, kScoreBoard, 6, finish, 601); }
 
 }  // namespace
 
@@ -292,6 +284,7 @@ Image level_select_background(int width, int height) {
   // top whatever the window's size, so no panel is painted behind them: the
   // parchment itself is their ground.
   ink_sketch(cr, {392, 292}, 190, 0.28);
+  // The game keeps this 12-pixel frame at its size in a filled window.
   wooden_frame(cr, a, 12, 22);
   vignette(cr, a.inset(12), palette::rope_dark, 0.35);
   return scene.finish(2.4, 23);
@@ -344,6 +337,30 @@ Image authors_background(int width, int height) {
   return scene.finish(2.2, 33);
 }
 
+Image score_plaque(Level level, int width, int height) {
+  // The level's own finish: honey wood by day, parchment at dusk, stained at night.
+  const BoardFinish finish = level == Level::easy     ? BoardFinish::honey
+                             : level == Level::medium ? BoardFinish::parchment
+                                                      : BoardFinish::stained;
+  Canvas canvas(width, height);
+  // Keyed: the soft shadow of a board in a scene is left out; its darker rim stays.
+  board(canvas.cr(), {0, 0, double(width), double(height)}, 6, finish, 601);
+  return canvas.keyed();
+}
+
+Image name_entry_desk(int width, int height) {
+  Canvas canvas(width, height);
+  cairo_t* cr = canvas.cr();
+  const Rect desk{0, 0, double(width), double(height)};
+  board(cr, desk, 8, BoardFinish::stained, 92);
+  cairo_move_to(cr, desk.x + 14, desk.y + 7.5);
+  cairo_line_to(cr, desk.right() - 14, desk.y + 7.5);
+  set_source(cr, palette::gold, 0.8);
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+  return canvas.keyed();
+}
+
 Image level_background(Level level, int width, int height) {
   Scene scene(width, height, kClientWidth, kClientHeight);
   cairo_t* cr = scene.cr();
@@ -383,7 +400,6 @@ Image level_background(Level level, int width, int height) {
                    0.9);
         cairo_fill(cr);
       }
-      score_board(cr, BoardFinish::honey);
       vignette(cr, a, Rgb{0x20, 0x40, 0x30}, 0.35, 0.55);
       break;
     }
@@ -423,7 +439,6 @@ Image level_background(Level level, int width, int height) {
         set_source(cr, mix(palette::accent_red, palette::gold, rng.next()), 0.9);
         cairo_fill(cr);
       }
-      score_board(cr, BoardFinish::parchment);
       vignette(cr, a, Rgb{0x40, 0x18, 0x20}, 0.45, 0.5);
       break;
     }
@@ -478,7 +493,6 @@ Image level_background(Level level, int width, int height) {
            Rgb{0x2A, 0x30, 0x3A}, Rgb{0x12, 0x14, 0x1C});
       grass(cr, {0, 318, a.w, 73}, Rgb{0x0E, 0x12, 0x18}, Rgb{0x4A, 0x58, 0x6A}, 800, 68);
       rain(cr, a, 260, 0.35, 69);
-      score_board(cr, BoardFinish::stained);
       vignette(cr, a, palette::black, 0.5, 0.5);
       break;
     }
@@ -496,6 +510,8 @@ Image scores_background(int width, int height) {
   // bottom. The controls keep their distances to the top or the bottom in a
   // filled window, so only a board reaching from near the top to near the
   // bottom lies under them at every size.
+  // The game keeps this frame and the ledge at their thickness in a filled window
+  // (8, 14, 8 and 27 pixels from the picture's left, top, right and bottom edges).
   const Rect frame{-2, 4, 558, 370};
   soft_shadow(
       cr,
@@ -571,14 +587,8 @@ Image name_entry_background(int width, int height) {
   cairo_restore(cr);
   cairo_new_path(cr);
   glow(cr, light, 90, 300, Rgb{0xFF, 0xD8, 0x90}, 0.4);
-  // The desk for the name and points: white captions at y 287, fields at y 319, OK at y 359.
-  const Rect desk{166, 272, 290, 130};
-  board(cr, desk, 8, BoardFinish::stained, 92);
-  cairo_move_to(cr, desk.x + 14, desk.y + 7.5);
-  cairo_line_to(cr, desk.right() - 14, desk.y + 7.5);
-  set_source(cr, palette::gold, 0.8);
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
+  // The desk under the name and points is a picture of its own (name_entry_desk),
+  // which the game lays under those controls at every size.
   vignette(cr, a, palette::black, 0.55, 0.5);
   return scene.finish(2.0, 93);
 }
@@ -697,7 +707,7 @@ Image options_background(int width, int height) {
   cairo_set_line_width(cr, 2.4);
   cairo_stroke(cr);
   cairo_restore(cr);
-  // A gilt border.
+  // A gilt border; the game keeps the outer 12 pixels at their size in a filled window.
   rounded_rect(cr, a.inset(6), 6);
   set_source(cr, palette::gold, 0.55);
   cairo_set_line_width(cr, 1.4);

@@ -29,8 +29,15 @@ void menu_finish(cairo_t* cr);  // the darkening towards the edges
 Image level_select_background(int width, int height);
 Image authors_background(int width, int height);
 Image level_background(Level level, int width, int height);
+// The board the level screen's points and round captions stand on: a picture of its
+// own, so it travels with the captions, which keep their distance to the top and
+// right edges, and keeps its size in a filled window. Colour-keyed.
+Image score_plaque(Level level, int width, int height);
 Image scores_background(int width, int height);
 Image name_entry_background(int width, int height);
+// The desk the name entry's captions, field and OK stand on. Colour-keyed; the
+// game stretches it with its 16-pixel edges kept (the gold rule ends 14 in).
+Image name_entry_desk(int width, int height);
 Image question_background(int width, int height);
 Image options_background(int width, int height);
 Image exit_background(int width, int height);

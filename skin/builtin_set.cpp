@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "skin/backgrounds.h"
 #include "skin/bmp_writer.h"
 #include "skin/chrome.h"
 #include "skin/gallows.h"
@@ -15,6 +16,9 @@ constexpr int kMainTitleWidth = 556;
 constexpr int kAuthorsTitleWidth = 287;
 constexpr int kExitTitleWidth = 344;
 constexpr int kResetTitleWidth = 326;
+// The level screens' points board, nailed past the top and right edges.
+constexpr int kPlaqueWidth = 152;
+constexpr int kPlaqueHeight = 142;
 
 Asset bmp(const std::string& name, const Image& image) { return {name + ".bmp", encode_bmp(image)}; }
 
@@ -32,6 +36,12 @@ std::vector<Asset> builtin_assets() {
   out.push_back(bmp("max", maximise_glyph()));
   out.push_back(bmp("min", minimise_glyph()));
   out.push_back(bmp("LoadIMG", loading_text()));
+  // The level screens' points boards, at the size they are shown.
+  out.push_back(bmp("TablicaLatwy", score_plaque(Level::easy, kPlaqueWidth, kPlaqueHeight)));
+  out.push_back(bmp("TablicaSredni", score_plaque(Level::medium, kPlaqueWidth, kPlaqueHeight)));
+  out.push_back(bmp("TablicaTrudny", score_plaque(Level::hard, kPlaqueWidth, kPlaqueHeight)));
+  // The name entry's desk, stretched by the game under its controls.
+  out.push_back(bmp("Biurko", name_entry_desk(290, 130)));
   return out;
 }
 

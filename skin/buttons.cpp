@@ -131,9 +131,15 @@ Plate draw_plate(cairo_t* cr, int width, int height, Look look, Finish finish, s
 }  // namespace
 
 Image plank_button(std::string_view label, int width, int height, Look look, Finish finish, double font_size) {
+  return plank_button(label, width, height, {0, 0, width, height}, look, finish, font_size);
+}
+
+Image plank_button(std::string_view label, int width, int height, PlankPlace place, Look look, Finish finish,
+                   double font_size) {
   Canvas canvas(width, height);
   cairo_t* cr = canvas.cr();
-  const Plate plate = draw_plate(cr, width, height, look, finish, seed_of(label));
+  cairo_translate(cr, place.x, place.y);
+  const Plate plate = draw_plate(cr, place.width, place.height, look, finish, seed_of(label));
   const Rect face = plate.face;
 
   const double wanted = font_size > 0 ? font_size : std::min(17.0, face.h * 0.62);

@@ -19,6 +19,16 @@ enum class Finish { honey, stained };
 Image plank_button(std::string_view label, int width, int height, Look look, Finish finish = Finish::honey,
                    double font_size = 0);
 
+// Where a plank lies in a picture larger than the plank: the rest stays keyed out.
+struct PlankPlace {
+  int x, y, width, height;
+};
+
+// The same plank at `place` in a `width` × `height` picture, so the buttons of one
+// dialog can show planks of one height and letter size whatever their pictures' sizes.
+Image plank_button(std::string_view label, int width, int height, PlankPlace place, Look look,
+                   Finish finish = Finish::honey, double font_size = 0);
+
 enum class Direction { left, right };
 
 // A narrow plank with a painted arrowhead, for stepping through lists.

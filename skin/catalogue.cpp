@@ -40,8 +40,24 @@ void add_button(std::vector<Picture>& out, const Names& names, std::string label
   out.push_back({names.pressed, Format::bmp, look(grown, Look::pressed)});
 }
 
+// A button whose planks lie inside pictures of other sizes: `idle` and `grown` are
+// the pictures, the places the planks in them.
+void add_placed_button(std::vector<Picture>& out, const Names& names, std::string label, Size idle,
+                       PlankPlace idle_plank, Size grown, PlankPlace grown_plank, double font_size) {
+  auto look = [=](Size size, PlankPlace plank, Look l) {
+    return [=] { return plank_button(label, size.width, size.height, plank, l, Finish::honey, font_size); };
+  };
+  out.push_back({names.idle, Format::bmp, look(idle, idle_plank, Look::idle)});
+  out.push_back({names.hover, Format::bmp, look(grown, grown_plank, Look::hover)});
+  out.push_back({names.pressed, Format::bmp, look(grown, grown_plank, Look::pressed)});
+}
+
 // The menu's boards differ in size; one letter size keeps them a set.
 constexpr double kMenuFont = 16;
+// The dialogs' answers share one letter size, and the 24-pixel planks (OK and the
+// options screen's cancel) one smaller size.
+constexpr double kDialogFont = 14;
+constexpr double kSmallDialogFont = 12.5;
 // Likewise the three levels' boards: "Średni" is two pixels taller than the others.
 constexpr double kLevelFont = 14;
 
@@ -70,7 +86,7 @@ std::vector<Picture> skin_pictures() {
   add_button(out, bare("Trudny"), "Trudny", {88, 25}, {94, 25}, Finish::honey, kLevelFont);
   add_button(out, bare("powrót"), "Powrót", {93, 25}, {99, 25});
   // Authors, name entry, options and the reset dialog.
-  add_button(out, spaced_caps("ok"), "OK", {53, 24}, {55, 24});
+  add_button(out, spaced_caps("ok"), "OK", {53, 24}, {55, 24}, Finish::honey, kSmallDialogFont);
   // Level screens.
   add_button(out, bare("Klawiatura"), "Klawiatura", {136, 26}, {148, 26});
   add_button(out, {"opcje Dpoz", "opcje Apoz", "opcje Cpoz"}, "Opcje", {64, 37}, {69, 37}, Finish::stained, kMenuFont);
@@ -78,10 +94,19 @@ std::vector<Picture> skin_pictures() {
   add_arrow(out, "Left", Direction::left, {21, 33});
   add_arrow(out, "Right", Direction::right, {21, 31});
   // Leave-game question, exit window and reset dialog.
-  add_button(out, spaced_caps("tak"), "Tak", {49, 26}, {52, 26});
-  add_button(out, spaced_caps("nie"), "Nie", {59, 28}, {62, 28});
-  add_button(out, {"anuluj DEACTIV_p", "anuluj ACTIV_p", "anuluj CLICK_p"}, "Anuluj", {80, 28}, {84, 28});
-  add_button(out, {"anuluj deactiv", "anuluj activ", "anuluj click"}, "Anuluj", {80, 28}, {86, 28});
+  // Their pictures differ in size (yes 26 high, no and cancel 28; no 10 wider than
+  // yes), and the buttons stand side by side at one top: every plank is 26 high at
+  // the picture's top, and "Nie" is as wide as "Tak", centred in its wider picture.
+  add_button(out, spaced_caps("tak"), "Tak", {49, 26}, {52, 26}, Finish::honey, kDialogFont);
+  add_placed_button(out, spaced_caps("nie"), "Nie", {59, 28}, {5, 0, 49, 26}, {62, 28}, {5, 0, 52, 26},
+                    kDialogFont);
+  add_placed_button(out, {"anuluj DEACTIV_p", "anuluj ACTIV_p", "anuluj CLICK_p"}, "Anuluj", {80, 28},
+                    {0, 0, 80, 26}, {84, 28}, {0, 0, 84, 26}, kDialogFont);
+  // The options screen's cancel stands beside OK (24 high, 8 pixels lower): its plank
+  // is OK's height at the foot of its picture, which brings it as near OK's line as
+  // the picture reaches.
+  add_placed_button(out, {"anuluj deactiv", "anuluj activ", "anuluj click"}, "Anuluj", {80, 28}, {0, 4, 80, 24},
+                    {86, 28}, {0, 4, 86, 24}, kSmallDialogFont);
 
   // Titles, headings and markers.
   // The level selection's title stands 27 pixels off the screen's left edge: its banner
@@ -111,6 +136,9 @@ std::vector<Picture> skin_pictures() {
   out.push_back({"Menu", Format::jpeg, [] { return menu_background(554, 391); }});
   out.push_back({"Poziom", Format::jpeg, [] { return level_select_background(554, 391); }});
   out.push_back({"Autorzy", Format::jpeg, [] { return authors_background(285, 440); }});
+  // Drawn at the size the normal window shows. Drawn for a filled screen they
+  // would cost some 23 MB while the game sits at its menu; sharper scenes wait
+  // for the level screens to load their pictures only while shown.
   out.push_back({"Latwy", Format::jpeg, [] { return level_background(Level::easy, 526, 416); }});
   out.push_back({"Sredni", Format::jpeg, [] { return level_background(Level::medium, 526, 416); }});
   out.push_back({"Trudny", Format::jpeg, [] { return level_background(Level::hard, 526, 416); }});

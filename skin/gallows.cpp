@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "skin/paint.h"
 #include "skin/palette.h"
 #include "skin/raster.h"
 #include "skin/wood.h"
@@ -37,11 +38,49 @@ constexpr Point kShoulder{kRopeX, 104};
 constexpr Point kHip{kRopeX, 150};
 constexpr double kLimbWidth = 5;
 
-void frame_line(cairo_t* cr) {
-  // A 1-px line on pixel centres covers whole pixels: crisp without any snapping.
-  cairo_rectangle(cr, 2.5, 2.5, kGallowsWidth - 5, kGallowsHeight - 5);
-  set_source(cr, palette::black);
+// The picture's frame: a thin black line round a narrow moulding, lit from the
+// top left, with an inner fillet. The inside stays see-through, so the level's
+// scene shows behind the drawing. A bare line looked like an unfinished box.
+constexpr double kFrameOut = 2, kFrameIn = 9;
+
+void frame(cairo_t* cr) {
+  const double w = kGallowsWidth, h = kGallowsHeight;
+  const Rect outer{kFrameOut, kFrameOut, w - 2 * kFrameOut, h - 2 * kFrameOut};
+  const Rect inner{kFrameIn, kFrameIn, w - 2 * kFrameIn, h - 2 * kFrameIn};
+  // The moulding's four sides, mitred at the corners, each shaded by where the light falls.
+  const Point o0{outer.x, outer.y}, o1{outer.right(), outer.y}, o2{outer.right(), outer.bottom()},
+      o3{outer.x, outer.bottom()};
+  const Point i0{inner.x, inner.y}, i1{inner.right(), inner.y}, i2{inner.right(), inner.bottom()},
+      i3{inner.x, inner.bottom()};
+  const struct {
+    Point a, b, c, d;
+    Rgb colour;
+  } sides[] = {
+      {o0, o1, i1, i0, mix(palette::wood, palette::gold, 0.45)},
+      {o0, i0, i3, o3, mix(palette::wood, palette::gold, 0.25)},
+      {o1, o2, i2, i1, mix(palette::wood_dark, palette::wood, 0.5)},
+      {o3, i3, i2, o2, palette::wood_dark},
+  };
+  for (const auto& side : sides) {
+    cairo_move_to(cr, side.a.x, side.a.y);
+    cairo_line_to(cr, side.b.x, side.b.y);
+    cairo_line_to(cr, side.c.x, side.c.y);
+    cairo_line_to(cr, side.d.x, side.d.y);
+    cairo_close_path(cr);
+    set_source(cr, side.colour);
+    cairo_fill(cr);
+  }
+  // A bead along the middle of the moulding, and the fillet at its inner edge.
   cairo_set_line_width(cr, 1);
+  cairo_rectangle(cr, 5.5, 5.5, w - 11, h - 11);
+  set_source(cr, palette::gold, 0.55);
+  cairo_stroke(cr);
+  cairo_rectangle(cr, kFrameIn - 0.5, kFrameIn - 0.5, w - 2 * kFrameIn + 1, h - 2 * kFrameIn + 1);
+  set_source(cr, palette::ink);
+  cairo_stroke(cr);
+  // The thin black line round it all, on pixel centres so it covers whole pixels.
+  cairo_rectangle(cr, 2.5, 2.5, w - 5, h - 5);
+  set_source(cr, palette::black);
   cairo_stroke(cr);
 }
 
@@ -183,7 +222,7 @@ Image gallows(int stage) {
   if (stage < 0 || stage >= kGallowsStages) throw std::out_of_range("gallows stage");
   Canvas canvas(kGallowsWidth, kGallowsHeight);
   cairo_t* cr = canvas.cr();
-  frame_line(cr);
+  frame(cr);
   // Painted back to front; a part only shows from its own stage on.
   if (stage >= kPost) post(cr);
   if (stage >= kBeam) beam(cr);

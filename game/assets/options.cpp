@@ -40,6 +40,9 @@ TfOptions::TfOptions(ui::Control* parent, shell::ScreenHost& host, std::string n
     : SkinnedScreen(host, {}, parent, std::move(name)) {
   setBounds(0, 0, 477, 376);
   addBackground();
+  // The gilt border round the picture keeps its thickness in a filled window; only
+  // what lies within it stretches. In the picture's pixels, as the skin draws it.
+  tlo->setFrameEdges({12, 12, 12, 12});
   Label5 = &label(*this, "Label5", {56, 8}, "Muzyka", kHeading);
   Label6 = &label(*this, "Label6", {368, 8}, "Efekty", kHeading, anchors::TopRight);
   Label1 = &label(*this, "Label1", {48, 56}, "Brak Muzyki");

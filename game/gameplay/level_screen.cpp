@@ -1,5 +1,6 @@
 #include "game/gameplay/level_screen.h"
 
+#include <initializer_list>
 #include <stdexcept>
 
 #include "game/gameplay/alphabet.h"
@@ -42,6 +43,14 @@ TfLevel::TfLevel(ui::Control* parent, shell::ScreenHost& host, const LevelTraits
   hide();
 
   addBackground();
+  // The points board under the captions is a picture of its own, anchored as they
+  // are, so it travels with them and keeps its size when the window is filled. It
+  // is nailed past the top and right edges.
+  Tablica = &add<ui::Image>("Tablica");
+  Tablica->setBounds(386, -8, 152, 142);
+  Tablica->setAnchors(anchors::TopRight);
+  Tablica->setTransparent(true);
+  Tablica->setPicture(shell::loadBitmapResource(t.plaque));
   addBoxes();
 
   wisielec = &skinPicture(*this, "wisielec", {t.gallows.x, t.gallows.y, 179, 261}, anchors::None);
@@ -83,6 +92,12 @@ TfLevel::TfLevel(ui::Control* parent, shell::ScreenHost& host, const LevelTraits
   fWygrana1 = &add<scores::TfWygrana>(host, t.level);
   fWygrana1->hide();
 
+  // The keyboard panel, the word board, the gallows and the captions cover most
+  // of the background: leaving a button over them ends its hover all the same.
+  for (ui::Control* c : std::initializer_list<ui::Control*>{Tablica, Panel2, Shape1, wisielec, lPunkty, lLPunkt, lPoziom,
+                                                            lLPoziom, Lbonus, Panel1, Klawiaturka, LoadIMG})
+    coversBackground(*c);
+  for (ui::Label* l : letters_) coversBackground(*l);
   // The keyboard button's release also starts the slide.
   Klawiatura->hovered().onMouseUp = [this](ui::MouseButton b, int, int) {
     if (b == ui::MouseButton::Left) KlawTimer.setEnabled(true);
@@ -105,6 +120,8 @@ void TfLevel::addBoxes() {
     box.setBounds(t.boxLefts[i], 6, 22, 33);
     box.setFont(makeFont("Arial", -24, true, gfx::colors::grayText));
     box.setBorder(false);
+    // On the board's white: the medium level's last box reaches into the frame.
+    box.setTransparent(true);
     box.setAlignment(ui::TextAlign::Center);
     box.setReadOnly(true);
     box.setEnabled(false);

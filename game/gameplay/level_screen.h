@@ -55,6 +55,7 @@ class TfLevel : public shell::SkinnedScreen<ui::Frame> {
   int boxCount() const { return static_cast<int>(boxes_.size()); }
 
   // In creation order.
+  ui::Image* Tablica = nullptr;  // the points board under the captions
   ui::Panel* Panel2 = nullptr;
   ui::Shape* Shape1 = nullptr;
   ui::Image* wisielec = nullptr;

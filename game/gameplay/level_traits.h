@@ -27,6 +27,7 @@ struct LevelTraits {
   gfx::Color numberColor;         // points and round
   gfx::Color bonusColor;          // "BONUS +5"
   int wordLength;
+  const char* plaque;             // built-in picture of the points board
 };
 
 extern const LevelTraits kEasy;

@@ -1,5 +1,7 @@
 #include "game/scores/wygrana.h"
 
+#include <algorithm>
+
 #include "game/scores/score_store.h"
 
 #include "game/toolkit/controls.h"
@@ -33,6 +35,13 @@ TfWygrana::TfWygrana(ui::Control* parent, shell::ScreenHost& host, int level)
     : SkinnedScreen(host, {}, parent, "fWygrana1") {
   setBounds(0, 0, 515, 326);
   addBackground();
+  // The desk is laid under the name and points wherever their anchors take them.
+  Biurko = &add<ui::Image>("Biurko");
+  Biurko->setStretch(true);
+  Biurko->setTransparent(true);
+  Biurko->setFrameEdges({16, 16, 16, 16});
+  Biurko->setPicture(shell::loadBitmapResource("Biurko"));
+  Biurko->onMouseMove = [this](int, int) { tloMouseMove(); };
   // The title's design size is that of the title pictures, centred on the frame.
   Gratulacje = &skinPicture(*this, "Gratulacje", {47, 16, 420, 110}, anchors::Top);
   lPunkty = &label(*this, "lPunkty", {347, 222}, "Punkty");
@@ -42,6 +51,23 @@ TfWygrana::TfWygrana(ui::Control* parent, shell::ScreenHost& host, int level)
   ok = &addButton(shell::ButtonNames::suffixed("ok"),
                   shell::ButtonPlace::of({231, 294, 53, 24}, {229, 294, 55, 24}, anchors::Bottom));
   eWpis->onKeyUp = [this](int& key) { eWpisKeyUp(key); };
+  placeDesk();
+}
+
+void TfWygrana::resized(ui::Size oldSize) {
+  SkinnedScreen::resized(oldSize);
+  placeDesk();
+}
+
+void TfWygrana::placeDesk() {
+  if (!ok) return;  // still being built
+  // A margin round the captions, the field and OK; the desk runs on past the
+  // bottom edge as the table it stands for.
+  const ui::Rect name = eWpis->bounds(), points = lPunkty->bounds(), button = ok->idle().bounds();
+  const int left = std::min({lImie->left(), name.left, button.left}) - 26;
+  const int right = std::max({points.right(), lpunktos->bounds().right(), button.right()}) + 40;
+  const int top = std::min(lImie->top(), points.top) - 16;
+  Biurko->setBounds(left, top, right - left, std::max(height() - top + 12, button.bottom() - top + 24));
 }
 
 void TfWygrana::LoadPictures(shell::PictureLoader& loader) {

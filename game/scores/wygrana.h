@@ -26,12 +26,19 @@ class TfWygrana : public shell::SkinnedScreen<ui::Frame> {
   void LoadPictures(shell::PictureLoader& loader) override;
 
   // In creation order.
+  ui::Image* Biurko = nullptr;  // the desk under the name and points
   ui::Image* Gratulacje = nullptr;
   ui::Label* lPunkty = nullptr;
   ui::Label* lpunktos = nullptr;
   ui::Label* lImie = nullptr;
   ui::Edit* eWpis = nullptr;
   shell::SkinnedButton* ok = nullptr;
+
+ protected:
+  void resized(ui::Size oldSize) override;
+
+ private:
+  void placeDesk();
 };
 
 }  // namespace scores

@@ -60,6 +60,10 @@ void TfWyniki::addRows(int from, int to) {
 TfWyniki::TfWyniki(ui::Control* parent, shell::ScreenHost& host) : SkinnedScreen(host, {}, parent, "fWyniki1") {
   setBounds(0, 0, 533, 373);
   addBackground();
+  // The chalkboard's wooden frame (and the ledge under it) keeps its thickness
+  // in a filled window: only the slate between stretches. In the picture's
+  // pixels, as the skin draws "wyniki.jpg".
+  tlo->setFrameEdges({8, 14, 8, 27});
   pLatwy = &skinPicture(*this, "pLatwy", {161, 48, 82, 23}, anchors::Top);
   pSredni = &skinPicture(*this, "pSredni", {155, 42, 95, 24}, anchors::Top, false);
   pTrudny = &skinPicture(*this, "pTrudny", {153, 47, 98, 24}, anchors::Top, false);

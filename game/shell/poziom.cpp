@@ -24,6 +24,9 @@ TfPoziom::TfPoziom(ui::Control* parent, ScreenHost& host) : SkinnedScreen(host, 
   LoadIMG->setBounds(96, 104, 211, 36);
 
   addBackground();
+  // The wooden frame round the picture keeps its thickness in a filled window; only
+  // what lies within it stretches. In the picture's pixels, as the skin draws it.
+  tlo->setFrameEdges({12, 12, 12, 12});
   tyt = &skinPicture(*this, "tyt", {-27, 8, 407, 38}, anchors::Top);
   pLatwy = &addButton(ButtonNames::bare("pLatwy"), ButtonPlace::of({156, 72, 78, 25}, {154, 72, 83, 25}, anchors::Top));
   pSredni =

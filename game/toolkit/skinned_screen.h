@@ -55,6 +55,16 @@ class SkinnedScreen : public Window {
     return *tlo;
   }
 
+  // A control lying on the background: the pointer over it restores the
+  // buttons' idle looks as the background does, so a hover does not outlast
+  // the pointer leaving the button across it. Its own move handler still runs.
+  void coversBackground(ui::Control& c) {
+    c.onMouseMove = [this, own = std::move(c.onMouseMove)](int x, int y) {
+      tloMouseMove();
+      if (own) own(x, y);
+    };
+  }
+
   SkinnedButton& addButton(const ButtonNames& names, const ButtonPlace& place,
                            ButtonGroup::Sounds sounds = ButtonGroup::Sounds::HoverAndClick,
                            ButtonGroup::Background background = ButtonGroup::Background::ResetsPressed) {

@@ -23,6 +23,31 @@ Bitmap scaled(const Bitmap& picture, Size size) {
   return out;
 }
 
+Bitmap nineSliced(const Bitmap& picture, Size size, Edges frame) {
+  const int pw = picture.width(), ph = picture.height();
+  const int innerW = size.width - frame.left - frame.right, innerH = size.height - frame.top - frame.bottom;
+  if (picture.empty() || innerW <= 0 || innerH <= 0 || pw - frame.left - frame.right <= 0 ||
+      ph - frame.top - frame.bottom <= 0)
+    return scaled(picture, size);
+  Bitmap out(size.width, size.height);
+  // Columns and rows: where each slice lies in the picture and in the result.
+  const int srcX[] = {0, frame.left, pw - frame.right, pw}, dstX[] = {0, frame.left, size.width - frame.right, size.width};
+  const int srcY[] = {0, frame.top, ph - frame.bottom, ph}, dstY[] = {0, frame.top, size.height - frame.bottom, size.height};
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 3; ++col) {
+      const Rect src{srcX[col], srcY[row], srcX[col + 1] - srcX[col], srcY[row + 1] - srcY[row]};
+      const Size dst{dstX[col + 1] - dstX[col], dstY[row + 1] - dstY[row]};
+      if (src.empty() || dst.width <= 0 || dst.height <= 0) continue;
+      Bitmap part(src.width, src.height);
+      for (int y = 0; y < src.height; ++y)
+        std::copy_n(picture.row(src.top + y) + src.left, src.width, part.row(y));
+      const Bitmap fitted = dst == src.size() ? std::move(part) : scaled(part, dst);
+      for (int y = 0; y < dst.height; ++y)
+        std::copy_n(fitted.row(y), dst.width, out.row(dstY[row] + y) + dstX[col]);
+    }
+  return out;
+}
+
 void Canvas::push(const Rect& area) {
   saved_.emplace_back(origin_, clip_);
   Rect abs = area.offset(origin_.x, origin_.y);

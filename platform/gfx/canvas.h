@@ -27,6 +27,17 @@ struct Brush {
 // opaque picture, made once for a control to keep while its size holds.
 Bitmap scaled(const Bitmap& picture, Size size);
 
+// The widths of a picture's frame on each side, in the picture's pixels.
+struct Edges {
+  int left = 0, top = 0, right = 0, bottom = 0;
+  bool none() const { return left == 0 && top == 0 && right == 0 && bottom == 0; }
+};
+
+// `picture` fitted to `size` as a frame is: the corners keep their size, the
+// edges stretch along their length only, the middle fills what is left. A size
+// too small for the frame falls back to scaled().
+Bitmap nineSliced(const Bitmap& picture, Size size, Edges frame);
+
 class Canvas {
  public:
   Canvas(Bitmap& target, Fonts& fonts);

@@ -180,7 +180,7 @@ void Edit::focusChanged(bool gained) {
 
 void Edit::paintField(gfx::Canvas& canvas) {
   const bool grey = border_ && !enabled();
-  canvas.fillRect(clientRect(), grey ? classic::face : color());
+  if (!transparent_) canvas.fillRect(clientRect(), grey ? classic::face : color());
   if (border_) classic::sunkenEdge(canvas, clientRect());
 }
 

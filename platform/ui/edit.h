@@ -28,6 +28,9 @@ class Edit : public Control {
   int maxLength() const { return buffer_.maxLength(); }
   void setAlignment(TextAlign a) { alignment_ = a, invalidate(); }
   void setBorder(bool on) { border_ = on, invalidate(); }
+  // No field of its own: the text stands on what lies beneath, so a box that
+  // reaches into its parent's frame leaves the frame whole.
+  void setTransparent(bool on) { transparent_ = on, invalidate(); }
 
   int caret() const { return buffer_.caret(); }
   int selStart() const { return buffer_.selectionStart(); }
@@ -77,6 +80,7 @@ class Edit : public Control {
 
   EditBuffer buffer_;
   bool readOnly_ = false;
+  bool transparent_ = false;
   bool border_ = true;
   bool selecting_ = false;
   bool wordPicked_ = false;  // a double click chose a word; its second press must keep it

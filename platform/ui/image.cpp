@@ -30,8 +30,14 @@ void Image::paint(gfx::Canvas& canvas) {
     dest = clientRect();
   else if (center_)
     dest = {(width() - pic.width()) / 2, (height() - pic.height()) / 2, pic.width(), pic.height()};
+  if (stretch_ && transparent_ && !frame_.none() && !(dest.size() == pic.size())) {
+    // The corners, which hold the see-through colour, keep their pixels exactly.
+    if (!(fitted_.size() == dest.size())) fitted_ = gfx::nineSliced(pic, dest.size(), frame_);
+    return canvas.drawBitmap(fitted_, dest, true);
+  }
   if (stretch_ && !transparent_ && !(dest.size() == pic.size())) {
-    if (!(fitted_.size() == dest.size())) fitted_ = gfx::scaled(pic, dest.size());
+    if (!(fitted_.size() == dest.size()))
+      fitted_ = frame_.none() ? gfx::scaled(pic, dest.size()) : gfx::nineSliced(pic, dest.size(), frame_);
     return canvas.drawBitmap(fitted_, dest, false);
   }
   canvas.drawBitmap(pic, dest, transparent_);

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/gfx/bitmap.h"
+#include "platform/gfx/canvas.h"
 #include "platform/ui/control.h"
 
 namespace ui {
@@ -29,6 +30,8 @@ class Image : public Control {
   void setStretch(bool on) { stretch_ = on, invalidate(); }
   void setCenter(bool on) { center_ = on, invalidate(); }
   void setTransparent(bool on) { transparent_ = on, invalidate(); }
+  // A stretched picture whose frame keeps its thickness: see gfx::nineSliced.
+  void setFrameEdges(gfx::Edges e) { frame_ = e, fitted_ = {}, invalidate(); }
   bool stretch() const { return stretch_; }
   bool transparent() const { return transparent_; }
 
@@ -36,6 +39,7 @@ class Image : public Control {
   void paint(gfx::Canvas& canvas) override;
 
  private:
+  gfx::Edges frame_;
   std::shared_ptr<const gfx::Bitmap> picture_;
   // A stretched opaque picture scaled to the control's size, kept while the
   // size and the picture hold: a repaint then only copies pixels.

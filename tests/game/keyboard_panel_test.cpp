@@ -105,6 +105,49 @@ TEST_F(KeyboardPanelTest, MovingOverThePanelPictureMakesTheLettersRegularAgain) 
   EXPECT_FALSE(b.font().bold);
 }
 
+// The pointer may leave the hovered keyboard button without crossing the bare
+// background: over the open keyboard panel and on to the other things lying on
+// the screen. Every one of them ends the hover as the background does.
+TEST_F(KeyboardPanelTest, TheKeyboardButtonsHoverEndsOverWhateverLiesOnTheBackground) {
+  clickKeyboardButton();
+  h.app.runFor(500);
+  ASSERT_EQ(easy.Panel1->height(), 200);
+  ASSERT_TRUE(easy.Klawiatura->hovered().visible()) << "the tick leaves the button hovered";
+  const ui::Point panel = easy.Klawiaturka->formOrigin();
+  const struct {
+    const char* what;
+    ui::Point at;
+  } places[] = {
+      {"the keyboard panel", {panel.x + 3, panel.y + 3}},
+      {"a letter", middle(easy.letterLabel('A'))},
+      {"the gallows", middle(*easy.wisielec)},
+      {"the word board", {easy.Panel2->formOrigin().x + 2, easy.Panel2->formOrigin().y + 2}},
+      {"the points caption", middle(*easy.lPunkty)},
+  };
+  for (const auto& place : places) {
+    const ui::Point b = middle(easy.Klawiatura->idle());
+    h.move(menu, b.x, b.y);
+    h.settle();
+    ASSERT_TRUE(easy.Klawiatura->hovered().visible()) << place.what;
+    h.move(menu, place.at.x, place.at.y);
+    h.settle();
+    EXPECT_TRUE(easy.Klawiatura->idle().visible()) << place.what;
+    EXPECT_FALSE(easy.Klawiatura->hovered().visible()) << place.what;
+  }
+}
+
+TEST_F(KeyboardPanelTest, CrossingThePanelLeavesAPendingKeyboardPressAlone) {
+  const ui::Point b = middle(easy.Klawiatura->idle());
+  h.move(menu, b.x, b.y);
+  h.press(menu, b.x, b.y);
+  h.release(menu, b.x, b.y);
+  h.move(menu, middle(*easy.wisielec).x, middle(*easy.wisielec).y);
+  h.settle();
+  EXPECT_TRUE(easy.Klawiatura->pressed().visible()) << "the pending press is not cancelled";
+  h.app.runFor(500);
+  EXPECT_EQ(easy.Panel1->height(), 200);
+}
+
 TEST_F(KeyboardPanelTest, TheHardLevelShowsItsNumbersInYellowTheOthersInBlue) {
   EXPECT_EQ(menu.fLatwy1->lLPunkt->font().color, gfx::colors::blue);
   EXPECT_EQ(menu.fSredni1->lLPoziom->font().color, gfx::colors::blue);

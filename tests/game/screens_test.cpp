@@ -49,7 +49,7 @@ TEST_F(ScreensTest, EveryScreenHasItsNamedControlsOfTheRightKind) {
       places("Label") + places("lKsywa_") + places("lPunkt_") + std::vector<std::string>{"Del_Scr"};
   const std::vector<std::string> questionPictures =
       std::vector<std::string>{"tlo", "tytul"} + looks("tak") + looks("nie") + looks("anuluj");
-  const std::vector<std::string> entryPictures = std::vector<std::string>{"tlo", "Gratulacje"} + looks("ok");
+  const std::vector<std::string> entryPictures = std::vector<std::string>{"tlo", "Biurko", "Gratulacje"} + looks("ok");
   const std::vector<std::string> entryLabels{"lPunkty", "lpunktos", "lImie"};
   std::vector<std::string> optionLabels;
   for (int k = 1; k <= 10; ++k) optionLabels.push_back("Label" + std::to_string(k));
@@ -76,7 +76,7 @@ TEST_F(ScreensTest, EveryScreenHasItsNamedControlsOfTheRightKind) {
                                    static_cast<gameplay::TfLevel*>(menu.fSredni1),
                                    static_cast<gameplay::TfLevel*>(menu.fTrudny1)}) {
     cases.push_back({level,
-                     std::vector<std::string>{"tlo", "wisielec", "Klawiaturka", "LoadIMG", "opcje_d", "opcje_a",
+                     std::vector<std::string>{"tlo", "Tablica", "wisielec", "Klawiaturka", "LoadIMG", "opcje_d", "opcje_a",
                                               "opcje_c"} +
                          looks("Klawiatura", "") + looks("powrot", ""),
                      {"lPunkty", "lLPunkt", "lPoziom", "lLPoziom", "Lbonus"},
@@ -238,6 +238,38 @@ TEST_F(ScreensTest, StretchedScreensKeepTheirControlsAnchored) {
     EXPECT_EQ(control.bounds(), c.grown);
     // The background always fills the screen.
     EXPECT_EQ(c.screen->find("tlo")->bounds(), c.screen->clientRect());
+    c.screen->setBounds(home);
+  }
+}
+
+// The boards under controls are pictures of their own that go where the
+// controls go: at the design size, at the normal one and in a filled window
+// each lies under every control it frames.
+TEST_F(ScreensTest, BoardsLieUnderTheControlsTheyFrameAtEverySize) {
+  struct Case {
+    ui::Control* screen;
+    const char* board;
+    std::vector<const char*> framed;
+  };
+  const Case cases[] = {
+      {menu.fLatwy1, "Tablica", {"lPunkty", "lLPunkt", "lPoziom", "lLPoziom"}},
+      {menu.fTrudny1, "Tablica", {"lPunkty", "lLPunkt", "lPoziom", "lLPoziom"}},
+      {menu.fSredni1->fWygrana1, "Biurko", {"lImie", "eWpis", "lPunkty", "lpunktos", "ok_deactiv", "ok_activ"}},
+  };
+  for (const auto& c : cases) {
+    const ui::Rect home = c.screen->bounds();
+    for (const ui::Size grown : {ui::Size{0, 0}, ui::Size{36, 2}, ui::Size{1392, 598}}) {
+      SCOPED_TRACE(c.screen->name() + " grown by " + std::to_string(grown.width) + "x" +
+                   std::to_string(grown.height));
+      c.screen->setBounds(home.left, home.top, home.width + grown.width, home.height + grown.height);
+      const ui::Rect board = c.screen->find(c.board)->bounds();
+      for (const char* name : c.framed) {
+        const ui::Rect r = c.screen->find(name)->bounds();
+        EXPECT_TRUE(r.left >= board.left && r.top >= board.top && r.right() <= board.right() &&
+                    r.bottom() <= board.bottom())
+            << name;
+      }
+    }
     c.screen->setBounds(home);
   }
 }

@@ -20,6 +20,8 @@ constexpr Expected kPictures[] = {
     {"8BIT", 179, 261},        {"9BIT", 179, 261},        {"ID_MYCURSOR", 32, 32},
     {"PasekTytulu", 556, 24},  {"PasekAutorzy", 287, 24}, {"PasekWyjscie", 344, 24}, {"PasekUsunwynik", 326, 24},
     {"max", 12, 11},           {"min", 12, 11},           {"LoadIMG", 278, 36},
+    {"TablicaLatwy", 152, 142}, {"TablicaSredni", 152, 142}, {"TablicaTrudny", 152, 142},
+    {"Biurko", 290, 130},
 };
 
 TEST(BuiltinPictures, EveryNameDecodesAs24BitBmpOfItsSize) {

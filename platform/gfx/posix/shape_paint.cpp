@@ -37,7 +37,10 @@ void scaled(Bitmap& target, const Bitmap& pic, const Rect& dest, const Rect& are
   cairo_translate(c.c, dest.left, dest.top);
   cairo_scale(c.c, double(dest.width) / pic.width(), double(dest.height) / pic.height());
   cairo_set_source_surface(c.c, src.s, 0, 0);
-  cairo_pattern_set_filter(cairo_get_source(c.c), CAIRO_FILTER_BILINEAR);
+  // Shrinking averages every source pixel (a large scene shown small would
+  // sparkle with the bilinear filter's skipped pixels); growing interpolates.
+  const bool shrinks = dest.width < pic.width() || dest.height < pic.height();
+  cairo_pattern_set_filter(cairo_get_source(c.c), shrinks ? CAIRO_FILTER_GOOD : CAIRO_FILTER_BILINEAR);
   cairo_pattern_set_extend(cairo_get_source(c.c), CAIRO_EXTEND_PAD);
   cairo_paint(c.c);
   cairo_surface_flush(dst.s);

@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
+
+#include "platform/media/device_error.h"
 
 namespace media {
 namespace {
@@ -160,6 +165,17 @@ std::int64_t midiLength(std::string_view smf) {
     micros += static_cast<double>(endTick - tick) * tempo / division;
   }
   return std::llround(micros / 1000.0);
+}
+
+std::int64_t midiFileLength(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+  if (!in) throw DeviceError("the file cannot be read");
+  try {
+    return midiLength(bytes);
+  } catch (const MidiFormatError& e) {
+    throw DeviceError(std::string("not a valid MIDI file: ") + e.what());
+  }
 }
 
 }  // namespace media

@@ -4,6 +4,7 @@
 // longest track, with the tempo changes of every track applied (the way the
 // synthesizer plays all tracks together, format 2 files included).
 #include <cstdint>
+#include <filesystem>
 #include <stdexcept>
 #include <string_view>
 
@@ -17,5 +18,9 @@ class MidiFormatError : public std::runtime_error {
 
 // Playing time in milliseconds, rounded to the nearest.
 std::int64_t midiLength(std::string_view smf);
+
+// The playing time of a MIDI file on disk, as a sequencer opening it needs it;
+// DeviceError saying why when the file cannot be read or is no MIDI file.
+std::int64_t midiFileLength(const std::filesystem::path& file);
 
 }  // namespace media

@@ -202,28 +202,6 @@ void AudioDevice::release(int channel) noexcept {
   channelTaken_[static_cast<std::size_t>(channel)] = false;
 }
 
-AudioDevice::Music AudioDevice::acquireMusic() {
-  if (musicTaken_) throw DeviceError("the MIDI sequencer is in use by another player");
-  musicTaken_ = true;
-  return Music(this);
-}
-
-AudioDevice::Channel::Channel(Channel&& other) noexcept
-    : owner_(std::exchange(other.owner_, nullptr)), index_(other.index_) {}
-
-AudioDevice::Channel& AudioDevice::Channel::operator=(Channel&& other) noexcept {
-  if (this != &other) {
-    if (owner_) owner_->release(index_);
-    owner_ = std::exchange(other.owner_, nullptr);
-    index_ = other.index_;
-  }
-  return *this;
-}
-
-AudioDevice::Channel::~Channel() {
-  if (owner_) owner_->release(index_);
-}
-
 void AudioDevice::Channel::wake() { owner_->openEffects(); }
 
 void AudioDevice::Channel::play(EffectsOutput::Samples pcm, std::size_t from) {
@@ -233,16 +211,6 @@ void AudioDevice::Channel::play(EffectsOutput::Samples pcm, std::size_t from) {
 bool AudioDevice::Channel::playing() const { return owner_->effects_.playing(static_cast<std::size_t>(index_)); }
 
 void AudioDevice::Channel::halt() { owner_->effects_.halt(static_cast<std::size_t>(index_)); }
-
-AudioDevice::Music::Music(Music&& other) noexcept : owner_(std::exchange(other.owner_, nullptr)) {}
-
-AudioDevice::Music& AudioDevice::Music::operator=(Music&& other) noexcept {
-  if (this != &other) {
-    if (owner_) owner_->musicTaken_ = false;
-    owner_ = std::exchange(other.owner_, nullptr);
-  }
-  return *this;
-}
 
 AudioDevice::Music::~Music() {
   if (owner_) {

@@ -4,8 +4,6 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "platform/media/device_error.h"
@@ -16,16 +14,7 @@ namespace media {
 void SequencerDevice::FreeMusic::operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
 
 SequencerDevice::SequencerDevice(AudioDevice& audio, const std::filesystem::path& file)
-    : audio_(&audio), file_(file), lease_(audio.acquireMusic()) {
-  std::ifstream in(file, std::ios::binary);
-  const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-  if (!in) throw DeviceError("the file cannot be read");
-  try {
-    length_ = midiLength(bytes);
-  } catch (const MidiFormatError& e) {
-    throw DeviceError(std::string("not a valid MIDI file: ") + e.what());
-  }
-}
+    : audio_(&audio), file_(file), lease_(audio.acquireMusic()), length_(midiFileLength(file)) {}
 
 void SequencerDevice::play() {
   if (clock_.running() || waiting_) return;

@@ -58,28 +58,6 @@ AudioDevice::Channel AudioDevice::acquireChannel() {
 
 void AudioDevice::release(int channel) noexcept { channelTaken_[static_cast<std::size_t>(channel)] = false; }
 
-AudioDevice::Music AudioDevice::acquireMusic() {
-  if (musicTaken_) throw DeviceError("the MIDI sequencer is in use by another player");
-  musicTaken_ = true;
-  return Music(this);
-}
-
-AudioDevice::Channel::Channel(Channel&& other) noexcept
-    : owner_(std::exchange(other.owner_, nullptr)), index_(other.index_) {}
-
-AudioDevice::Channel& AudioDevice::Channel::operator=(Channel&& other) noexcept {
-  if (this != &other) {
-    if (owner_) owner_->release(index_);
-    owner_ = std::exchange(other.owner_, nullptr);
-    index_ = other.index_;
-  }
-  return *this;
-}
-
-AudioDevice::Channel::~Channel() {
-  if (owner_) owner_->release(index_);
-}
-
 void AudioDevice::Channel::wake() { owner_->open(); }
 
 // Nothing is ever heard: the players keep time by their clocks.
@@ -88,16 +66,6 @@ bool AudioDevice::Channel::playing() const { return false; }
 void AudioDevice::Channel::halt() {}
 
 void AudioDevice::Channel::play(EffectsOutput::Samples, std::size_t) {}
-
-AudioDevice::Music::Music(Music&& other) noexcept : owner_(std::exchange(other.owner_, nullptr)) {}
-
-AudioDevice::Music& AudioDevice::Music::operator=(Music&& other) noexcept {
-  if (this != &other) {
-    if (owner_) owner_->musicTaken_ = false;
-    owner_ = std::exchange(other.owner_, nullptr);
-  }
-  return *this;
-}
 
 AudioDevice::Music::~Music() {
   if (owner_) owner_->musicTaken_ = false;

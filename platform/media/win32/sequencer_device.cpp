@@ -3,8 +3,6 @@
 #include "platform/media/sequencer_device.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "platform/media/device_error.h"
@@ -17,16 +15,7 @@ namespace media {
 void SequencerDevice::FreeMusic::operator()(_Mix_Music*) const {}
 
 SequencerDevice::SequencerDevice(AudioDevice& audio, const std::filesystem::path& file)
-    : audio_(&audio), file_(file), lease_(audio.acquireMusic()) {
-  std::ifstream in(file, std::ios::binary);
-  const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-  if (!in) throw DeviceError("the file cannot be read");
-  try {
-    length_ = midiLength(bytes);
-  } catch (const MidiFormatError& e) {
-    throw DeviceError(std::string("not a valid MIDI file: ") + e.what());
-  }
-}
+    : audio_(&audio), file_(file), lease_(audio.acquireMusic()), length_(midiFileLength(file)) {}
 
 void SequencerDevice::play() {
   if (clock_.running()) return;

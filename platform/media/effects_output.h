@@ -1,6 +1,6 @@
 #pragma once
 // The interface sounds' own output, apart from the music's. Its buffer is
-// short (about 12 ms), so a hover sound follows the pointer, and it is open
+// short (about 6 ms), so a hover sound follows the pointer, and it is open
 // only while sounds play; music alone then runs on the mixer's long buffer
 // and wakes the program a few times a second instead of forty.
 //

@@ -15,9 +15,10 @@
 namespace media {
 namespace {
 
-// Samples per buffer: about 12 ms at 44.1 kHz, so a sound starts within a
-// buffer or two of its hover or click.
-constexpr int kBufferSamples = 512;
+// Samples per buffer: about 6 ms at 44.1 kHz, so a sound starts within a
+// buffer or two of its hover or click. The output is open only while sounds
+// play, so its many wake-ups end with them.
+constexpr int kBufferSamples = 256;
 
 // The device to open: the default one, or under the disk driver a file of its
 // own, since two outputs writing one file would garble both.

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/backend/hole_mask.h"
 #include "platform/backend/sdl/signal_wake.h"
 
 namespace backend {
@@ -128,10 +129,8 @@ class SdlWindow : public Window {
   SdlBackend& owner_;
   SDL_Window* window_ = nullptr;
   bool shaped_ = false;
-  // Which pixels are holes (0) as the window's shape was last worked out, for
-  // which key colour, and whether a shape was ever set.
-  std::vector<std::uint8_t> mask_;
-  std::uint32_t maskKey_ = 0;
+  // The holes as the window's shape was last worked out, and whether a shape was ever set.
+  HoleMask holes_;
   bool shapeSet_ = false;
   // The window surface last drawn into: a new one (after a resize) is drawn whole.
   SDL_Surface* drawn_ = nullptr;
@@ -455,24 +454,7 @@ SdlWindow::~SdlWindow() {
 // the shape is set again when a pixel there became a hole or stopped being one,
 // or when the size changed. A window without holes never gets a shape.
 void SdlWindow::applyShape(const gfx::Bitmap& pixels, gfx::Color key, gfx::Rect changed) {
-  const std::uint32_t k = 0xFF000000u | key.rgb;
-  const std::size_t w = static_cast<std::size_t>(pixels.width());
-  bool differs = false;
-  if (mask_.size() != w * pixels.height() || k != maskKey_) {
-    mask_.assign(w * pixels.height(), 255);
-    maskKey_ = k;
-    changed = {0, 0, pixels.width(), pixels.height()};
-    differs = shapeSet_;  // the old shape no longer fits
-  }
-  for (int y = changed.top; y < changed.bottom(); ++y) {
-    const std::uint32_t* row = pixels.row(y);
-    std::uint8_t* m = mask_.data() + static_cast<std::size_t>(y) * w;
-    for (int x = changed.left; x < changed.right(); ++x) {
-      const std::uint8_t v = row[x] == k ? 0 : 255;
-      if (m[x] != v) m[x] = v, differs = true;
-    }
-  }
-  if (!differs) return;
+  if (!holes_.update(pixels, key, changed, shapeSet_)) return;
   SurfacePtr s = wrap(pixels);
   if (!s) return;
   SDL_WindowShapeMode mode;

@@ -126,24 +126,7 @@ void Win32Window::setSizeLimits(gfx::Size min, gfx::Size max) {
 // the region is set again when a pixel there became a hole or stopped being
 // one, or when the size changed. A window without holes never gets a region.
 void Win32Window::applyShape(const gfx::Bitmap& pixels, gfx::Color key, gfx::Rect changed) {
-  const std::uint32_t k = 0xFF000000u | key.rgb;
-  const std::size_t w = static_cast<std::size_t>(pixels.width());
-  bool differs = false;
-  if (mask_.size() != w * pixels.height() || k != maskKey_) {
-    mask_.assign(w * pixels.height(), 255);
-    maskKey_ = k;
-    changed = {0, 0, pixels.width(), pixels.height()};
-    differs = shaped_;  // the old shape no longer fits
-  }
-  for (int y = changed.top; y < changed.bottom(); ++y) {
-    const std::uint32_t* row = pixels.row(y);
-    std::uint8_t* m = mask_.data() + static_cast<std::size_t>(y) * w;
-    for (int x = changed.left; x < changed.right(); ++x) {
-      const std::uint8_t v = row[x] == k ? 0 : 255;
-      if (m[x] != v) m[x] = v, differs = true;
-    }
-  }
-  if (!differs) return;
+  if (!holes_.update(pixels, key, changed, shaped_)) return;
   HRGN region = keyedRegion(pixels, key.rgb);
   // The window takes the region over; null takes the shape away.
   SetWindowRgn(hwnd_, region, IsWindowVisible(hwnd_));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/backend/backend.h"
+#include "platform/backend/hole_mask.h"
 #include "platform/backend/win32/surface.h"
 #include "platform/backend/win32/window_host.h"
 
@@ -59,8 +60,7 @@ class Win32Window final : public Window {
   gfx::Size minSize_, maxSize_;
   Surface surface_;
   // Which pixels are holes (0) as the shape was last worked out, for which key.
-  std::vector<std::uint8_t> mask_;
-  std::uint32_t maskKey_ = 0;
+  HoleMask holes_;
   bool shaped_ = false;
   bool tracking_ = false;    // asked for WM_MOUSELEAVE
   wchar_t highSurrogate_ = 0;  // the first half of a character typed in two WM_CHARs

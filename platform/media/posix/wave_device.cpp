@@ -14,15 +14,15 @@ namespace {
 constexpr std::size_t kFrameBytes = AudioDevice::kChannels * sizeof(std::int16_t);
 
 EffectsOutput::Samples readWave(const std::filesystem::path& file) {
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec format{};
   Uint8* bytes = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV(file.c_str(), &spec, &bytes, &length))
+  if (!SDL_LoadWAV(file.c_str(), &format, &bytes, &length))
     throw DeviceError(std::string("the sound cannot be read (") + SDL_GetError() + ")");
   std::vector<std::uint8_t> pcm(bytes, bytes + length);
   SDL_FreeWAV(bytes);
   return std::make_shared<const std::vector<std::uint8_t>>(
-      convertForMixer(std::move(pcm), spec.format, spec.channels, spec.freq));
+      convertForMixer(std::move(pcm), format.format, format.channels, format.freq));
 }
 
 }  // namespace

@@ -7,17 +7,17 @@ bool HoleMask::update(const gfx::Bitmap& pixels, gfx::Color key, gfx::Rect chang
   const std::size_t w = static_cast<std::size_t>(pixels.width());
   bool differs = false;
   if (mask_.size() != w * pixels.height() || k != key_) {
-    mask_.assign(w * pixels.height(), 255);
+    mask_.assign(w * pixels.height(), true);
     key_ = k;
     changed = {0, 0, pixels.width(), pixels.height()};
     differs = shapeSet;  // the old shape no longer fits
   }
   for (int y = changed.top; y < changed.bottom(); ++y) {
     const std::uint32_t* row = pixels.row(y);
-    std::uint8_t* m = mask_.data() + static_cast<std::size_t>(y) * w;
+    const std::size_t first = static_cast<std::size_t>(y) * w;
     for (int x = changed.left; x < changed.right(); ++x) {
-      const std::uint8_t v = row[x] == k ? 0 : 255;
-      if (m[x] != v) m[x] = v, differs = true;
+      const bool shown = row[x] != k;
+      if (mask_[first + x] != shown) mask_[first + x] = shown, differs = true;
     }
   }
   return differs;

@@ -20,7 +20,7 @@ class HoleMask {
   bool update(const gfx::Bitmap& pixels, gfx::Color key, gfx::Rect changed, bool shapeSet);
 
  private:
-  std::vector<std::uint8_t> mask_;  // 0 for a hole, 255 for a pixel shown
+  std::vector<bool> mask_;  // one bit a pixel: false for a hole, true for a pixel shown
   std::uint32_t key_ = 0;
 };
 

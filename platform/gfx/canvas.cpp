@@ -3,11 +3,74 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "platform/gfx/shape_paint.h"
 
 namespace gfx {
 namespace {
+
+Bitmap cropped(const Bitmap& picture, const Rect& r) {
+  Bitmap part(r.width, r.height);
+  for (int y = 0; y < r.height; ++y) std::copy_n(picture.row(r.top + y) + r.left, r.width, part.row(y));
+  return part;
+}
+
+// `picture` fitted to `dest` (target coordinates), painted inside `area` only:
+// copied where the sizes match, smoothly scaled otherwise. With `key`, the
+// fitted picture's pixels of that colour are left out.
+void paintFitted(Bitmap& target, const Bitmap& picture, const Rect& dest, const Rect& area,
+                 std::optional<std::uint32_t> key) {
+  const Rect a = area.intersect(dest).intersect(Rect{0, 0, target.width(), target.height()});
+  if (a.empty()) return;
+  const bool same = dest.size() == picture.size();
+  if (!key && !same) {
+    paint::scaled(target, picture, dest, a);
+    for (int y = a.top; y < a.bottom(); ++y)
+      for (std::uint32_t* p = target.row(y) + a.left; p != target.row(y) + a.right(); ++p) *p |= 0xFF000000u;
+    return;
+  }
+  // Keyed or copied: the visible part of the fitted picture, then its pixels.
+  Bitmap scratch;
+  const Bitmap* from = &picture;
+  Point at{a.left - dest.left, a.top - dest.top};
+  if (!same) {
+    scratch.resize(a.width, a.height);
+    paint::scaled(scratch, picture, dest.offset(-a.left, -a.top), Rect{0, 0, a.width, a.height});
+    from = &scratch, at = {0, 0};
+  }
+  for (int y = 0; y < a.height; ++y) {
+    const std::uint32_t* src = from->row(at.y + y) + at.x;
+    std::uint32_t* dst = target.row(a.top + y) + a.left;
+    for (int x = 0; x < a.width; ++x) {
+      const std::uint32_t v = src[x] | 0xFF000000u;
+      if (!key || v != *key) dst[x] = v;
+    }
+  }
+}
+
+// `picture` fitted to `dest` as a frame is (see nineSliced), painted inside `area` only.
+void paintFramed(Bitmap& target, const Bitmap& picture, const Rect& dest, const Rect& area, Edges frame,
+                 std::optional<std::uint32_t> key) {
+  const int pw = picture.width(), ph = picture.height();
+  const int innerW = dest.width - frame.left - frame.right, innerH = dest.height - frame.top - frame.bottom;
+  if (picture.empty() || innerW <= 0 || innerH <= 0 || pw - frame.left - frame.right <= 0 ||
+      ph - frame.top - frame.bottom <= 0)
+    return paintFitted(target, picture, dest, area, key);
+  // Columns and rows: where each slice lies in the picture and in the result.
+  const int srcX[] = {0, frame.left, pw - frame.right, pw};
+  const int dstX[] = {dest.left, dest.left + frame.left, dest.right() - frame.right, dest.right()};
+  const int srcY[] = {0, frame.top, ph - frame.bottom, ph};
+  const int dstY[] = {dest.top, dest.top + frame.top, dest.bottom() - frame.bottom, dest.bottom()};
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 3; ++col) {
+      const Rect src{srcX[col], srcY[row], srcX[col + 1] - srcX[col], srcY[row + 1] - srcY[row]};
+      const Rect dst{dstX[col], dstY[row], dstX[col + 1] - dstX[col], dstY[row + 1] - dstY[row]};
+      // Each slice is scaled on its own, so no colour bleeds across a slice's border.
+      if (src.empty() || dst.empty() || dst.intersect(area).empty()) continue;
+      paintFitted(target, cropped(picture, src), dst, area, key);
+    }
+}
 
 }  // namespace
 
@@ -16,35 +79,10 @@ Canvas::Canvas(Bitmap& target, Fonts& fonts)
 
 Canvas::Canvas(Bitmap& target, Fonts& fonts, const Rect& clip) : Canvas(target, fonts) { clip_ = clip_.intersect(clip); }
 
-Bitmap scaled(const Bitmap& picture, Size size) {
+Bitmap nineSliced(const Bitmap& picture, Size size, Edges frame) {
   Bitmap out(size.width, size.height);
   const Rect all{0, 0, size.width, size.height};
-  if (!picture.empty() && !out.empty()) paint::scaled(out, picture, all, all);
-  return out;
-}
-
-Bitmap nineSliced(const Bitmap& picture, Size size, Edges frame) {
-  const int pw = picture.width(), ph = picture.height();
-  const int innerW = size.width - frame.left - frame.right, innerH = size.height - frame.top - frame.bottom;
-  if (picture.empty() || innerW <= 0 || innerH <= 0 || pw - frame.left - frame.right <= 0 ||
-      ph - frame.top - frame.bottom <= 0)
-    return scaled(picture, size);
-  Bitmap out(size.width, size.height);
-  // Columns and rows: where each slice lies in the picture and in the result.
-  const int srcX[] = {0, frame.left, pw - frame.right, pw}, dstX[] = {0, frame.left, size.width - frame.right, size.width};
-  const int srcY[] = {0, frame.top, ph - frame.bottom, ph}, dstY[] = {0, frame.top, size.height - frame.bottom, size.height};
-  for (int row = 0; row < 3; ++row)
-    for (int col = 0; col < 3; ++col) {
-      const Rect src{srcX[col], srcY[row], srcX[col + 1] - srcX[col], srcY[row + 1] - srcY[row]};
-      const Size dst{dstX[col + 1] - dstX[col], dstY[row + 1] - dstY[row]};
-      if (src.empty() || dst.width <= 0 || dst.height <= 0) continue;
-      Bitmap part(src.width, src.height);
-      for (int y = 0; y < src.height; ++y)
-        std::copy_n(picture.row(src.top + y) + src.left, src.width, part.row(y));
-      const Bitmap fitted = dst == src.size() ? std::move(part) : scaled(part, dst);
-      for (int y = 0; y < dst.height; ++y)
-        std::copy_n(fitted.row(y), dst.width, out.row(dstY[row] + y) + dstX[col]);
-    }
+  paintFramed(out, picture, all, all, frame, std::nullopt);
   return out;
 }
 
@@ -73,7 +111,7 @@ void Canvas::drawBitmap(const Bitmap& pic, const Rect& dest, bool transparent) {
   Rect a = abs.intersect(clip_);
   if (a.empty()) return;
   const bool scaled = dest.width != pic.width() || dest.height != pic.height();
-  if (scaled && !transparent) return paint::scaled(target_, pic, abs, a);
+  if (scaled && !transparent) return paintFitted(target_, pic, abs, a, std::nullopt);
   if (!scaled && !transparent) {
     for (int y = a.top; y < a.bottom(); ++y) {
       const std::uint32_t* src = pic.row(y - abs.top) + (a.left - abs.left);
@@ -93,6 +131,14 @@ void Canvas::drawBitmap(const Bitmap& pic, const Rect& dest, bool transparent) {
       if (!transparent || v != key) dst[x] = v;
     }
   }
+}
+
+void Canvas::drawFramed(const Bitmap& pic, const Rect& dest, Edges frame, bool transparent) {
+  if (pic.empty() || dest.empty()) return;
+  const Rect abs = dest.offset(origin_.x, origin_.y);
+  if (abs.intersect(clip_).empty()) return;
+  const std::optional<std::uint32_t> key = transparent ? std::optional(0xFF000000u | pic.transparentColor().rgb) : std::nullopt;
+  paintFramed(target_, pic, abs, clip_, frame, key);
 }
 
 void Canvas::drawText(const std::string& text, Point at, const Font& font) {

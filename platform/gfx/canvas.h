@@ -23,10 +23,6 @@ struct Brush {
 
 // Paints into a bitmap through a stack of origins and clip rectangles, so a
 // control paints in its own coordinates and never outside its bounds.
-// `picture` smoothly scaled to `size`: what drawBitmap paints for a stretched
-// opaque picture, made once for a control to keep while its size holds.
-Bitmap scaled(const Bitmap& picture, Size size);
-
 // The widths of a picture's frame on each side, in the picture's pixels.
 struct Edges {
   int left = 0, top = 0, right = 0, bottom = 0;
@@ -35,7 +31,7 @@ struct Edges {
 
 // `picture` fitted to `size` as a frame is: the corners keep their size, the
 // edges stretch along their length only, the middle fills what is left. A size
-// too small for the frame falls back to scaled().
+// too small for the frame is scaled whole.
 Bitmap nineSliced(const Bitmap& picture, Size size, Edges frame);
 
 class Canvas {
@@ -51,9 +47,12 @@ class Canvas {
 
   void fillRect(const Rect& r, Color c);
   // Draws `picture` into `dest`, scaled when the sizes differ (smoothly unless
-  // transparent, as scaled() does). With `transparent`
+  // transparent). With `transparent`
   // the picture's bottom-left colour is left out.
   void drawBitmap(const Bitmap& picture, const Rect& dest, bool transparent);
+  // Draws `picture` fitted to `dest` as nineSliced() fits it, painting only the
+  // part inside the clip: no copy of the fitted picture is kept.
+  void drawFramed(const Bitmap& picture, const Rect& dest, Edges frame, bool transparent);
   void drawText(const std::string& cp1250, Point at, const Font& font);
   Size textExtent(const std::string& cp1250, const Font& font) { return fonts_.measure(cp1250, font); }
   void drawShape(ShapeKind kind, const Rect& r, const Pen& pen, const Brush& brush);

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <memory>
 
 #include "platform/gfx/picture_decoder.h"
 #include "platform/gfx/picture_header.h"
+#include "platform/sys/atomic_file.h"
 #include "platform/sys/readable_file.h"
 
 namespace gfx {
@@ -79,8 +79,8 @@ void saveBmp(const Bitmap& bmp, const std::filesystem::path& file) {
       dst[x * 3 + 2] = (src[x] >> 16) & 255;
     }
   }
-  std::ofstream f(file, std::ios::binary);
-  f.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
+  // In one step: a reader (a test comparing with the file) never sees half a picture.
+  sys::replaceFileAtomically(file, std::string_view(reinterpret_cast<const char*>(out.data()), out.size()));
 }
 
 }  // namespace gfx

@@ -25,7 +25,8 @@ Bitmap loadPicture(const std::filesystem::path& file, const std::string& nameFor
 // then be decoded on several threads at once.
 void prepareDecoders();
 
-// Writes a 24-bit Windows bitmap (for screenshots and tests).
+// Writes a 24-bit Windows bitmap (for screenshots and tests), replacing the
+// file in one step.
 void saveBmp(const Bitmap& bitmap, const std::filesystem::path& file);
 
 }  // namespace gfx

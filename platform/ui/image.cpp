@@ -8,7 +8,6 @@ namespace ui {
 
 void Image::setPicture(std::shared_ptr<const gfx::Bitmap> picture) {
   picture_ = std::move(picture);
-  fitted_ = {};
   if (autoSize_ && hasPicture()) setBounds(left(), top(), picture_->width(), picture_->height());
   invalidate();
 }
@@ -30,16 +29,10 @@ void Image::paint(gfx::Canvas& canvas) {
     dest = clientRect();
   else if (center_)
     dest = {(width() - pic.width()) / 2, (height() - pic.height()) / 2, pic.width(), pic.height()};
-  if (stretch_ && transparent_ && !frame_.none() && !(dest.size() == pic.size())) {
-    // The corners, which hold the see-through colour, keep their pixels exactly.
-    if (!(fitted_.size() == dest.size())) fitted_ = gfx::nineSliced(pic, dest.size(), frame_);
-    return canvas.drawBitmap(fitted_, dest, true);
-  }
-  if (stretch_ && !transparent_ && !(dest.size() == pic.size())) {
-    if (!(fitted_.size() == dest.size()))
-      fitted_ = frame_.none() ? gfx::scaled(pic, dest.size()) : gfx::nineSliced(pic, dest.size(), frame_);
-    return canvas.drawBitmap(fitted_, dest, false);
-  }
+  // A stretched picture is scaled as it is painted, only where it is repainted:
+  // a filled window keeps no second full-size copy of its background.
+  if (stretch_ && !frame_.none() && !(dest.size() == pic.size()))
+    return canvas.drawFramed(pic, dest, frame_, transparent_);
   canvas.drawBitmap(pic, dest, transparent_);
 }
 

@@ -31,7 +31,7 @@ class Image : public Control {
   void setCenter(bool on) { center_ = on, invalidate(); }
   void setTransparent(bool on) { transparent_ = on, invalidate(); }
   // A stretched picture whose frame keeps its thickness: see gfx::nineSliced.
-  void setFrameEdges(gfx::Edges e) { frame_ = e, fitted_ = {}, invalidate(); }
+  void setFrameEdges(gfx::Edges e) { frame_ = e, invalidate(); }
   bool stretch() const { return stretch_; }
   bool transparent() const { return transparent_; }
 
@@ -41,9 +41,6 @@ class Image : public Control {
  private:
   gfx::Edges frame_;
   std::shared_ptr<const gfx::Bitmap> picture_;
-  // A stretched opaque picture scaled to the control's size, kept while the
-  // size and the picture hold: a repaint then only copies pixels.
-  gfx::Bitmap fitted_;
   bool autoSize_ = false, stretch_ = false, center_ = false, transparent_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/gfx/canvas.h"
+#include "platform/gfx/fonts.h"
 
 namespace {
 
@@ -34,6 +35,56 @@ TEST(NineSliced, TheFrameKeepsItsThicknessAtAnySize) {
 TEST(NineSliced, ASizeSmallerThanTheFrameIsScaledWhole) {
   const gfx::Bitmap out = gfx::nineSliced(framedPicture(), {3, 3}, {2, 1, 2, 3});
   EXPECT_EQ(out.size(), (gfx::Size{3, 3}));
+}
+
+// A 30 × 20 picture whose every pixel differs, so any slip in scaling shows,
+// with the see-through colour (its bottom-left pixel) in each corner.
+gfx::Bitmap shadedPicture() {
+  gfx::Bitmap b(30, 20);
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 30; ++x) b.setPixel(x, y, gfx::Color(std::uint32_t(x * 8) << 16 | std::uint32_t(y * 12) << 8 | 0x40));
+  const gfx::Color key(0xFF00FF);
+  for (const gfx::Point p : {gfx::Point{0, 0}, gfx::Point{29, 0}, gfx::Point{0, 19}, gfx::Point{29, 19}})
+    b.setPixel(p.x, p.y, key);
+  return b;
+}
+
+// A filled window repaints a picture in parts (a hover, an exposed strip);
+// the parts must add up to exactly what one whole paint gives, with no
+// seam at the clip's edges or at the slices' borders.
+TEST(NineSliced, PaintedInPartsItGivesTheWholePicturesPixels) {
+  const gfx::Color under(0x00FF00);
+  const gfx::Rect dest{7, 5, 151, 97};
+  struct Case {
+    const char* name;
+    gfx::Edges frame;
+    bool transparent;
+  };
+  for (const Case c : {Case{"framed", {5, 4, 6, 3}, false}, Case{"framed, see-through corners", {5, 4, 6, 3}, true},
+                       Case{"plain scaled", {}, false}}) {
+    SCOPED_TRACE(c.name);
+    gfx::Fonts fonts;
+    gfx::Bitmap whole(170, 110, under), parts(170, 110, under);
+    const gfx::Bitmap pic = shadedPicture();
+    auto paint = [&](gfx::Bitmap& target, const gfx::Rect& clip) {
+      gfx::Canvas canvas(target, fonts, clip);
+      if (c.frame.none())
+        canvas.drawBitmap(pic, dest, c.transparent);
+      else
+        canvas.drawFramed(pic, dest, c.frame, c.transparent);
+    };
+    paint(whole, {0, 0, 170, 110});
+    // Strips and blocks that cut through the corners, the edges and the middle.
+    for (int y = 0; y < 110; y += 13)
+      for (int x = 0; x < 170; x += 17) paint(parts, {x, y, 17, 13});
+    ASSERT_TRUE(whole == parts);
+    if (!c.frame.none()) {
+      const gfx::Bitmap fitted = gfx::nineSliced(pic, dest.size(), c.frame);
+      EXPECT_EQ(whole.pixel(dest.left + 40, dest.top + 30), fitted.pixel(40, 30)) << "as nineSliced fits it";
+      EXPECT_EQ(whole.pixel(dest.left, dest.top), c.transparent ? under : gfx::Color(0xFF00FF)) << "a corner's key pixel";
+      EXPECT_EQ(whole.pixel(dest.left + 1, dest.top), pic.pixel(1, 0)) << "corners keep their pixels";
+    }
+  }
 }
 
 }  // namespace

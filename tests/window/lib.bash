@@ -59,7 +59,8 @@ drive_steps() {
     cat
   } > "$WORK/drive.sh"
   chmod +x "$WORK/drive.sh"
-  xvfb_run -s "-screen 0 1024x768x24" "$WORK/drive.sh" > "$WORK/drive.log" 2>&1
+  # SCREEN: another screen size, for tests that fill it.
+  xvfb_run -s "-screen 0 ${SCREEN:-1024x768}x24" "$WORK/drive.sh" > "$WORK/drive.log" 2>&1
 }
 
 # Ends a test script with the drive's output and the verdict: the drive's
@@ -197,11 +198,13 @@ screenshot() { import -window root "$1"; }
 
 # The headless renders of every screen (build/screens), made by the game's
 # own render test from the same dist folder, so a screenshot of a state can
-# be compared with the picture the same canvas code paints for it.
+# be compared with the picture the same canvas code paints for it. $1 picks
+# the size: NormalSize (the default), or Filled1920 for the window filling a
+# 1920 x 1080 screen's work area (in $RENDERS/filled-1920x1080).
 RENDERS=${TRVL_BUILD:-}/screens
 make_renders() {
   (cd "$TRVL_BUILD/tests" && ASAN_OPTIONS=detect_leaks=0 "$TRVL_BUILD/tests/game_tests" \
-    --gtest_filter='Sizes/ScreenRenders.EveryScreenIsAFinishedPicture/NormalSize' > /dev/null)
+    --gtest_filter="Sizes/ScreenRenders.EveryScreenIsAFinishedPicture/${1:-NormalSize}" > /dev/null)
 }
 
 # Compares a window's area of a screenshot (WxH+X+Y on the screen) with a

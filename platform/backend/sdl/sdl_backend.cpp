@@ -18,6 +18,7 @@
 
 #include "platform/backend/hole_mask.h"
 #include "platform/backend/sdl/signal_wake.h"
+#include "platform/backend/sdl/x11_output.h"
 
 namespace backend {
 namespace {
@@ -132,7 +133,9 @@ class SdlWindow : public Window {
   // The holes as the window's shape was last worked out, and whether a shape was ever set.
   HoleMask holes_;
   bool shapeSet_ = false;
-  // The window surface last drawn into: a new one (after a resize) is drawn whole.
+  // On X11 the pixels go to the window straight from the form's buffer; elsewhere
+  // through SDL's window surface, and a new surface (after a resize) is drawn whole.
+  std::unique_ptr<X11Output> x11_;
   SDL_Surface* drawn_ = nullptr;
   gfx::Rect bounds_;
 };
@@ -439,6 +442,7 @@ SdlWindow::SdlWindow(SdlBackend& owner, const WindowOptions& o) : owner_(owner),
   if (!window_) throw std::runtime_error(std::string("Cannot create a window: ") + SDL_GetError());
   SDL_SetWindowPosition(window_, b.left, b.top);
   owner_.windowCreated(window_);
+  x11_ = X11Output::open(window_);
 }
 
 void SdlWindow::setOwner(Window* owner) {
@@ -446,6 +450,7 @@ void SdlWindow::setOwner(Window* owner) {
 }
 
 SdlWindow::~SdlWindow() {
+  x11_.reset();
   owner_.forget(SDL_GetWindowID(window_));
   SDL_DestroyWindow(window_);
 }
@@ -473,6 +478,7 @@ void SdlWindow::present(const gfx::Bitmap& pixels, std::optional<gfx::Color> key
   const gfx::Rect all{0, 0, pixels.width(), pixels.height()};
   gfx::Rect area = changed.intersect(all);
   if (shaped_ && key) applyShape(pixels, *key, area);
+  if (x11_) return x11_->put(pixels, area);
   SDL_Surface* target = SDL_GetWindowSurface(window_);
   SurfacePtr src = wrap(pixels);
   if (!target || !src) return;

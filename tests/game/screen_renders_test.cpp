@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <set>
 
 #include "game/scores/score_store.h"
@@ -30,6 +31,10 @@ struct WindowSize {
   bool filled;
   gfx::Size screen;
 };
+
+// Named in the test's name by its folder, not by its bytes (which would
+// differ from one listing of the tests to the next).
+void PrintTo(const WindowSize& size, std::ostream* out) { *out << (*size.folder ? size.folder : "normal size"); }
 
 struct ScreenRenders : ::testing::TestWithParam<WindowSize> {
   InstallationFolder installation;

@@ -21,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/media/effects_output.h"
@@ -104,6 +105,11 @@ class AudioDevice {
   Channel acquireChannel();
   Music acquireMusic();
 
+  // True the first time only (Windows): the system has no sound output (wave
+  // or MIDI), and the one sound or track that finds it out tells the player;
+  // the rest play in silence, keeping their time.
+  bool tellSilence() { return !std::exchange(silenceTold_, true); }
+
   // Closes the effects' output when no sound plays on it, and the music's
   // when no MIDI is open (a paused track must keep its place); players keep
   // their sounds and channels for the next one. True when both are closed
@@ -132,6 +138,7 @@ class AudioDevice {
   EffectsOutput effects_;
   std::vector<bool> channelTaken_;
   bool musicTaken_ = false;
+  bool silenceTold_ = false;
 };
 
 }  // namespace media

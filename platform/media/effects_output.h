@@ -4,9 +4,11 @@
 // only while sounds play; music alone then runs on the mixer's long buffer
 // and wakes the program a few times a second instead of forty.
 //
-// A driver that has only one device (SDL's silent one) cannot open a second
-// beside the music's: then the sounds ride on the music's output instead,
-// mixed in after the music (attachToMixer).
+// On Linux the output is an SDL audio device. A driver that has only one
+// device (SDL's silent one) cannot open a second beside the music's: then the
+// sounds ride on the music's output instead, mixed in after the music
+// (attachToMixer). On Windows it is a wave output (waveOut) fed by a thread
+// of its own, and the music (MIDI) never shares it.
 //
 // Sounds are given whole in the device's format (AudioDevice::kFrequency,
 // 16-bit native, AudioDevice::kChannels) and mixed by adding, clipped, as the
@@ -24,19 +26,23 @@ class EffectsOutput {
  public:
   using Samples = std::shared_ptr<const std::vector<std::uint8_t>>;
 
-  EffectsOutput() = default;
+  EffectsOutput();
   ~EffectsOutput();
   EffectsOutput(const EffectsOutput&) = delete;
   EffectsOutput& operator=(const EffectsOutput&) = delete;
 
-  // Opens the device on the audio driver SDL has already chosen; throws
-  // DeviceError when it cannot. Under SDL's disk driver (tests, renders) the
-  // output is a file of its own beside the music's: "<name>-effects<ext>".
+  // Opens the device (on Linux on the audio driver SDL has already chosen);
+  // throws DeviceError when it cannot. Under SDL's disk driver (tests,
+  // renders) the output is a file of its own beside the music's:
+  // "<name>-effects<ext>".
   void open();
-  // Mixes into the mixer's output instead, which must be open and stay open
-  // until close().
+  // Linux only: mixes into the mixer's output instead, which must be open and
+  // stay open until close().
   void attachToMixer();
-  bool isOpen() const { return device_ != 0 || attached_; }
+  // Windows only: plays the voices in silence at the output's pace, so a
+  // machine without a sound output still keeps the sounds' time.
+  void openSilent();
+  bool isOpen() const { return output_ != nullptr || attached_; }
   // Closes the device or leaves the mixer; the voices are silenced.
   void close();
 
@@ -53,16 +59,19 @@ class EffectsOutput {
     std::size_t at = 0;  // the next byte to play
     bool sounding() const { return pcm && at < pcm->size(); }
   };
-  // The device's callback, and the mixer's post-mix hook.
+  // The platform's open device.
+  struct Output;
+  // Fills `stream` with the voices (the device's callback), or adds them to
+  // what it holds (the mixer's post-mix hook); both on the mixing thread.
   static void mixInto(void* self, std::uint8_t* stream, int bytes);
   static void addInto(void* self, std::uint8_t* stream, int bytes);
 
-  // Shared with the mixing thread. SDL's calls that wait for that thread are
+  // Shared with the mixing thread. The calls that wait for that thread are
   // never made while this is held.
   mutable std::mutex mutex_;
   std::vector<Voice> voices_;
   std::vector<int> sum_;  // the mixing thread's
-  std::uint32_t device_ = 0;
+  std::unique_ptr<Output> output_;
   bool attached_ = false;
 };
 

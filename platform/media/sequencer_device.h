@@ -1,6 +1,7 @@
 #pragma once
-// A MIDI file played by the mixer's music stream through FluidSynth. The mixer
-// holds one music at a time, so at most one player may have a MIDI open; a
+// A MIDI file played by the platform's MIDI player (MusicTrack: the mixer's
+// music stream through FluidSynth on Linux, MCI's sequencer on Windows). One
+// track plays at a time, so at most one player may have a MIDI open; a
 // second one's open fails with DeviceError until the first closes.
 //
 // Opening reads and checks the file; the synthesizer is loaded when the track
@@ -15,15 +16,16 @@
 #include "platform/media/device.h"
 #include "platform/media/play_clock.h"
 
-struct _Mix_Music;
-
 namespace media {
+
+class MusicTrack;
 
 class SequencerDevice final : public Device {
  public:
   // Throws DeviceError with the reason when the file is not a playable MIDI
   // file or another player holds the music.
   SequencerDevice(AudioDevice& audio, const std::filesystem::path& file);
+  ~SequencerDevice() override;
 
   void play() override;
   void stop() override;
@@ -35,14 +37,12 @@ class SequencerDevice final : public Device {
  private:
   void start();
 
-  struct FreeMusic {
-    void operator()(_Mix_Music* music) const;
-  };
 
   AudioDevice* audio_;
   std::filesystem::path file_;
   AudioDevice::Music lease_;
-  std::unique_ptr<_Mix_Music, FreeMusic> music_;  // loaded on the first play
+  std::unique_ptr<MusicTrack> music_;  // loaded on the first play
+  bool silent_ = false;  // the system has no MIDI output: the clock alone plays
   bool waiting_ = false;  // play asked for; the device is still opening
   Millis length_ = 0;
   PlayClock clock_;

@@ -1,13 +1,16 @@
 #pragma once
-// The desktop shell, the freedesktop way: the desktop folder is the XDG desktop
-// directory, a shell link is a ".desktop" launcher, the applications menu is
-// the user's "applications" folder, and "open" of a program starts it on its
-// own, detached from the program that asked.
+// The desktop shell. On Linux the freedesktop way: the desktop folder is the
+// XDG desktop directory, a shell link is a ".desktop" launcher, the
+// applications menu is the user's "applications" folder. On Windows the
+// shell's own: the known folders, ".lnk" shell links, the Start menu's
+// Programs. Either way "open" of a program starts it on its own, detached
+// from the program that asked.
 //
 // Paths here are native (UTF-8); the launcher's texts are CP1250.
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace sys {
 
@@ -40,6 +43,17 @@ bool saveShellLink(const ShellLink& link, const std::filesystem::path& file);
 // Starts `program` with no arguments in `folder`, detached: it outlives the
 // caller and is not its child. False when it could not be started.
 bool shellOpen(const std::filesystem::path& program, const std::filesystem::path& folder);
+
+// The names files have on this platform: a program ("Trvl2", or "Trvl2.exe"
+// on Windows), a shell link showing `name` ("name.desktop", "name.lnk"), a
+// menu entry (Linux names it by a plain `id`, Windows' Start menu shows the
+// link's name, so `title`), and the file a program's links take its icon
+// from (a picture beside it on Linux, "Trvl2.png"; on Windows the program,
+// which carries its icon).
+std::string programFileName(std::string_view program);
+std::string shellLinkFileName(std::string_view name);
+std::string menuEntryFileName(std::string_view id, std::string_view title);
+std::string iconFileName(std::string_view program);
 
 // The folder holding the running program.
 std::filesystem::path executableFolder();

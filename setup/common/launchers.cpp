@@ -21,12 +21,12 @@ sys::ShellLink installedLink(const fs::path& installFolder, const fs::path& prog
   link.workingFolder = workingFolder;
   link.description = std::move(description);
   std::error_code ec;
-  if (fs::is_regular_file(installFolder / std::string(kGameIcon), ec)) link.icon = installFolder / std::string(kGameIcon);
+  if (fs::is_regular_file(installFolder / gameIcon(), ec)) link.icon = installFolder / gameIcon();
   return link;
 }
 
 sys::ShellLink gameLink(const fs::path& installFolder) {
-  return installedLink(installFolder, installFolder / std::string(kGameProgram), installFolder,
+  return installedLink(installFolder, installFolder / gameProgram(), installFolder,
                        std::string(kLauncherName));
 }
 
@@ -39,31 +39,31 @@ LauncherResult save(const sys::ShellLink& link, const fs::path& file) {
 LauncherResult createDesktopLauncher(const fs::path& installFolder) {
   const auto desktop = sys::desktopFolder();
   if (!desktop) return LauncherResult::noFolder;
-  return save(gameLink(installFolder), *desktop / std::string(kDesktopLauncher));
+  return save(gameLink(installFolder), *desktop / desktopLauncher());
 }
 
 LauncherResult createMenuEntry(const fs::path& installFolder) {
   const auto menu = sys::applicationsFolder();
   if (!menu) return LauncherResult::noFolder;
-  return save(gameLink(installFolder), *menu / std::string(kMenuEntry));
+  return save(gameLink(installFolder), *menu / menuEntry());
 }
 
 LauncherResult createSettingsLauncher(const fs::path& installFolder) {
   std::error_code ec;
-  const fs::path tool = installFolder / std::string(kSettingsProgram);
+  const fs::path tool = installFolder / settingsProgram();
   if (!fs::is_regular_file(tool, ec)) return LauncherResult::noTool;
   // The tool edits Config.cfg in its working folder.
   return save(installedLink(installFolder, tool, installFolder / "DATA", "Tramvel 2.0 - ustawienia"),
-              installFolder / std::string(kSettingsLauncher));
+              installFolder / settingsLauncher());
 }
 
 void removeDesktopLaunchers() {
-  if (const auto desktop = sys::desktopFolder()) removeEntry(*desktop / std::string(kDesktopLauncher));
-  if (const auto menu = sys::applicationsFolder()) removeEntry(*menu / std::string(kMenuEntry));
+  if (const auto desktop = sys::desktopFolder()) removeEntry(*desktop / desktopLauncher());
+  if (const auto menu = sys::applicationsFolder()) removeEntry(*menu / menuEntry());
 }
 
 bool startGame(const fs::path& installFolder) {
-  return sys::shellOpen(installFolder / std::string(kGameProgram), installFolder);
+  return sys::shellOpen(installFolder / gameProgram(), installFolder);
 }
 
 }  // namespace setup

@@ -2,7 +2,10 @@
 // What the installer and the uninstaller agree on: the uninstall entry, the
 // installed folders, the launchers and the package's fixed places.
 #include <array>
+#include <string>
 #include <string_view>
+
+#include "platform/sys/shell.h"
 
 namespace setup {
 
@@ -11,22 +14,25 @@ inline constexpr std::string_view kUninstallParent = "SOFTWARE\\Microsoft\\Windo
 inline constexpr std::string_view kUninstallSubkey = "Tramvel 2";
 inline constexpr std::string_view kUninstallKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tramvel 2";
 
-// The programs are installed under their own names, without ".exe".
-inline constexpr std::string_view kGameProgram = "Trvl2";
-inline constexpr std::string_view kUninstallProgram = "Uninstall";
-inline constexpr std::string_view kSettingsProgram = "TrvlSettings";
+// The programs, by the names they have on every platform; the files are
+// named as the platform names programs ("Trvl2.exe" on Windows).
+inline constexpr std::string_view kGame = "Trvl2";
+inline constexpr std::string_view kUninstaller = "Uninstall";
+inline constexpr std::string_view kSettingsTool = "TrvlSettings";
+inline std::string gameProgram() { return sys::programFileName(kGame); }
+inline std::string uninstallProgram() { return sys::programFileName(kUninstaller); }
+inline std::string settingsProgram() { return sys::programFileName(kSettingsTool); }
 inline constexpr std::string_view kFileList = "Files.uni";
 // The running game's instance lock, below the installation folder: locked
 // while the game runs (see sys::InstanceLock).
 inline constexpr std::string_view kGameLock = "DATA\\Trvl2.lock";
-// The game's icon, installed beside the game for the launchers.
-inline constexpr std::string_view kGameIcon = "Trvl2.png";
-// The settings tool's launcher, written by the installer for the folder it installs to.
-inline constexpr std::string_view kSettingsLauncher = "TrvlSettings.desktop";
-
-// The desktop launcher (a shell link on Windows) and the applications-menu entry.
-inline constexpr std::string_view kDesktopLauncher = "Tramvel 2.0.desktop";
-inline constexpr std::string_view kMenuEntry = "tramvel2.desktop";
+// The file the game's links take its icon from, installed with the game.
+inline std::string gameIcon() { return sys::iconFileName(kGame); }
+// The settings tool's launcher, written by the installer into the folder it installs to.
+inline std::string settingsLauncher() { return sys::shellLinkFileName(kSettingsTool); }
+// The desktop launcher and the applications-menu (Start menu) entry.
+inline std::string desktopLauncher() { return sys::shellLinkFileName("Tramvel 2.0"); }
+inline std::string menuEntry() { return sys::menuEntryFileName("tramvel2", "Tramvel 2.0"); }
 inline constexpr std::string_view kLauncherName = "Tramvel 2.0";
 
 // The package.

@@ -9,7 +9,7 @@ void writeUninstallEntry(sys::Registry& machine, std::string_view folder) {
     auto key = hive.openKey(kUninstallKey, true);
     if (!key) throw sys::RegistryError("Failed to create key '" + std::string(kUninstallKey) + "'");
     key->writeString("DisplayName", "Tramvel 2.0");
-    key->writeString("UninstallString", std::string(folder) + std::string(kUninstallProgram));
+    key->writeString("UninstallString", std::string(folder) + uninstallProgram());
     key->writeString("Source", folder);
     key->writeInteger("Install", 1);
   });

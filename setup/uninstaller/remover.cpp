@@ -80,7 +80,7 @@ void Remover::finish() {
   for (std::string_view cache : kThumbnailCaches) removeEntryInside(folder_, cache);
   for (std::string_view folder : kDataFoldersDeepestFirst) removeEmptyFolderInside(folder_, folder);
   // The installer wrote the settings tool's launcher for this folder; no list names it.
-  removeEntryInside(folder_, kSettingsLauncher);
+  removeEntryInside(folder_, settingsLauncher());
   removeDesktopLaunchers();
   // Folders nothing is left in: the installation's, and the package's that
   // the installer emptied.

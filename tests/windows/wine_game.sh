@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Windows game under Wine, as a player meets it: the main window shows at
-# 564 x 443, centred; without a sound device one message says so and the game
-# plays on, the intro's pictures included; the menu looks as the Linux headless render; an easy round is
+# 564 x 443, centred; without a sound device (wave or MIDI) one message says
+# so and the game plays on, the intro's pictures included; the menu looks as the Linux headless render; an easy round is
 # played from the keyboard (Polish letters included), left through the
 # question's "Tak", and a Polish name entered at the game's end lands in the
 # prefix's user.reg under Software\ZEFT\2.0\1; the exit question's "Tak" ends
@@ -21,7 +21,7 @@ echo "main window at $WX,$WY, $WW x $WH"
 check test "$WX,$WY" = "$WIN_X,$WIN_Y"
 
 # No sound device: one message, answered with Enter; the game goes on.
-check wait_log "$WORK/game.log" "no sound device"
+check wait_log "$WORK/game.log" "no sound device\|no MIDI device"
 check wait_other_window "Tramvel 2.0"
 steady_shot "$WORK/wine-0-message.png" "${WW}x${WH}+$WX+$WY"
 xdotool key Return
@@ -73,7 +73,7 @@ echo "game exit status: $EXIT_STATUS"
 end_wine_registry
 sed -n '/^\[Software\\\\ZEFT\\\\2.0\\\\1\]/,/^$/p' "$TRVL_WINEPREFIX/user.reg" > "$WORK/table.txt"
 echo "table 1:"; cat "$WORK/table.txt"
-echo "sound messages: $(grep -c "no sound device" "$WORK/game.log" || true)"
+echo "sound messages: $(grep -c "no sound device\|no MIDI device" "$WORK/game.log" || true)"
 echo "screens failed: $fail"
 STEPS
 

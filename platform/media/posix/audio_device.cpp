@@ -185,33 +185,6 @@ bool AudioDevice::closeIfSilent() {
   return !open_ && !effects_.isOpen();
 }
 
-AudioDevice::Channel AudioDevice::acquireChannel() {
-  auto free = std::ranges::find(channelTaken_, false);
-  const int index = static_cast<int>(free - channelTaken_.begin());
-  if (free == channelTaken_.end()) {
-    channelTaken_.push_back(true);
-    effects_.setChannels(channelTaken_.size());
-  } else {
-    *free = true;
-  }
-  return Channel(this, index);
-}
-
-void AudioDevice::release(int channel) noexcept {
-  effects_.halt(static_cast<std::size_t>(channel));
-  channelTaken_[static_cast<std::size_t>(channel)] = false;
-}
-
-void AudioDevice::Channel::wake() { owner_->openEffects(); }
-
-void AudioDevice::Channel::play(EffectsOutput::Samples pcm, std::size_t from) {
-  owner_->effects_.play(static_cast<std::size_t>(index_), std::move(pcm), from);
-}
-
-bool AudioDevice::Channel::playing() const { return owner_->effects_.playing(static_cast<std::size_t>(index_)); }
-
-void AudioDevice::Channel::halt() { owner_->effects_.halt(static_cast<std::size_t>(index_)); }
-
 AudioDevice::Music::~Music() {
   if (owner_) {
     if (owner_->open_) Mix_HaltMusic();

@@ -3,10 +3,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "platform/media/audio_device.h"
@@ -32,6 +32,11 @@ std::string deviceName() {
 
 }  // namespace
 
+struct EffectsOutput::Output {
+  SDL_AudioDeviceID device;
+};
+
+EffectsOutput::EffectsOutput() = default;
 EffectsOutput::~EffectsOutput() { close(); }
 
 void EffectsOutput::open() {
@@ -47,9 +52,10 @@ void EffectsOutput::open() {
   const std::string name = deviceName();
   // No format changes allowed: SDL converts for the card, and the sounds are
   // already in this format.
-  device_ = SDL_OpenAudioDevice(name.empty() ? nullptr : name.c_str(), 0, &wanted, &got, 0);
-  if (!device_) throw DeviceError(std::string("no sound device can be opened (") + SDL_GetError() + ")");
-  SDL_PauseAudioDevice(device_, 0);
+  const SDL_AudioDeviceID device = SDL_OpenAudioDevice(name.empty() ? nullptr : name.c_str(), 0, &wanted, &got, 0);
+  if (!device) throw DeviceError(std::string("no sound device can be opened (") + SDL_GetError() + ")");
+  output_ = std::make_unique<Output>(Output{device});
+  SDL_PauseAudioDevice(device, 0);
 }
 
 void EffectsOutput::attachToMixer() {
@@ -61,73 +67,12 @@ void EffectsOutput::attachToMixer() {
 void EffectsOutput::close() {
   // Outside the lock: both calls wait for the mixing thread, which may be
   // waiting for the lock.
-  if (device_) SDL_CloseAudioDevice(device_);
+  if (output_) SDL_CloseAudioDevice(output_->device);
   if (attached_) Mix_SetPostMix(nullptr, nullptr);
-  device_ = 0;
+  output_.reset();
   attached_ = false;
   const std::lock_guard lock(mutex_);
   for (Voice& v : voices_) v = Voice{};
-}
-
-void EffectsOutput::setChannels(std::size_t count) {
-  const std::lock_guard lock(mutex_);
-  voices_.resize(std::max(count, voices_.size()));
-}
-
-void EffectsOutput::play(std::size_t channel, Samples pcm, std::size_t from) {
-  const std::lock_guard lock(mutex_);
-  if (channel >= voices_.size()) voices_.resize(channel + 1);
-  voices_[channel] = Voice{std::move(pcm), from};
-}
-
-void EffectsOutput::halt(std::size_t channel) {
-  const std::lock_guard lock(mutex_);
-  if (channel < voices_.size()) voices_[channel] = Voice{};
-}
-
-bool EffectsOutput::playing(std::size_t channel) const {
-  const std::lock_guard lock(mutex_);
-  return isOpen() && channel < voices_.size() && voices_[channel].sounding();
-}
-
-bool EffectsOutput::anyPlaying() const {
-  const std::lock_guard lock(mutex_);
-  return isOpen() && std::ranges::any_of(voices_, &Voice::sounding);
-}
-
-void EffectsOutput::mixInto(void* self, std::uint8_t* stream, int bytes) {
-  std::memset(stream, 0, static_cast<std::size_t>(bytes));
-  addInto(self, stream, bytes);
-}
-
-void EffectsOutput::addInto(void* self, std::uint8_t* stream, int bytes) {
-  auto& output = *static_cast<EffectsOutput*>(self);
-  const std::lock_guard lock(output.mutex_);
-  auto& voices = output.voices_;
-  const auto count = static_cast<std::size_t>(bytes) / sizeof(std::int16_t);
-  // What is there already (silence, or the music) plus every voice, clipped once.
-  std::vector<int>& sum = output.sum_;
-  sum.resize(count);
-  for (std::size_t i = 0; i < count; ++i) {
-    std::int16_t sample;
-    std::memcpy(&sample, stream + i * sizeof sample, sizeof sample);
-    sum[i] = sample;
-  }
-  for (Voice& v : voices) {
-    if (!v.sounding()) continue;
-    const std::size_t take = std::min(count, (v.pcm->size() - v.at) / sizeof(std::int16_t));
-    const std::uint8_t* in = v.pcm->data() + v.at;
-    for (std::size_t i = 0; i < take; ++i) {
-      std::int16_t sample;
-      std::memcpy(&sample, in + i * sizeof sample, sizeof sample);
-      sum[i] += sample;
-    }
-    v.at += take * sizeof(std::int16_t);
-  }
-  for (std::size_t i = 0; i < count; ++i) {
-    const auto sample = static_cast<std::int16_t>(std::clamp(sum[i], -32768, 32767));
-    std::memcpy(stream + i * sizeof sample, &sample, sizeof sample);
-  }
 }
 
 }  // namespace media

@@ -137,6 +137,11 @@ fs::path executableFolder() {
   return ec ? fs::current_path(ec) : self.parent_path();
 }
 
+std::string programFileName(std::string_view program) { return std::string(program); }
+std::string shellLinkFileName(std::string_view name) { return std::string(name) + ".desktop"; }
+std::string menuEntryFileName(std::string_view id, std::string_view) { return shellLinkFileName(id); }
+std::string iconFileName(std::string_view program) { return std::string(program) + ".png"; }
+
 std::string windowsPath(const fs::path& native) {
   const fs::path drive = drivePrefix('C');
   const fs::path relative = native.lexically_normal().lexically_relative(drive);

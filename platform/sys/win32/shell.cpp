@@ -103,6 +103,11 @@ fs::path executableFolder() {
   }
 }
 
+std::string programFileName(std::string_view program) { return std::string(program) + ".exe"; }
+std::string shellLinkFileName(std::string_view name) { return std::string(name) + ".lnk"; }
+std::string menuEntryFileName(std::string_view, std::string_view title) { return shellLinkFileName(title); }
+std::string iconFileName(std::string_view program) { return programFileName(program); }
+
 std::string windowsPath(const fs::path& native) {
   std::wstring text = native.lexically_normal().wstring();
   for (wchar_t& c : text)

@@ -1,6 +1,7 @@
-// The Windows build has no sound output yet: the first sound asked for is
-// told there is no sound device (the one message the player sees); after
-// that every sound, track and video plays on in silence, keeping its time.
+// Windows without a sound output (as Wine is here, with no sound device given
+// to it): the first sound or track that finds out is told (the one message
+// the player sees); after that every sound, track and video plays on in
+// silence, keeping its time.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -36,7 +37,8 @@ TEST(SilentDevice, TheFirstSoundIsToldThereIsNoDeviceAndTheRestPlayInSilence) {
   struct Case {
     const char* first;   // the file whose play asks for the device first
     const char* second;  // another, played afterwards
-  } cases[] = {{"click.wav", "1.mid"}, {"1.mid", "click.wav"}};
+    const char* told;    // what the first hears
+  } cases[] = {{"click.wav", "1.mid", "no sound device"}, {"1.mid", "click.wav", "no MIDI device"}};
   testing_sys::TempFolder folder;
   folder.touch("click.wav", testing_media::toneWav(120, 440));
   folder.touch("1.mid", secondLongTune());
@@ -53,7 +55,7 @@ TEST(SilentDevice, TheFirstSoundIsToldThereIsNoDeviceAndTheRestPlayInSilence) {
         p.play();
       } catch (const DeviceError& e) {
         ++told;
-        EXPECT_NE(std::string(e.what()).find("no sound device"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find(c.told), std::string::npos) << e.what();
         EXPECT_NE(std::string(e.what()).find(c.first), std::string::npos) << e.what();
       }
     };
@@ -70,7 +72,8 @@ TEST(SilentDevice, TheFirstSoundIsToldThereIsNoDeviceAndTheRestPlayInSilence) {
   }
 }
 
-TEST(SilentDevice, TheWaveLengthComesFromItsHeader) {
+// The sounds are decoded whole into the output's format, whatever theirs.
+TEST(SilentDevice, AWavesLengthIsThatOfItsSoundInAnyPcmFormat) {
   testing_sys::TempFolder folder;
   folder.touch("a.wav", testing_media::toneWav(250, 440, 22050, 2, 16));
   folder.touch("b.wav", testing_media::toneWav(500, 440, 11025, 1, 8));
@@ -78,7 +81,6 @@ TEST(SilentDevice, TheWaveLengthComesFromItsHeader) {
   media::AudioDevice audio;
   Player p(audio);
   p.setFileName((folder.path() / "a.wav").string());
-  EXPECT_THROW(p.open(), DeviceError);  // the device's one report
   p.open();
   EXPECT_EQ(p.length(), 250);
   p.setFileName((folder.path() / "b.wav").string());

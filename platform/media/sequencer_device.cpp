@@ -1,20 +1,20 @@
+// A MIDI track's rules of play, stop and position, the same on every
+// platform; the platform's player (MusicTrack) sounds it.
 #include "platform/media/sequencer_device.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <algorithm>
-#include <string>
 
 #include "platform/media/device_error.h"
 #include "platform/media/midi_length.h"
+#include "platform/media/music_track.h"
+#include "platform/media/ticks.h"
 
 namespace media {
 
-void SequencerDevice::FreeMusic::operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
-
 SequencerDevice::SequencerDevice(AudioDevice& audio, const std::filesystem::path& file)
     : audio_(&audio), file_(file), lease_(audio.acquireMusic()), length_(midiFileLength(file)) {}
+
+SequencerDevice::~SequencerDevice() = default;
 
 void SequencerDevice::play() {
   if (clock_.running() || waiting_) return;
@@ -27,15 +27,21 @@ void SequencerDevice::play() {
 
 void SequencerDevice::start() {
   waiting_ = false;
-  if (paused_) {
-    Mix_ResumeMusic();
-  } else {
-    if (!music_) music_.reset(Mix_LoadMUS(file_.c_str()));
-    if (!music_ || Mix_PlayMusic(music_.get(), 0) != 0)
-      throw DeviceError(std::string("the MIDI file cannot be played (") + Mix_GetError() + ")");
+  if (!music_ && !silent_) {
+    music_ = MusicTrack::load(file_);
+    if (!music_) {
+      // No MIDI output at all: the track keeps its time in silence, and the
+      // run's first sound without an output says why.
+      silent_ = true;
+      if (audio_->tellSilence()) throw DeviceError("no MIDI device can be opened, the music plays in silence");
+    }
   }
+  if (music_ && paused_)
+    music_->resume();
+  else if (music_)
+    music_->playFromStart();
   paused_ = false;
-  clock_.start(SDL_GetTicks64());
+  clock_.start(ticks());
 }
 
 void SequencerDevice::settle() {
@@ -56,8 +62,8 @@ void SequencerDevice::stop() {
   if (!clock_.running()) return;
   const Millis at = position();
   // A track that has not finished is paused, so play carries on from there.
-  if (Mix_PlayingMusic()) {
-    Mix_PauseMusic();
+  if (music_ && music_->playing()) {
+    music_->pause();
     paused_ = true;
   }
   clock_.freeze(at);
@@ -65,15 +71,16 @@ void SequencerDevice::stop() {
 
 void SequencerDevice::rewind() {
   waiting_ = false;
-  if (audio_->musicOpen()) Mix_HaltMusic();
+  if (music_ && audio_->musicOpen()) music_->halt();
   paused_ = false;
   clock_.freeze(0);
 }
 
 Millis SequencerDevice::position() const {
   if (!clock_.running()) return clock_.elapsed(0);
-  if (!Mix_PlayingMusic()) return length_;
-  return std::min<Millis>(clock_.elapsed(SDL_GetTicks64()), length_);
+  // The player has finished the track: it is at its end, whatever the clock says.
+  if (!silent_ && (!music_ || !music_->playing())) return length_;
+  return std::min<Millis>(clock_.elapsed(ticks()), length_);
 }
 
 }  // namespace media

@@ -1,34 +1,21 @@
+// A sound played on its player's channel of the effects' output; the same on
+// every platform (the file is read by the platform: wave_file.h).
 #include "platform/media/wave_device.h"
 
-#include <SDL.h>
-
 #include <algorithm>
-#include <string>
 
-#include "platform/media/device_error.h"
-#include "platform/media/posix/sdl_sound_format.h"
+#include "platform/media/ticks.h"
+#include "platform/media/wave_file.h"
 
 namespace media {
 namespace {
 
 constexpr std::size_t kFrameBytes = AudioDevice::kChannels * sizeof(std::int16_t);
 
-EffectsOutput::Samples readWave(const std::filesystem::path& file) {
-  SDL_AudioSpec format{};
-  Uint8* bytes = nullptr;
-  Uint32 length = 0;
-  if (!SDL_LoadWAV(file.c_str(), &format, &bytes, &length))
-    throw DeviceError(std::string("the sound cannot be read (") + SDL_GetError() + ")");
-  std::vector<std::uint8_t> pcm(bytes, bytes + length);
-  SDL_FreeWAV(bytes);
-  return std::make_shared<const std::vector<std::uint8_t>>(
-      convertForMixer(std::move(pcm), format.format, format.channels, format.freq));
-}
-
 }  // namespace
 
 WaveDevice::WaveDevice(AudioDevice& audio, const std::filesystem::path& file)
-    : channel_(audio.acquireChannel()), pcm_(readWave(file)),
+    : channel_(audio.acquireChannel()), pcm_(readWaveFile(file)),
       length_(lengthOf(pcm_->size(), AudioDevice::kFrequency, kFrameBytes)) {}
 
 WaveDevice::WaveDevice(AudioDevice& audio, std::shared_ptr<const std::vector<std::uint8_t>> pcm)
@@ -42,7 +29,7 @@ void WaveDevice::playFrom(Millis at) {
 
 void WaveDevice::play() {
   channel_.wake();
-  const Millis now = SDL_GetTicks64();
+  const Millis now = ticks();
   if (clock_.running() && channel_.playing()) return;
   // From the start, or on from where a stop left it: whole frames.
   const Millis from = std::min(clock_.elapsed(now), length_);
@@ -68,7 +55,7 @@ Millis WaveDevice::position() const {
   if (!clock_.running()) return clock_.elapsed(0);
   // The output has finished the sound: it is at its end, whatever the clock says.
   if (!channel_.playing()) return length_;
-  return std::min<Millis>(clock_.elapsed(SDL_GetTicks64()), length_);
+  return std::min<Millis>(clock_.elapsed(ticks()), length_);
 }
 
 }  // namespace media

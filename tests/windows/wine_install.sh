@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# The way a Windows player installs and removes the game, under Wine: the zip
+# from scripts/package --windows unpacked into C:\, the installer's wizard
+# (Dalej three times, the copying, Zakończ with both boxes ticked), the game
+# started from C:\Program Files\Tramvel 2.0, then the uninstaller from there
+# (Dalej, Zakończ). In between the uninstall entry is in the machine hive, the
+# shell links are on the desktop and in the Start menu; at the end all of it
+# is gone but the uninstaller and its list.
+set -euo pipefail
+source "$(dirname "$0")/wine_lib.bash"
+
+status=0
+drive_wine "$1" <<'STEPS' || status=$?
+fail() { echo "FAIL: $*"; exit 1; }
+drive_c=$TRVL_WINEPREFIX/drive_c
+installed="$drive_c/Program Files/Tramvel 2.0"
+key='HKLM\SOFTWARE\Microsoft\Windows\CurrentVersion\Uninstall\Tramvel 2'
+entry() { "$WINE_RUN" reg query "$key" 2>/dev/null | tr -d '\r'; }
+# The client area of the wizard (600 x 435) at the bottom centre of its window,
+# whatever frame Wine draws round it: sets CX, CY.
+client() { CX=$((WX + (WW - 600) / 2)) CY=$((WY + WH - 435 - (WW - 600) / 2)); }
+wizard_click() { client; click_screen $((CX + $1)) $((CY + $2)) "${3:-0.5}"; }
+wait_gone() { for _ in $(seq 200); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done; return 1; }
+
+cp -r "$DIST" "$WORK/dist"
+"$TESTS_DIR/../scripts/package" --windows --dist "$WORK/dist" > "$WORK/package.txt"
+# A clean machine: nothing of an earlier run in the prefix.
+mkdir -p "$drive_c"
+rm -rf "$drive_c/Trvl2" "$installed"
+(cd "$drive_c" && unzip -q "$WORK/Tramvel2-instalator.zip")
+iconv -f CP1250 -t UTF-8 "$drive_c/Trvl2/Dane/Files.uni" | tr -d '\r' | tr '\\' / > "$WORK/files.txt"
+
+start_wine "$drive_c/Trvl2" TrvlSetup.exe "$WORK/setup.log"
+setup_pid=$PROGRAM_PID
+wait_window "Tramvel 2.0 - instalator" > /dev/null || fail "no installer window"
+steady_shot "$WORK/wine-setup-1-welcome.png" "${WW}x${WH}+$WX+$WY"
+wizard_click 424 412   # Dalej: the folder page
+wizard_click 424 412   # Dalej: the ready page
+steady_shot "$WORK/wine-setup-2-ready.png" "${WW}x${WH}+$WX+$WY"
+wizard_click 424 412   # Dalej: the copying
+for _ in $(seq 600); do [ -f "$installed/DATA/Config.cfg" ] && entry | grep -q UninstallString && break; sleep 0.1; done
+steady_shot "$WORK/wine-setup-3-finish.png" "${WW}x${WH}+$WX+$WY"
+entry > "$WORK/entry.txt"
+cat "$WORK/entry.txt"
+grep -qF 'UninstallString    REG_SZ    C:\Program Files\Tramvel 2.0\Uninstall.exe' "$WORK/entry.txt" || fail "wrong UninstallString"
+grep -qF 'DisplayName    REG_SZ    Tramvel 2' "$WORK/entry.txt" || fail "no DisplayName"
+while read -r file; do [ -f "$installed/$file" ] || fail "$file was not installed"; done < "$WORK/files.txt"
+[ -f "$installed/Uninstall.exe" ] || fail "the uninstaller was not installed"
+[ ! -e "$drive_c/Trvl2/Dane" ] && [ ! -e "$drive_c/Trvl2/TrvlSetup.exe" ] || fail "the package was not removed"
+
+wizard_click 544 410 1  # Zakończ: the links, the game, the end
+wait_gone "$setup_pid" || fail "the installer did not end"
+desktop=$(find "$drive_c/users" -path "*/Desktop/Tramvel 2.0.lnk" 2>/dev/null | head -1)
+menu=$(find "$drive_c/users" -path "*/Start Menu/Programs/Tramvel 2.0.lnk" 2>/dev/null | head -1)
+echo "desktop link: $desktop"
+echo "menu link: $menu"
+[ -n "$desktop" ] || fail "no desktop link"
+[ -n "$menu" ] || fail "no Start-menu link"
+# A shell link holds its target's path in UTF-16: the installed game.
+strings -el "$desktop" | grep -qF 'Tramvel 2.0\Trvl2.exe' || fail "the desktop link does not start the installed game"
+
+# The game, started by the installer from the installed folder: its window
+# (and the one message about the missing sound device, answered).
+wait_window "Tramvel 2.0" 564x443 > /dev/null || fail "the installed game did not start"
+steady_shot "$WORK/wine-setup-4-game.png" "564x443+$WX+$WY"
+end_wine
+
+start_wine "$installed" Uninstall.exe "$WORK/uninstall.log"
+uninstall_pid=$PROGRAM_PID
+wait_window "Tramvel 2.0 - instalator" > /dev/null || fail "no uninstaller window"
+steady_shot "$WORK/wine-setup-5-uninstall.png" "${WW}x${WH}+$WX+$WY"
+wizard_click 424 412   # Dalej: the removal
+for _ in $(seq 300); do [ -e "$installed/DATA" ] || break; sleep 0.1; done
+steady_shot "$WORK/wine-setup-6-removed.png" "${WW}x${WH}+$WX+$WY"
+wizard_click 544 410 1  # Zakończ
+wait_gone "$uninstall_pid" || fail "the uninstaller did not end"
+while read -r file; do [ ! -e "$installed/$file" ] || fail "$file is still installed"; done < "$WORK/files.txt"
+[ ! -e "$installed/DATA" ] || fail "the data folder is still there"
+[ -f "$installed/Uninstall.exe" ] && [ -f "$installed/Files.uni" ] || fail "the uninstaller and its list are gone"
+[ ! -e "$drive_c/Trvl2" ] || fail "the emptied package folder is still there"
+[ ! -e "$desktop" ] || fail "the desktop link is still there"
+[ ! -e "$menu" ] || fail "the Start-menu link is still there"
+entry | grep -q UninstallString && fail "the uninstall entry is still there"
+rm -rf "$installed"
+echo "installed and removed"
+STEPS
+
+cat "$WORK/drive.log"
+failed=0
+grep -q "^installed and removed$" "$WORK/drive.log" || failed=1
+finish_test "$status" "$failed"

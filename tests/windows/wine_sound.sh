@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# The Windows game under Wine, given a sound device: a PulseAudio server of
+# the test's own with a null sink, which Wine's PulseAudio driver plays into
+# and whose monitor the test records. The intro's sound track is heard through
+# the game's wave output, a hover over "Nowa Gra" sounds after the intro is
+# skipped, and no message about a missing device shows. The music is off:
+# Wine here has no MIDI synthesizer, so a track would only bring the one
+# "no MIDI device" message (the media tests cover that path).
+set -euo pipefail
+source "$(dirname "$0")/wine_lib.bash"
+
+status=0
+drive_wine "$1" <<'STEPS' || status=$?
+fail=0
+mkdir -p "$WORK/pulse"
+export PULSE_RUNTIME_PATH=$WORK/pulse PULSE_STATE_PATH=$WORK/pulse PULSE_SERVER=unix:$WORK/pulse/native
+pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --log-target=file:"$WORK/pulse.log" \
+  -L "module-native-protocol-unix socket=$WORK/pulse/native auth-anonymous=1" \
+  -L "module-null-sink sink_name=game rate=44100 channels=2" > /dev/null 2>&1 &
+PULSE_PID=$!
+trap 'end_wine; kill $PULSE_PID $RECORDER_PID 2>/dev/null || true' EXIT
+for _ in $(seq 300); do pactl info > /dev/null 2>&1 && break; sleep 0.1; done
+check pactl info > /dev/null
+parec -d game.monitor --raw --format=s16le --rate=44100 --channels=2 > "$WORK/audio.raw" &
+RECORDER_PID=$!
+
+cp -r "$DIST" "$WORK/install"
+# Music off, sounds on.
+printf '1\r\n0\r\n0\r\n0\r\n1\r\n' > "$WORK/install/DATA/Config.cfg"
+start_wine "$WORK/install" Trvl2.exe "$WORK/game.log"
+GAME_PID=$PROGRAM_PID
+check wait_window "Tramvel 2.0" 564x443 > /dev/null
+# The intro's sound: loud within about twenty seconds of the window (a fresh
+# prefix and a busy machine start slowly), read half a second at a time.
+heard=0
+for _ in $(seq 100); do
+  from=$(( $(audio_bytes) - 88200 ))
+  [ "$from" -gt 0 ] && is_loud "$from" && { heard=1; break; }
+  sleep 0.2
+done
+echo "intro heard: $heard"
+check test "$heard" = 1
+xdotool key Escape
+# The intro's sound ends with it: quiet before the hover.
+quiet=0
+for _ in $(seq 100); do
+  from=$(( $(audio_bytes) - 44100 ))
+  [ "$from" -gt 0 ] && is_quiet "$from" && { quiet=1; break; }
+  sleep 0.2
+done
+echo "quiet after the intro: $quiet"
+check test "$quiet" = 1
+before=$(audio_bytes)
+xdotool mousemove 5 5
+sleep 0.2
+xdotool mousemove $((WIN_X + 488)) $((WIN_Y + 45))
+hover=0
+for _ in $(seq 50); do
+  is_loud "$before" && { hover=1; break; }
+  sleep 0.1
+done
+echo "hover heard: $hover"
+check test "$hover" = 1
+echo "device messages: $(grep -c "no sound device\|no MIDI device" "$WORK/game.log" || true)"
+echo "screens failed: $fail"
+kill "$GAME_PID" 2>/dev/null || true
+STEPS
+
+cat "$WORK/drive.log"
+failed=0
+grep -q "screens failed: 0" "$WORK/drive.log" || failed=1
+grep -q "device messages: 0$" "$WORK/drive.log" || { echo "FAIL: a message about the sound device showed"; failed=1; }
+finish_test "$status" "$failed"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <optional>
 
 #include "platform/gfx/shape_paint.h"
 
@@ -19,8 +18,7 @@ Bitmap cropped(const Bitmap& picture, const Rect& r) {
 // `picture` fitted to `dest` (target coordinates), painted inside `area` only:
 // copied where the sizes match, smoothly scaled otherwise. With `key`, the
 // fitted picture's pixels of that colour are left out.
-void paintFitted(Bitmap& target, const Bitmap& picture, const Rect& dest, const Rect& area,
-                 std::optional<std::uint32_t> key) {
+void paintFitted(Bitmap& target, const Bitmap& picture, const Rect& dest, const Rect& area, const std::uint32_t* key) {
   const Rect a = area.intersect(dest).intersect(Rect{0, 0, target.width(), target.height()});
   if (a.empty()) return;
   const bool same = dest.size() == picture.size();
@@ -51,7 +49,7 @@ void paintFitted(Bitmap& target, const Bitmap& picture, const Rect& dest, const 
 
 // `picture` fitted to `dest` as a frame is (see nineSliced), painted inside `area` only.
 void paintFramed(Bitmap& target, const Bitmap& picture, const Rect& dest, const Rect& area, Edges frame,
-                 std::optional<std::uint32_t> key) {
+                 const std::uint32_t* key) {
   const int pw = picture.width(), ph = picture.height();
   const int innerW = dest.width - frame.left - frame.right, innerH = dest.height - frame.top - frame.bottom;
   if (picture.empty() || innerW <= 0 || innerH <= 0 || pw - frame.left - frame.right <= 0 ||
@@ -82,7 +80,7 @@ Canvas::Canvas(Bitmap& target, Fonts& fonts, const Rect& clip) : Canvas(target, 
 Bitmap nineSliced(const Bitmap& picture, Size size, Edges frame) {
   Bitmap out(size.width, size.height);
   const Rect all{0, 0, size.width, size.height};
-  paintFramed(out, picture, all, all, frame, std::nullopt);
+  paintFramed(out, picture, all, all, frame, nullptr);
   return out;
 }
 
@@ -111,7 +109,7 @@ void Canvas::drawBitmap(const Bitmap& pic, const Rect& dest, bool transparent) {
   Rect a = abs.intersect(clip_);
   if (a.empty()) return;
   const bool scaled = dest.width != pic.width() || dest.height != pic.height();
-  if (scaled && !transparent) return paintFitted(target_, pic, abs, a, std::nullopt);
+  if (scaled && !transparent) return paintFitted(target_, pic, abs, a, nullptr);
   if (!scaled && !transparent) {
     for (int y = a.top; y < a.bottom(); ++y) {
       const std::uint32_t* src = pic.row(y - abs.top) + (a.left - abs.left);
@@ -137,8 +135,8 @@ void Canvas::drawFramed(const Bitmap& pic, const Rect& dest, Edges frame, bool t
   if (pic.empty() || dest.empty()) return;
   const Rect abs = dest.offset(origin_.x, origin_.y);
   if (abs.intersect(clip_).empty()) return;
-  const std::optional<std::uint32_t> key = transparent ? std::optional(0xFF000000u | pic.transparentColor().rgb) : std::nullopt;
-  paintFramed(target_, pic, abs, clip_, frame, key);
+  const std::uint32_t key = 0xFF000000u | pic.transparentColor().rgb;
+  paintFramed(target_, pic, abs, clip_, frame, transparent ? &key : nullptr);
 }
 
 void Canvas::drawText(const std::string& text, Point at, const Font& font) {

@@ -117,7 +117,9 @@ TEST(OwnPainting, SmoothScalingKeepsFlatColoursAndBlendsBetweenThem) {
   gfx::Bitmap two(2, 1);
   two.setPixel(0, 0, gfx::Color(0x000000));
   two.setPixel(1, 0, gfx::Color(0xFFFFFF));
-  const gfx::Bitmap wide = gfx::scaled(two, {8, 2});
+  gfx::Fonts fonts;
+  gfx::Bitmap wide(8, 2);
+  gfx::Canvas(wide, fonts).drawBitmap(two, {0, 0, 8, 2}, false);
   EXPECT_EQ(wide.pixel(0, 0), gfx::Color(0x000000));
   EXPECT_EQ(wide.pixel(7, 1), gfx::Color(0xFFFFFF));
   const std::uint32_t middle = wide.pixel(4, 0).rgb & 255;

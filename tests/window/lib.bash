@@ -52,7 +52,7 @@ drive_steps() {
   local dist=$1 first=$2
   WORK=$(mktemp -d) || return
   KEEP=${TRVL_BUILD:-$WORK}/window-screens
-  trap 'mkdir -p "$KEEP"; cp "$WORK"/*.png "$KEEP"/ 2>/dev/null; rm -rf "$WORK"' EXIT
+  trap 'mkdir -p "$KEEP"; cp "$WORK"/*.png "$KEEP"/ 2>/dev/null || true; rm -rf "$WORK"' EXIT
   {
     printf '#!/usr/bin/env bash\nset -euo pipefail\n'
     printf 'source %q\nWORK=%q\nDIST=%q\n%s\n' "$WINDOW_LIB" "$WORK" "$dist" "$first"

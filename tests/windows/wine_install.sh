@@ -5,7 +5,8 @@
 # started from C:\Program Files\Tramvel 2.0, then the uninstaller from there
 # (Dalej, Zakończ). In between the uninstall entry is in the machine hive, the
 # shell links are on the desktop and in the Start menu; at the end all of it
-# is gone but the uninstaller and its list.
+# is gone but the uninstaller and its list, and the installer in C:\Trvl2,
+# which could not delete itself while it ran.
 set -euo pipefail
 source "$(dirname "$0")/wine_lib.bash"
 
@@ -46,7 +47,10 @@ grep -qF 'UninstallString    REG_SZ    C:\Program Files\Tramvel 2.0\Uninstall.ex
 grep -qF 'DisplayName    REG_SZ    Tramvel 2' "$WORK/entry.txt" || fail "no DisplayName"
 while read -r file; do [ -f "$installed/$file" ] || fail "$file was not installed"; done < "$WORK/files.txt"
 [ -f "$installed/Uninstall.exe" ] || fail "the uninstaller was not installed"
-[ ! -e "$drive_c/Trvl2/Dane" ] && [ ! -e "$drive_c/Trvl2/TrvlSetup.exe" ] || fail "the package was not removed"
+# All of the package but the installer itself, which Windows does not let a
+# running program delete.
+left=$(cd "$drive_c/Trvl2" && find . -mindepth 1 | tr '\n' ' ')
+[ "$left" = "./TrvlSetup.exe " ] || fail "the package was not removed: $left"
 
 wizard_click 544 410 1  # Zakończ: the links, the game, the end
 wait_gone "$setup_pid" || fail "the installer did not end"
@@ -77,7 +81,9 @@ wait_gone "$uninstall_pid" || fail "the uninstaller did not end"
 while read -r file; do [ ! -e "$installed/$file" ] || fail "$file is still installed"; done < "$WORK/files.txt"
 [ ! -e "$installed/DATA" ] || fail "the data folder is still there"
 [ -f "$installed/Uninstall.exe" ] && [ -f "$installed/Files.uni" ] || fail "the uninstaller and its list are gone"
-[ ! -e "$drive_c/Trvl2" ] || fail "the emptied package folder is still there"
+left=$(cd "$drive_c/Trvl2" 2>/dev/null && find . -mindepth 1 | tr '\n' ' ')
+[ "$left" = "./TrvlSetup.exe " ] || fail "the package folder holds more than the installer: $left"
+rm -rf "$drive_c/Trvl2"
 [ ! -e "$desktop" ] || fail "the desktop link is still there"
 [ ! -e "$menu" ] || fail "the Start-menu link is still there"
 entry | grep -q UninstallString && fail "the uninstall entry is still there"

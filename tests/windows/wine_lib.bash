@@ -24,7 +24,7 @@ drive_wine() {
   local dist=$1
   WORK=$(mktemp -d) || return
   KEEP=${TRVL_BUILD:-$WORK}/window-screens
-  trap 'mkdir -p "$KEEP"; cp "$WORK"/*.png "$KEEP"/ 2>/dev/null; rm -rf "$WORK"' EXIT
+  trap 'mkdir -p "$KEEP"; cp "$WORK"/*.png "$KEEP"/ 2>/dev/null || true; rm -rf "$WORK"' EXIT
   {
     printf '#!/usr/bin/env bash\nset -euo pipefail\n'
     printf 'source %q\nWORK=%q\nDIST=%q\n' "${BASH_SOURCE[0]}" "$WORK" "$dist"

@@ -164,6 +164,21 @@ geometry_after_resize() {
   echo "$g"
 }
 
+# Clicks the title bar's maximise glyph of the window at $2 $3 of width $4
+# (18 px from its right edge) until the size changes, three times at most: a
+# click that lands while the window is still busy is lost. Prints the new geometry.
+toggle_maximised() {
+  local pid=$1 x=$2 y=$3 w=$4 g nw
+  for _ in 1 2 3; do
+    click_at $((x + w - 18)) $((y + 12)) 0
+    xdotool mousemove 5 5
+    g=$(geometry_after_resize "$pid" "$w")
+    read -r _ _ nw _ <<< "$g"
+    [ "$nw" != "$w" ] && break
+  done
+  echo "$g"
+}
+
 # A fresh copy of the game's folder with a prefix of its own, so runs never
 # touch the player's scores and each starts as a second start does.
 game_copy=$work/game
@@ -255,18 +270,14 @@ xdotool mousemove $((X + 100)) $((Y + 100)) click 1 key Escape mousemove 5 5
 sleep 4
 print_idle game "menu, before a sound" "$(idle_window "$pid")"
 read -r rss pss < <(memory_of "$pid")
-# The maximise glyph sits 18 px from the right edge in the title bar.
-click_at $((X + W - 18)) $((Y + 12)) 0
-xdotool mousemove 5 5
-read -r MX MY MW MH < <(geometry_after_resize "$pid" "$W")
+read -r MX MY MW MH < <(toggle_maximised "$pid" "$X" "$Y" "$W")
 print_idle game "maximised, before a sound" "$(idle_window "$pid")"
 read -r mrss mpss < <(memory_of "$pid")
 # Hover over the first menu button plays the hover sound; the pointer then rests on the background.
 hover=$(hover_cost "$pid" $((MX + MW - 76)) $((MY + 45)) $((MX + MW / 3)) $((MY + MH * 2 / 3)))
 xdotool mousemove 5 5; sleep 5
 print_idle game "maximised, after a sound" "$(idle_window "$pid")"
-click_at $((MX + MW - 18)) $((MY + 12)) 0
-read -r X Y W H < <(geometry_after_resize "$pid" "$MW")
+read -r X Y W H < <(toggle_maximised "$pid" "$MX" "$MY" "$MW")
 hover_small=$(hover_cost "$pid" $((X + W - 76)) $((Y + 45)) $((X + 150)) $((Y + 330)))
 xdotool mousemove 5 5; sleep 5
 print_idle game "menu, after a sound" "$(idle_window "$pid")"

@@ -2,8 +2,9 @@
 # The way a Windows player installs and removes the game, under Wine: the zip
 # from scripts/package --windows unpacked into C:\, the installer's wizard
 # (Dalej three times, the copying, Zakończ with both boxes ticked), the game
-# started from C:\Program Files\Tramvel 2.0, then the uninstaller from there
-# (Dalej, Zakończ). In between the uninstall entry is in the machine hive, the
+# started from C:\Program Files\Tramvel 2.0 showing its menu and left through
+# its exit question, then the uninstaller from there (Dalej, Zakończ), which
+# leaves the player's score tables. In between the uninstall entry is in the machine hive, the
 # shell links are on the desktop and in the Start menu; at the end all of it
 # is gone but the uninstaller and its list, and the installer in C:\Trvl2,
 # which could not delete itself while it ran.
@@ -26,6 +27,7 @@ wait_gone() { for _ in $(seq 200); do kill -0 "$1" 2>/dev/null || return 0; slee
 cp -r "$DIST" "$WORK/dist"
 "$TESTS_DIR/../scripts/package" --windows --dist "$WORK/dist" > "$WORK/package.txt"
 # A clean machine: nothing of an earlier run in the prefix.
+forget_scores
 mkdir -p "$drive_c"
 rm -rf "$drive_c/Trvl2" "$installed"
 (cd "$drive_c" && unzip -q "$WORK/Tramvel2-instalator.zip")
@@ -63,11 +65,24 @@ echo "menu link: $menu"
 # A shell link holds its target's path in UTF-16: the installed game.
 strings -el "$desktop" | grep -qF 'Tramvel 2.0\Trvl2.exe' || fail "the desktop link does not start the installed game"
 
-# The game, started by the installer from the installed folder: its window
-# (and the one message about the missing sound device, answered).
+# The game, started by the installer from the installed folder: its window,
+# the one message about the missing sound device (answered), the menu once
+# the intro is skipped, and out through the exit question's "Tak".
 wait_window "Tramvel 2.0" 564x443 > /dev/null || fail "the installed game did not start"
-steady_shot "$WORK/wine-setup-4-game.png" "564x443+$WX+$WY"
+wait_other_window "Tramvel 2.0" || fail "no message about the sound device"
+xdotool key Return
+wait_other_gone "Tramvel 2.0" || fail "the message stayed"
+xdotool key Escape
+wait_reference "$WORK/wine-setup-4-game.png" "$REFERENCES/02-menu.png" || fail "the installed game shows no menu"
+click_on menu.exit 0.8
+click_on exit.yes 0.5
+for _ in $(seq 200); do xdotool search --onlyvisible --name "^Tramvel 2.0\$" > /dev/null 2>&1 || break; sleep 0.1; done
+xdotool search --onlyvisible --name "^Tramvel 2.0\$" > /dev/null 2>&1 && fail "the game did not end through its exit question"
+# Wine writes the registry out when it ends: the game made its score tables.
 end_wine
+tables() { grep -c '^\[Software\\\\ZEFT\\\\2.0\\\\[123]\]' "$TRVL_WINEPREFIX/user.reg" || true; }
+echo "score tables before the removal: $(tables)"
+[ "$(tables)" = 3 ] || fail "the game made no score tables"
 
 start_wine "$installed" Uninstall.exe "$WORK/uninstall.log"
 uninstall_pid=$PROGRAM_PID
@@ -87,6 +102,9 @@ rm -rf "$drive_c/Trvl2"
 [ ! -e "$desktop" ] || fail "the desktop link is still there"
 [ ! -e "$menu" ] || fail "the Start-menu link is still there"
 entry | grep -q UninstallString && fail "the uninstall entry is still there"
+end_wine
+echo "score tables after the removal: $(tables)"
+[ "$(tables)" = 3 ] || fail "the removal took the score tables"
 rm -rf "$installed"
 echo "installed and removed"
 STEPS

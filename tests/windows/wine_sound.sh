@@ -3,7 +3,8 @@
 # the test's own with a null sink, which Wine's PulseAudio driver plays into
 # and whose monitor the test records. The intro's sound track is heard through
 # the game's wave output, a hover over "Nowa Gra" sounds after the intro is
-# skipped, and no message about a missing device shows. The music is off:
+# skipped, and no message about a missing device shows. With the effects off
+# the menu shows at once and nothing sounds. The music is off:
 # Wine here has no MIDI synthesizer, so a track would only bring the one
 # "no MIDI device" message (the media tests cover that path).
 set -euo pipefail
@@ -61,7 +62,20 @@ for _ in $(seq 50); do
 done
 echo "hover heard: $hover"
 check test "$hover" = 1
-echo "device messages: $(grep -c "no sound device\|no MIDI device" "$WORK/game.log" || true)"
+kill "$GAME_PID" 2>/dev/null || true
+wait_exit "$GAME_PID" || true
+
+# Effects off: the intro ends at once and nothing sounds; the menu shows.
+printf '1\r\n0\r\n0\r\n0\r\n0\r\n' > "$WORK/install/DATA/Config.cfg"
+xdotool mousemove 5 5
+start_wine "$WORK/install" Trvl2.exe "$WORK/game-quiet.log"
+GAME_PID=$PROGRAM_PID
+check wait_window "Tramvel 2.0" 564x443 > /dev/null
+check wait_reference "$WORK/wine-sound-effects-off.png" "$REFERENCES/02-menu.png"
+from=$(audio_bytes)
+sleep 2
+check is_quiet "$from"
+echo "device messages: $(cat "$WORK/game.log" "$WORK/game-quiet.log" | grep -c "no sound device\|no MIDI device" || true)"
 echo "screens failed: $fail"
 kill "$GAME_PID" 2>/dev/null || true
 STEPS

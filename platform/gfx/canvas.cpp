@@ -108,16 +108,9 @@ void Canvas::drawBitmap(const Bitmap& pic, const Rect& dest, bool transparent) {
   Rect abs = dest.offset(origin_.x, origin_.y);
   Rect a = abs.intersect(clip_);
   if (a.empty()) return;
+  if (!transparent) return paintFitted(target_, pic, abs, a, nullptr);
+  // See-through pictures scale by the nearest pixel, so the key colour stays exact.
   const bool scaled = dest.width != pic.width() || dest.height != pic.height();
-  if (scaled && !transparent) return paintFitted(target_, pic, abs, a, nullptr);
-  if (!scaled && !transparent) {
-    for (int y = a.top; y < a.bottom(); ++y) {
-      const std::uint32_t* src = pic.row(y - abs.top) + (a.left - abs.left);
-      std::uint32_t* dst = target_.row(y) + a.left;
-      for (int x = 0; x < a.width; ++x) dst[x] = src[x] | 0xFF000000u;
-    }
-    return;
-  }
   const std::uint32_t key = 0xFF000000u | pic.transparentColor().rgb;
   for (int y = a.top; y < a.bottom(); ++y) {
     const int sy = scaled ? int((long long)(y - abs.top) * pic.height() / dest.height) : y - abs.top;
@@ -126,7 +119,7 @@ void Canvas::drawBitmap(const Bitmap& pic, const Rect& dest, bool transparent) {
     for (int x = a.left; x < a.right(); ++x) {
       const int sx = scaled ? int((long long)(x - abs.left) * pic.width() / dest.width) : x - abs.left;
       const std::uint32_t v = src[sx] | 0xFF000000u;
-      if (!transparent || v != key) dst[x] = v;
+      if (v != key) dst[x] = v;
     }
   }
 }

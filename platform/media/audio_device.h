@@ -1,8 +1,9 @@
 #pragma once
-// The sound output all players share: SDL_mixer with a long buffer for the
-// music, and a short-buffered output of our own for the wave sounds, so that
-// music alone wakes the program rarely and a hover sound still follows the
-// pointer. The application creates one AudioDevice and hands it to every
+// The sound output all players share: the music on its own player (on Linux
+// SDL_mixer with a long buffer, on Windows MCI's sequencer), and a
+// short-buffered output of our own for the wave sounds (EffectsOutput), so
+// that music alone wakes the program rarely and a hover sound still follows
+// the pointer. The application creates one AudioDevice and hands it to every
 // media::Player; it must outlive them. Nothing is opened
 // until a sound first starts (opening a file only reads it), so a run that
 // never plays anything never touches the sound card. The first open of the
@@ -14,8 +15,9 @@
 // (closeIfSilent): the card's streams close, so no mixing thread wakes the
 // idle program, and the next sound opens them again.
 //
-// Without a sound card SDL's dummy or disk driver stands in (the environment
-// variable SDL_AUDIODRIVER chooses); when no driver at all can be opened,
+// Without a sound card, on Linux SDL's dummy or disk driver stands in (the
+// environment variable SDL_AUDIODRIVER chooses), on Windows a silent output
+// that keeps time (after one DeviceError); when no driver at all can be opened,
 // acquiring a channel or the music throws DeviceError.
 #include <functional>
 #include <memory>

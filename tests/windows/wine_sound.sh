@@ -31,26 +31,22 @@ printf '1\r\n0\r\n0\r\n0\r\n1\r\n' > "$WORK/install/DATA/Config.cfg"
 start_wine "$WORK/install" Trvl2.exe "$WORK/game.log"
 GAME_PID=$PROGRAM_PID
 check wait_window "Tramvel 2.0" 564x443 > /dev/null
-# The intro's sound: loud within about twenty seconds of the window (a fresh
-# prefix and a busy machine start slowly), read half a second at a time.
-heard=0
-for _ in $(seq 100); do
-  from=$(( $(audio_bytes) - 88200 ))
-  [ "$from" -gt 0 ] && is_loud "$from" && { heard=1; break; }
-  sleep 0.2
-done
-echo "intro heard: $heard"
-check test "$heard" = 1
+# Waits (about twenty seconds at most: a fresh prefix and a busy machine
+# start slowly) until the recording's last $2 bytes pass the check $1
+# (is_loud, is_quiet).
+wait_recent() {
+  local from
+  for _ in $(seq 100); do
+    from=$(( $(audio_bytes) - $2 ))
+    [ "$from" -gt 0 ] && "$1" "$from" && return 0
+    sleep 0.2
+  done
+  return 1
+}
+# The intro's sound, half a second of it; then quiet once it is skipped.
+check wait_recent is_loud 88200
 xdotool key Escape
-# The intro's sound ends with it: quiet before the hover.
-quiet=0
-for _ in $(seq 100); do
-  from=$(( $(audio_bytes) - 44100 ))
-  [ "$from" -gt 0 ] && is_quiet "$from" && { quiet=1; break; }
-  sleep 0.2
-done
-echo "quiet after the intro: $quiet"
-check test "$quiet" = 1
+check wait_recent is_quiet 44100
 before=$(audio_bytes)
 xdotool mousemove 5 5
 sleep 0.2

@@ -34,13 +34,33 @@ std::string waveError(MMRESULT r) {
 
 }  // namespace
 
+// The open output, wave or silent, and its feeder; ending it ends the feeder
+// first (which never waits while it holds the voices' lock), then the output.
 struct EffectsOutput::Output {
   HWAVEOUT wave = nullptr;  // none when silent
-  HANDLE played = nullptr;  // set by the output for each buffer it has played, and to end the feeder
+  // Set by the output for each buffer it has played, and to end the feeder.
+  HANDLE played = CreateEventW(nullptr, FALSE, FALSE, nullptr);
   std::array<WAVEHDR, kBuffers> headers{};
   std::array<std::array<char, kBufferBytes>, kBuffers> blocks{};
   std::atomic<bool> ending = false;
   std::thread feeder;
+
+  Output() {
+    if (!played) throw DeviceError("no sound device can be opened (no event for the sound output)");
+  }
+  Output(const Output&) = delete;
+  Output& operator=(const Output&) = delete;
+  ~Output() {
+    ending = true;
+    SetEvent(played);
+    if (feeder.joinable()) feeder.join();
+    if (wave) {
+      waveOutReset(wave);
+      for (WAVEHDR& h : headers) waveOutUnprepareHeader(wave, &h, sizeof h);
+      waveOutClose(wave);
+    }
+    CloseHandle(played);
+  }
 
   // Mixes `h` anew and queues it.
   void refill(EffectsOutput& owner, WAVEHDR& h) {
@@ -76,8 +96,6 @@ EffectsOutput::~EffectsOutput() { close(); }
 void EffectsOutput::open() {
   if (isOpen()) return;
   auto out = std::make_unique<Output>();
-  out->played = CreateEventW(nullptr, FALSE, FALSE, nullptr);
-  if (!out->played) throw DeviceError("no sound device can be opened (no event for the wave output)");
   WAVEFORMATEX format{};
   format.wFormatTag = WAVE_FORMAT_PCM;
   format.nChannels = AudioDevice::kChannels;
@@ -87,10 +105,7 @@ void EffectsOutput::open() {
   format.nAvgBytesPerSec = AudioDevice::kFrequency * kFrameBytes;
   const MMRESULT r = waveOutOpen(&out->wave, WAVE_MAPPER, &format, reinterpret_cast<DWORD_PTR>(out->played), 0,
                                  CALLBACK_EVENT);
-  if (r != MMSYSERR_NOERROR) {
-    CloseHandle(out->played);
-    throw DeviceError("no sound device can be opened (" + waveError(r) + ")");
-  }
+  if (r != MMSYSERR_NOERROR) throw DeviceError("no sound device can be opened (" + waveError(r) + ")");
   for (std::size_t i = 0; i < kBuffers; ++i) {
     WAVEHDR& h = out->headers[i];
     h.lpData = out->blocks[i].data();
@@ -105,29 +120,13 @@ void EffectsOutput::open() {
 
 void EffectsOutput::openSilent() {
   if (isOpen()) return;
-  auto out = std::make_unique<Output>();
-  out->played = CreateEventW(nullptr, FALSE, FALSE, nullptr);
-  if (!out->played) throw DeviceError("the sounds cannot keep their time (no event for the silent output)");
-  Output& o = *out;
-  output_ = std::move(out);
+  output_ = std::make_unique<Output>();
+  Output& o = *output_;
   o.feeder = std::thread([this, &o] { o.drain(*this); });
 }
 
 void EffectsOutput::close() {
-  if (output_) {
-    Output& o = *output_;
-    // The feeder ends before the output goes; it never holds the lock while it waits.
-    o.ending = true;
-    SetEvent(o.played);
-    if (o.feeder.joinable()) o.feeder.join();
-    if (o.wave) {
-      waveOutReset(o.wave);
-      for (WAVEHDR& h : o.headers) waveOutUnprepareHeader(o.wave, &h, sizeof h);
-      waveOutClose(o.wave);
-    }
-    CloseHandle(o.played);
-    output_.reset();
-  }
+  output_.reset();
   const std::lock_guard lock(mutex_);
   for (Voice& v : voices_) v = Voice{};
 }

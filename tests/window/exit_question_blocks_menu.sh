@@ -7,17 +7,20 @@ source "$(dirname "$0")/lib.bash"
 
 status=0
 drive_game "$1" <<'STEPS' || status=$?
-click_on menu.exit  # Wyjście: the exit question
-sleep 0.5
-screenshot "$WORK/block-1-question.png"
+click_opening menu.exit "$EXIT_QUESTION"  # Wyjście: the exit question
+steady_shot "$WORK/block-1-question.png" 1024x768+0+0
 click_on menu.new-game 1  # Nowa Gra, beside the question
 screenshot "$WORK/block-2-after-click.png"
 echo "changed while blocked: $(changed_pixels "$WORK/block-1-question.png" "$WORK/block-2-after-click.png" 1024x768+0+0)"
-click_on exit.no 0.5  # Nie: the question itself still takes clicks
-screenshot "$WORK/block-3-menu.png"
+click_closing exit.no "$EXIT_QUESTION"  # Nie: the question itself still takes clicks
+steady_shot "$WORK/block-3-menu.png" 1024x768+0+0
 echo "menu after the question: $(changed_pixels "$WORK/block-1-question.png" "$WORK/block-3-menu.png" 1024x768+0+0)"
-click_on menu.new-game 1  # Nowa Gra again, now the menu takes it
-screenshot "$WORK/block-4-levels.png"
+click_on menu.new-game  # Nowa Gra again, now the menu takes it
+levels_shown() {
+  screenshot "$WORK/block-4-levels.png"
+  [ "$(changed_pixels "$WORK/block-3-menu.png" "$WORK/block-4-levels.png" 564x443+230+162)" -gt 1000 ]
+}
+wait_for levels_shown || true
 echo "changed by the free click: $(changed_pixels "$WORK/block-3-menu.png" "$WORK/block-4-levels.png" 564x443+230+162)"
 kill $GAME_PID
 STEPS

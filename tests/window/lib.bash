@@ -196,6 +196,57 @@ click_on() {
 
 screenshot() { import -window root "$1"; }
 
+# Takes screenshots of the crop $2 into $1 until two in a row agree (a busy
+# machine may still be drawing).
+steady_shot() {
+  local shot=$1 crop=$2 previous
+  previous=$(mktemp --suffix .png)
+  import -window root -crop "$crop" +repage "$previous"
+  for _ in $(seq 30); do
+    sleep 0.3
+    import -window root -crop "$crop" +repage "$shot"
+    [ "$(compare -metric AE "$previous" "$shot" null: 2>&1 || true)" = "0" ] && break
+    cp "$shot" "$previous"
+  done
+  rm -f "$previous"
+}
+
+# Waits (up to about 30 s) until the command "$@" succeeds: the state a click
+# leads to, however late a busy machine shows it.
+wait_for() {
+  local _
+  for _ in $(seq 300); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# Whether a window whose title begins with $1 is shown. A prefix keeps the
+# pattern plain ASCII whatever Polish letters the title holds further on.
+window_shown() { xdotool search --onlyvisible --name "^$1" > /dev/null 2>&1; }
+window_hidden() { ! window_shown "$1"; }
+process_ended() { ! kill -0 "$1" 2> /dev/null; }
+
+# The titles of the small windows the tests answer.
+EXIT_QUESTION="Chcesz Wyj"
+RESET_DIALOG="Skasuj wyniki"
+
+# Clicks the named button that opens the window titled $2 and waits until it
+# shows: a click aimed at the new window's buttons before that would land on
+# the window below.
+click_opening() {
+  click_on "$1" 0.1
+  wait_for window_shown "$2" || { echo "FAIL: no window \"$2\" after $1"; return 1; }
+}
+
+# Clicks the named button that closes the window titled $2 and waits until it
+# is gone.
+click_closing() {
+  click_on "$1" 0.1
+  wait_for window_hidden "$2" || { echo "FAIL: the window \"$2\" stayed after $1"; return 1; }
+}
+
 # The headless renders of every screen (build/screens), made by the game's
 # own render test from the same dist folder, so a screenshot of a state can
 # be compared with the picture the same canvas code paints for it. $1 picks
@@ -223,12 +274,12 @@ matches_render() {
 }
 
 # Takes screenshots into $1 until its area matches the render, for up to about
-# five seconds: a loaded machine may paint a state later than the clicks ask.
+# fifteen seconds: a loaded machine may paint a state later than the clicks ask.
 screen_matches_render() {
   local shot=$1 try
-  for try in 1 2 3 4 5 6 7 8 9 10; do
+  for try in $(seq 30); do
     screenshot "$shot"
-    if [ "$try" -lt 10 ]; then
+    if [ "$try" -lt 30 ]; then
       matches_render "$@" > /dev/null && break
       sleep 0.5
     fi

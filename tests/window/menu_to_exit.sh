@@ -11,29 +11,24 @@ make_renders
 status=0
 drive_game "$1" <<'STEPS' || status=$?
 fail=0
-screenshot "$WORK/exit-1-menu.png"
-check matches_render "$WORK/exit-1-menu.png" "$MAIN_CROP" "$RENDERS/02-menu.bmp"
+check screen_matches_render "$WORK/exit-1-menu.png" "$MAIN_CROP" "$RENDERS/02-menu.bmp"
 click_on menu.new-game
-screenshot "$WORK/exit-2-levels.png"
-check matches_render "$WORK/exit-2-levels.png" "$MAIN_CROP" "$RENDERS/03-level-selection.bmp"
+check screen_matches_render "$WORK/exit-2-levels.png" "$MAIN_CROP" "$RENDERS/03-level-selection.bmp"
 click_on levels.easy
 xdotool type --delay 80 e
 sleep 0.5
 screenshot "$WORK/exit-3-level.png"
 click_on level.back  # Powrót: the question
-screenshot "$WORK/exit-4-question.png"
-check matches_render "$WORK/exit-4-question.png" "$MAIN_CROP" "$RENDERS/06-question-1.bmp"
+check screen_matches_render "$WORK/exit-4-question.png" "$MAIN_CROP" "$RENDERS/06-question-1.bmp"
 click_on question.background 0.1  # over the question's background
 click_on question.no  # Nie: back to the level selection
 click_on levels.back  # Powrót: the menu
-click_on menu.exit  # Wyjście: the exit question
-screenshot "$WORK/exit-5-question.png"
+click_opening menu.exit "$EXIT_QUESTION"  # Wyjście: the exit question
 # The exit question, centred on the screen, before its answer.
-check matches_render "$WORK/exit-5-question.png" "352x169+336+299" "$RENDERS/11-exit.bmp"
+check screen_matches_render "$WORK/exit-5-question.png" "352x169+336+299" "$RENDERS/11-exit.bmp"
 echo "screens failed: $fail"
-click_on exit.yes 0.5
-for _ in $(seq 50); do kill -0 $GAME_PID 2>/dev/null || break; sleep 0.1; done
-if kill -0 $GAME_PID 2>/dev/null; then
+click_on exit.yes 0.1
+if ! wait_for process_ended $GAME_PID; then
   echo "FAIL: the game is still running after Tak"
   kill $GAME_PID
   exit 1

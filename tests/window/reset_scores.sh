@@ -28,13 +28,13 @@ cp "$SCORES_FILE" "$WORK/install/home/tramvel/user.reg"
 check screen_matches_render "$WORK/reset-1-menu.png" "$MAIN_CROP" "$RENDERS/02-menu.bmp"
 click_on menu.scores
 click_on scores.right-arrow  # the right arrow: the medium table
-click_on scores.reset 0.6  # Skasuj wyniki: the dialog, centred on the screen
+click_opening scores.reset "$RESET_DIALOG"  # Skasuj wyniki: the dialog, centred on the screen
 check screen_matches_render "$WORK/reset-2-question.png" "334x151+345+308" "$RENDERS/12-reset-question.bmp"
 click_on reset.yes 0.6
 xdotool mousemove 270 542    # over the score screen's background
 sleep 0.3
 check screen_matches_render "$WORK/reset-3-notice.png" "334x151+345+308" "$RENDERS/14-reset-notice.bmp"
-click_on reset.ok 0.6
+click_closing reset.ok "$RESET_DIALOG"
 xdotool mousemove 270 542
 sleep 0.3
 check screen_matches_render "$WORK/reset-4-scores.png" "$MAIN_CROP" "$RENDERS/13-scores-medium-reset.bmp"

@@ -48,14 +48,20 @@ wait_window() {
   sleep 0.5
 }
 shot() { import -window root "$WORK/setup-$1.png"; }
-# The window's client area on screen against the headless render of the page.
+# The window's client area on screen against the headless render of the page,
+# shot again for up to about fifteen seconds while a busy machine draws it.
 same_as_render() {
   local differing
-  convert "$WORK/setup-$1.png" -crop "600x435+$WX+$WY" +repage "$WORK/crop.png"
-  differing=$(compare -metric AE "$WORK/crop.png" "$renders/setup-$1.bmp" null: 2>&1 || true)
-  [[ $differing == 0 ]] || fail "page $1 differs from its headless render in $differing pixels"
+  for _ in $(seq 50); do
+    shot "$1"
+    convert "$WORK/setup-$1.png" -crop "600x435+$WX+$WY" +repage "$WORK/crop.png"
+    differing=$(compare -metric AE "$WORK/crop.png" "$renders/setup-$1.bmp" null: 2>&1 || true)
+    [[ $differing == 0 ]] && return 0
+    sleep 0.3
+  done
+  fail "page $1 differs from its headless render in $differing pixels"
 }
-wait_gone() { for _ in $(seq 100); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done; return 1; }
+wait_gone() { wait_for process_ended "$1"; }
 
 cp -r "$dist" "$WORK/dist"
 "$source_dir/scripts/package" --dist "$WORK/dist" > "$WORK/package.txt"
@@ -67,7 +73,6 @@ iconv -f CP1250 -t UTF-8 "$package/Dane/Files.uni" | tr -d '\r' | tr '\\' / > "$
 (eval "${start%% && *}" && exec ./TrvlSetup) > "$WORK/setup.log" 2>&1 &
 setup_pid=$!
 wait_window "^Tramvel 2.0 - instalator$"
-shot 1-welcome
 same_as_render 1-welcome
 click_on setup.next 0.5  # Dalej: the folder page
 shot 2-folder
@@ -77,7 +82,6 @@ shot 3-browser
 click_on browser.cancel 0.5
 wait_window "^Tramvel 2.0 - instalator$"
 click_on setup.next 0.5  # Dalej: the ready page
-shot 4-ready
 same_as_render 4-ready
 click_on setup.finish 0.5  # Zakończ: the quit question
 wait_window " pewny"
@@ -87,8 +91,6 @@ wait_window "^Tramvel 2.0 - instalator$"
 click_on setup.next 0.6  # Dalej: copying starts
 shot 6-copying
 for _ in $(seq 300); do grep -qF "$key" "$prefix/system.reg" 2>/dev/null && break; sleep 0.1; done
-sleep 1
-shot 7-finish
 same_as_render 7-finish
 grep -qF "$key" "$prefix/system.reg" || fail "no uninstall entry"
 grep -qF '"UninstallString"="C:\\Program Files\\Tramvel 2.0\\Uninstall"' "$prefix/system.reg" || fail "wrong UninstallString"
@@ -120,13 +122,10 @@ cp "$prefix/user.reg" "$WORK/user.reg.before"
 (cd "$installed" && exec ./Uninstall) > "$WORK/uninstall.log" 2>&1 &
 uninstall_pid=$!
 wait_window "^Tramvel 2.0 - instalator$"
-shot 9-uninstall-welcome
 same_as_render 9-uninstall-welcome
 click_on setup.next 0.2
 shot 10-uninstall-removing
 for _ in $(seq 300); do [[ -e $installed/DATA ]] || break; sleep 0.1; done
-sleep 1
-shot 11-uninstall-done
 same_as_render 11-uninstall-done
 click_on setup.finish 1
 wait_gone "$uninstall_pid" || fail "the uninstaller did not end"

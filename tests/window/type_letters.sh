@@ -8,8 +8,8 @@ source "$(dirname "$0")/lib.bash"
 
 drive_game "$1" <<'STEPS' || { cat "$WORK/drive.log"; exit 1; }
 click_on menu.scores
-click_on scores.reset 0.6    # the dialog takes the keyboard
-click_on reset.no 0.6
+click_opening scores.reset "$RESET_DIALOG"  # the dialog takes the keyboard
+click_closing reset.no "$RESET_DIALOG"
 click_on scores.back
 click_on menu.new-game
 click_on levels.easy 0.6

@@ -66,8 +66,8 @@ check wait_reference "$WORK/wine-5-menu-again.png" "$REFERENCES/02-menu.png"
 
 # The score table, in the prefix's registry once Wine has written it out.
 end_wine_registry() { WINEPREFIX=$TRVL_WINEPREFIX /usr/lib/wine/wineserver -w 2>/dev/null || true; }
-click_on menu.exit 0.8
-click_on exit.yes 0.5
+click_opening menu.exit "$EXIT_QUESTION"
+click_on exit.yes 0.1
 wait_exit "$GAME_PID" || true
 echo "game exit status: $EXIT_STATUS"
 end_wine_registry

@@ -74,8 +74,8 @@ xdotool key Return
 wait_other_gone "Tramvel 2.0" || fail "the message stayed"
 xdotool key Escape
 wait_reference "$WORK/wine-setup-4-game.png" "$REFERENCES/02-menu.png" || fail "the installed game shows no menu"
-click_on menu.exit 0.8
-click_on exit.yes 0.5
+click_opening menu.exit "$EXIT_QUESTION"
+click_on exit.yes 0.1
 for _ in $(seq 200); do xdotool search --onlyvisible --name "^Tramvel 2.0\$" > /dev/null 2>&1 || break; sleep 0.1; done
 xdotool search --onlyvisible --name "^Tramvel 2.0\$" > /dev/null 2>&1 && fail "the game did not end through its exit question"
 # Wine writes the registry out when it ends: the game made its score tables.

@@ -132,21 +132,6 @@ wait_other_gone() {
   return 1
 }
 
-# Takes screenshots of the crop $2 into $1 until two in a row agree (a busy
-# machine may still be drawing).
-steady_shot() {
-  local shot=$1 crop=$2 previous
-  previous=$(mktemp --suffix .png)
-  import -window root -crop "$crop" +repage "$previous"
-  for _ in $(seq 30); do
-    sleep 0.3
-    import -window root -crop "$crop" +repage "$shot"
-    [ "$(compare -metric AE "$previous" "$shot" null: 2>&1 || true)" = "0" ] && break
-    cp "$shot" "$previous"
-  done
-  rm -f "$previous"
-}
-
 # Waits (up to about 15 s) until the main window looks as the reference $2;
 # the last screenshot is $1. For a state the clicks lead to on a busy machine.
 wait_reference() {

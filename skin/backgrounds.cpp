@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "skin/frames.h"
 #include "skin/paint.h"
 #include "skin/raster.h"
 #include "skin/rng.h"
@@ -284,9 +285,10 @@ Image level_select_background(int width, int height) {
   // top whatever the window's size, so no panel is painted behind them: the
   // parchment itself is their ground.
   ink_sketch(cr, {392, 292}, 190, 0.28);
-  // The game keeps this 12-pixel frame at its size in a filled window.
-  wooden_frame(cr, a, 12, 22);
-  vignette(cr, a.inset(12), palette::rope_dark, 0.35);
+  // The game keeps this frame at its size in a filled window.
+  const double frame = frames::kLevelSelection.top;
+  wooden_frame(cr, a, frame, 22);
+  vignette(cr, a.inset(frame), palette::rope_dark, 0.35);
   return scene.finish(2.4, 23);
 }
 
@@ -510,9 +512,12 @@ Image scores_background(int width, int height) {
   // bottom. The controls keep their distances to the top or the bottom in a
   // filled window, so only a board reaching from near the top to near the
   // bottom lies under them at every size.
-  // The game keeps this frame and the ledge at their thickness in a filled window
-  // (8, 14, 8 and 27 pixels from the picture's left, top, right and bottom edges).
-  const Rect frame{-2, 4, 558, 370};
+  // The game keeps this frame and the ledge at their thickness in a filled
+  // window: the wood's inner edge lies on the band's.
+  const double wood = 10;
+  const frames::Band band = frames::kScores;
+  const Rect frame{band.left - wood, band.top - wood, kClientWidth - band.left - band.right + 2 * wood,
+                   kClientHeight - band.top - band.bottom + 2 * wood};
   soft_shadow(
       cr,
       [&](cairo_t* k) {
@@ -559,7 +564,7 @@ Image scores_background(int width, int height) {
   cairo_arc(cr, g.x + 30, g.y - 39, 5, 0, 2 * kPi);
   cairo_stroke(cr);
   cairo_restore(cr);
-  wooden_frame(cr, frame, 10, 85);
+  wooden_frame(cr, frame, wood, 85);
   const Rect ledge{frame.x + 30, frame.bottom() - 2, frame.w - 60, 8};
   board(cr, ledge, 2, BoardFinish::honey, 86);
   cairo_rectangle(cr, 420, ledge.y - 3, 22, 4);
@@ -567,6 +572,45 @@ Image scores_background(int width, int height) {
   cairo_fill(cr);
   vignette(cr, a, palette::black, 0.5, 0.5);
   return scene.finish(2.0, 87);
+}
+
+namespace {
+
+// Chalk on the slate, drawn opaque in the colour a stroke of chalk leaves on
+// it, so the colour-keyed picture needs no blending by the game.
+constexpr Rgb kChalkRule{0x5E, 0x6C, 0x66};
+constexpr Rgb kChalkLine{0x8C, 0x98, 0x91};
+
+// A rule from x0 to x1, two pixels thick, whole pixels from y down: a keyed
+// picture has no half-covered pixels, so a slanted line would break into steps.
+void chalk_rule(cairo_t* cr, double x0, double x1, int y) {
+  cairo_move_to(cr, x0, y + 1);
+  cairo_line_to(cr, x1, y + 1);
+  cairo_stroke(cr);
+}
+
+}  // namespace
+
+Image score_table_rules(int width, int height, int first_row, int row_pitch, int rows) {
+  Canvas canvas(width, height);
+  cairo_t* cr = canvas.cr();
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  set_source(cr, kChalkRule);
+  cairo_set_line_width(cr, 2);
+  // Under the headings, then between the rows and under the last.
+  chalk_rule(cr, 3, width - 3, 0);
+  for (int r = 1; r <= rows; ++r) chalk_rule(cr, 6, width - 6, first_row + row_pitch * r - row_pitch / 6 - 1);
+  return canvas.keyed();
+}
+
+Image level_choice_frame(int width, int height) {
+  Canvas canvas(width, height);
+  cairo_t* cr = canvas.cr();
+  set_source(cr, kChalkLine);
+  cairo_set_line_width(cr, 1.6);
+  rounded_rect(cr, Rect{2, 2, width - 4.0, height - 4.0}, 9);
+  cairo_stroke(cr);
+  return canvas.keyed();
 }
 
 Image name_entry_background(int width, int height) {
@@ -707,12 +751,14 @@ Image options_background(int width, int height) {
   cairo_set_line_width(cr, 2.4);
   cairo_stroke(cr);
   cairo_restore(cr);
-  // A gilt border; the game keeps the outer 12 pixels at their size in a filled window.
-  rounded_rect(cr, a.inset(6), 6);
+  // A gilt border, two lines inside the band the game keeps at its size in a
+  // filled window.
+  const double band = frames::kOptions.top;
+  rounded_rect(cr, a.inset(band - 4), 6);
   set_source(cr, palette::gold, 0.55);
   cairo_set_line_width(cr, 1.4);
   cairo_stroke(cr);
-  rounded_rect(cr, a.inset(10), 4);
+  rounded_rect(cr, a.inset(band - 1), 4);
   set_source(cr, palette::gold, 0.25);
   cairo_set_line_width(cr, 0.8);
   cairo_stroke(cr);

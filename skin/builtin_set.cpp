@@ -42,6 +42,10 @@ std::vector<Asset> builtin_assets() {
   out.push_back(bmp("TablicaTrudny", score_plaque(Level::hard, kPlaqueWidth, kPlaqueHeight)));
   // The name entry's desk, stretched by the game under its controls.
   out.push_back(bmp("Biurko", name_entry_desk(290, 130)));
+  // The score screen's chalk: the table's rules (headings, six rows 24 apart)
+  // and the frame round the level's title, laid by the game under those controls.
+  out.push_back(bmp("TabelaWynikow", score_table_rules(400, 150, 6, 24, 6)));
+  out.push_back(bmp("RamkaPoziomu", level_choice_frame(164, 45)));
   return out;
 }
 

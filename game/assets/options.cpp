@@ -2,6 +2,7 @@
 
 #include "game/assets/music.h"
 #include "game/toolkit/controls.h"
+#include "game/toolkit/frames.h"
 #include "game/toolkit/resources.h"
 #include "platform/sys/cp1250.h"
 #include "platform/ui/application.h"
@@ -40,9 +41,9 @@ TfOptions::TfOptions(ui::Control* parent, shell::ScreenHost& host, std::string n
     : SkinnedScreen(host, {}, parent, std::move(name)) {
   setBounds(0, 0, 477, 376);
   addBackground();
-  // The gilt border round the picture keeps its thickness in a filled window; only
-  // what lies within it stretches. In the picture's pixels, as the skin draws it.
-  tlo->setFrameEdges({12, 12, 12, 12});
+  // The gilt border round the picture keeps its thickness in a filled window;
+  // only what lies within it stretches.
+  tlo->setFrameEdges(shell::keptFrame(skin::frames::kOptions));
   Label5 = &label(*this, "Label5", {56, 8}, "Muzyka", kHeading);
   Label6 = &label(*this, "Label6", {368, 8}, "Efekty", kHeading, anchors::TopRight);
   Label1 = &label(*this, "Label1", {48, 56}, "Brak Muzyki");

@@ -36,12 +36,7 @@ TfWygrana::TfWygrana(ui::Control* parent, shell::ScreenHost& host, int level)
   setBounds(0, 0, 515, 326);
   addBackground();
   // The desk is laid under the name and points wherever their anchors take them.
-  Biurko = &add<ui::Image>("Biurko");
-  Biurko->setStretch(true);
-  Biurko->setTransparent(true);
-  Biurko->setFrameEdges({16, 16, 16, 16});
-  Biurko->setPicture(shell::loadBitmapResource("Biurko"));
-  Biurko->onMouseMove = [this](int, int) { tloMouseMove(); };
+  Biurko = &addUnderlay("Biurko", "Biurko", {16, 16, 16, 16});
   // The title's design size is that of the title pictures, centred on the frame.
   Gratulacje = &skinPicture(*this, "Gratulacje", {47, 16, 420, 110}, anchors::Top);
   lPunkty = &label(*this, "lPunkty", {347, 222}, "Punkty");

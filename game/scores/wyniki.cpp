@@ -1,8 +1,11 @@
 #include "game/scores/wyniki.h"
 
+#include <algorithm>
+
 #include "game/scores/score_store.h"
 #include "game/scores/usunwynik.h"
 #include "game/toolkit/controls.h"
+#include "game/toolkit/frames.h"
 #include "platform/sys/cp1250.h"
 
 namespace scores {
@@ -61,9 +64,11 @@ TfWyniki::TfWyniki(ui::Control* parent, shell::ScreenHost& host) : SkinnedScreen
   setBounds(0, 0, 533, 373);
   addBackground();
   // The chalkboard's wooden frame (and the ledge under it) keeps its thickness
-  // in a filled window: only the slate between stretches. In the picture's
-  // pixels, as the skin draws "wyniki.jpg".
-  tlo->setFrameEdges({8, 14, 8, 27});
+  // in a filled window: only the slate between stretches.
+  tlo->setFrameEdges(shell::keptFrame(skin::frames::kScores));
+  // Chalk under the level's title and under the table, placed with them.
+  RamkaPoziomu = &addUnderlay("RamkaPoziomu", "RamkaPoziomu", {12, 12, 12, 12});
+  Tabela = &addUnderlay("Tabela", "TabelaWynikow", {12, 0, 12, 0});
   pLatwy = &skinPicture(*this, "pLatwy", {161, 48, 82, 23}, anchors::Top);
   pSredni = &skinPicture(*this, "pSredni", {155, 42, 95, 24}, anchors::Top, false);
   pTrudny = &skinPicture(*this, "pTrudny", {153, 47, 98, 24}, anchors::Top, false);
@@ -97,6 +102,26 @@ TfWyniki::TfWyniki(ui::Control* parent, shell::ScreenHost& host) : SkinnedScreen
   Del_Scr->onMouseUp = [this](ui::MouseButton, int, int) { Timer1.setEnabled(true); };
 
   addRows(3, kRows);
+  placeChalk();
+}
+
+void TfWyniki::resized(ui::Size oldSize) {
+  SkinnedScreen::resized(oldSize);
+  placeChalk();
+}
+
+void TfWyniki::placeChalk() {
+  if (!lPunkt[kRows - 1]) return;  // still being built
+  // The frame takes in both arrows (one may be hidden) and the title between.
+  const ui::Rect left = sLeft->idle().bounds(), right = sRight->idle().bounds();
+  const int frameTop = std::min(left.top, right.top) - 6;
+  RamkaPoziomu->setBounds(left.left - 12, frameTop, right.right() - left.left + 24,
+                          std::max(left.bottom(), right.bottom()) + 6 - frameTop);
+  // The rules run from the first heading's left to the last one's right, from
+  // under the headings to a little under the last row.
+  const int top = Miejsce->bounds().bottom();
+  Tabela->setBounds(Miejsce->left(), top, Punkty->bounds().right() - Miejsce->left(),
+                    lMiejsce[kRows - 1]->bounds().bottom() + 8 - top);
 }
 
 void TfWyniki::LoadPictures(shell::PictureLoader& loader) {

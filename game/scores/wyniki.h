@@ -36,11 +36,14 @@ class TfWyniki : public shell::SkinnedScreen<ui::Frame> {
   void tloMouseMove() override;
   void Timer1Timer() override;
   void LoadPictures(shell::PictureLoader& loader) override;
+  void resized(ui::Size oldSize) override;
 
   // The reset dialog "Skasuj wyniki" opens, made after the main window.
   TDelWynik* DelWynik = nullptr;
 
-  // In creation order.
+  // In creation order. The chalk frame and table rules lie under the rest.
+  ui::Image* RamkaPoziomu = nullptr;
+  ui::Image* Tabela = nullptr;
   ui::Image* pLatwy = nullptr;
   ui::Image* pSredni = nullptr;
   ui::Image* pTrudny = nullptr;
@@ -63,6 +66,7 @@ class TfWyniki : public shell::SkinnedScreen<ui::Frame> {
 
  private:
   void addRows(int from, int to);
+  void placeChalk();
 };
 
 }  // namespace scores

@@ -5,6 +5,7 @@
 #include "game/assets/options.h"
 #include "game/gameplay/level_screen.h"
 #include "game/toolkit/controls.h"
+#include "game/toolkit/frames.h"
 #include "platform/sys/cp1250.h"
 
 namespace shell {
@@ -24,9 +25,9 @@ TfPoziom::TfPoziom(ui::Control* parent, ScreenHost& host) : SkinnedScreen(host, 
   LoadIMG->setBounds(96, 104, 211, 36);
 
   addBackground();
-  // The wooden frame round the picture keeps its thickness in a filled window; only
-  // what lies within it stretches. In the picture's pixels, as the skin draws it.
-  tlo->setFrameEdges({12, 12, 12, 12});
+  // The wooden frame round the picture keeps its thickness in a filled window;
+  // only what lies within it stretches.
+  tlo->setFrameEdges(keptFrame(skin::frames::kLevelSelection));
   tyt = &skinPicture(*this, "tyt", {-27, 8, 407, 38}, anchors::Top);
   pLatwy = &addButton(ButtonNames::bare("pLatwy"), ButtonPlace::of({156, 72, 78, 25}, {154, 72, 83, 25}, anchors::Top));
   pSredni =

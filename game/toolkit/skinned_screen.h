@@ -65,6 +65,19 @@ class SkinnedScreen : public Window {
     };
   }
 
+  // A built-in picture laid on the background under some of the screen's
+  // controls; the screen places it wherever their anchors take them. It is
+  // stretched with its edges kept and is see-through where keyed.
+  ui::Image& addUnderlay(const std::string& name, const std::string& resource, gfx::Edges edges) {
+    auto& image = this->template add<ui::Image>(name);
+    image.setStretch(true);
+    image.setTransparent(true);
+    image.setFrameEdges(edges);
+    image.setPicture(loadBitmapResource(resource));
+    coversBackground(image);
+    return image;
+  }
+
   SkinnedButton& addButton(const ButtonNames& names, const ButtonPlace& place,
                            ButtonGroup::Sounds sounds = ButtonGroup::Sounds::HoverAndClick,
                            ButtonGroup::Background background = ButtonGroup::Background::ResetsPressed) {

@@ -32,6 +32,7 @@ class Image : public Control {
   void setTransparent(bool on) { transparent_ = on, invalidate(); }
   // A stretched picture whose frame keeps its thickness: see gfx::nineSliced.
   void setFrameEdges(gfx::Edges e) { frame_ = e, invalidate(); }
+  gfx::Edges frameEdges() const { return frame_; }
   bool stretch() const { return stretch_; }
   bool transparent() const { return transparent_; }
 

@@ -88,14 +88,16 @@ inline testing::AssertionResult matches(const gfx::Bitmap& render, const std::st
   const gfx::Bitmap small = halved(render);
   const std::filesystem::path file = folder() / (name + ".png");
   if (const char* update = std::getenv("TRVL_UPDATE_REFERENCES"); update && std::string(update) == "1") {
-    std::filesystem::create_directories(folder());
+    std::filesystem::create_directories(file.parent_path());
     if (!savePng(small, file)) return testing::AssertionFailure() << "cannot write " << file;
     return testing::AssertionSuccess();
   }
   const gfx::Bitmap expected = loadPng(file);
+  // Beside the render itself, which lies in its size's folder already.
+  const std::filesystem::path actual = actualFolder / (std::filesystem::path(name).filename().string() + ".actual.png");
   auto failure = [&] {
     std::filesystem::create_directories(actualFolder);
-    savePng(small, actualFolder / (name + ".actual.png"));
+    savePng(small, actual);
     return testing::AssertionFailure();
   };
   if (expected.empty())
@@ -114,7 +116,7 @@ inline testing::AssertionResult matches(const gfx::Bitmap& render, const std::st
   const long allowed = static_cast<long>(small.width()) * small.height() * kChangedPer10000 / 10000;
   if (changed > allowed)
     return failure() << name << ": " << changed << " pixels differ from the reference (at most " << allowed
-                     << "); the render is in " << (actualFolder / (name + ".actual.png"));
+                     << "); the render is in " << actual;
   return testing::AssertionSuccess();
 }
 

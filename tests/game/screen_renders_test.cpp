@@ -1,8 +1,9 @@
 // Renders every screen of the game as the player sees it, headless, into
-// build/screens/*.bmp for a look, and checks each is a finished picture. At
-// the window's normal size each render is compared with its reference picture
-// in tests/game/reference (scripts/update-references writes them anew when a
-// change of the look is meant).
+// build/screens/*.bmp for a look, and checks each is a finished picture: at
+// the window's normal size and filling 1280 x 720 and 1920 x 1080 screens,
+// each render is compared with its reference picture in tests/game/reference
+// (scripts/update-references writes them anew when a change of the look is
+// meant), and on the framed screens nothing is painted over the frame.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "game/shell/autorzy.h"
 #include "game/shell/forms.h"
 #include "game/shell/wyjscie.h"
+#include "platform/ui/image.h"
 #include "game_fixture.h"
 #include "platform/gfx/picture.h"
 #include "reference_picture.h"
@@ -50,8 +52,9 @@ struct ScreenRenders : ::testing::TestWithParam<WindowSize> {
     const fs::path dir = fs::path(std::getenv("TRVL_BUILD")) / "screens" / GetParam().folder;
     fs::create_directories(dir);
     gfx::saveBmp(pixels, dir / (name + ".bmp"));
-    if (compare && !GetParam().filled) {
-      EXPECT_TRUE(reference::matches(pixels, name, dir));
+    if (compare) {
+      const std::string folder = GetParam().folder;
+      EXPECT_TRUE(reference::matches(pixels, folder.empty() ? name : folder + "/" + name, dir));
     }
     std::set<std::uint32_t> colours;
     for (int y = 0; y < pixels.height(); y += 2)
@@ -59,6 +62,38 @@ struct ScreenRenders : ::testing::TestWithParam<WindowSize> {
     return colours.size();
   }
 };
+
+// Where a control lies in the form: its bounds carried up through its parents.
+ui::Rect inForm(const ui::Control& c) {
+  ui::Rect r = c.bounds();
+  for (const ui::Control* p = c.parent(); p && p->parent(); p = p->parent()) r = r.offset(p->left(), p->top());
+  return r;
+}
+
+// Counts the pixels of a framed screen's frame (the band its background keeps
+// at its thickness) that its controls paint over: the screen is painted with
+// and without every control above the background.
+long paintedOverFrame(HeadlessApp& h, ui::Form& form, ui::Control& screen) {
+  const auto* tlo = dynamic_cast<const ui::Image*>(screen.find("tlo"));
+  if (!tlo) return -1;
+  h.app.paintAll();
+  const gfx::Bitmap with = h.backend->window(form.windowId()).pixels;
+  std::vector<ui::Control*> hidden;
+  for (const auto& child : screen.children())
+    if (child.get() != tlo && child->visible()) hidden.push_back(child.get()), child->hide();
+  h.app.paintAll();
+  const gfx::Bitmap without = h.backend->window(form.windowId()).pixels;
+  for (ui::Control* c : hidden) c->show();
+  h.app.paintAll();
+  const gfx::Edges e = tlo->frameEdges();
+  const ui::Rect b = inForm(*tlo);
+  const ui::Rect inner{b.left + e.left, b.top + e.top, b.width - e.left - e.right, b.height - e.top - e.bottom};
+  long painted = 0;
+  for (int y = b.top; y < b.bottom(); ++y)
+    for (int x = b.left; x < b.right(); ++x)
+      if (!inner.contains({x, y}) && with.pixel(x, y).rgb != without.pixel(x, y).rgb) ++painted;
+  return painted;
+}
 
 TEST_P(ScreenRenders, EveryScreenIsAFinishedPicture) {
   const WindowSize size = GetParam();
@@ -85,6 +120,7 @@ TEST_P(ScreenRenders, EveryScreenIsAFinishedPicture) {
   menu.fPoziom1->setAlign(ui::Align::Client);
   menu.fPoziom1->show();
   EXPECT_GT(render(menu, "03-level-selection"), richScreen);
+  EXPECT_EQ(paintedOverFrame(h, menu, *menu.fPoziom1), 0);
   for (gameplay::TfLevel* level : menu.levels()) {
     level->StartGame();
     const std::string n = std::to_string(level->traits().level);
@@ -107,10 +143,12 @@ TEST_P(ScreenRenders, EveryScreenIsAFinishedPicture) {
   menu.Timer1Timer();
   ASSERT_TRUE(menu.fWyniki1->visible());
   EXPECT_GT(render(menu, "08-scores"), richScreen);
+  EXPECT_EQ(paintedOverFrame(h, menu, *menu.fWyniki1), 0);
   menu.fWyniki1->hide();
   menu.fOptions1->setAlign(ui::Align::Client);
   menu.fOptions1->show();
   EXPECT_GT(render(menu, "09-options"), richScreen);
+  EXPECT_EQ(paintedOverFrame(h, menu, *menu.fOptions1), 0);
 
   menu.fOptions1->hide();
 
@@ -134,6 +172,7 @@ TEST_P(ScreenRenders, EveryScreenIsAFinishedPicture) {
   // The pointer went back over the score screen: every look idle.
   menu.fWyniki1->tloMouseMove();
   EXPECT_GT(render(menu, "13-scores-medium-reset"), richScreen);
+  EXPECT_EQ(paintedOverFrame(h, menu, *menu.fWyniki1), 0);
   if (!size.filled) {
     EXPECT_GT(render(forms.DelWynik, "14-reset-notice"), 100u);
   }
@@ -142,7 +181,7 @@ TEST_P(ScreenRenders, EveryScreenIsAFinishedPicture) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ScreenRenders,
                          ::testing::Values(WindowSize{"", false, {1024, 768}},
-                                           WindowSize{"filled-1024x768", true, {1024, 768}},
+                                           WindowSize{"filled-1280x720", true, {1280, 720}},
                                            WindowSize{"filled-1920x1080", true, {1920, 1080}}),
                          [](const auto& info) {
                            return info.param.filled ? "Filled" + std::to_string(info.param.screen.width)

@@ -255,6 +255,8 @@ TEST_F(ScreensTest, BoardsLieUnderTheControlsTheyFrameAtEverySize) {
       {menu.fLatwy1, "Tablica", {"lPunkty", "lLPunkt", "lPoziom", "lLPoziom"}},
       {menu.fTrudny1, "Tablica", {"lPunkty", "lLPunkt", "lPoziom", "lLPoziom"}},
       {menu.fSredni1->fWygrana1, "Biurko", {"lImie", "eWpis", "lPunkty", "lpunktos", "ok_deactiv", "ok_activ"}},
+      {menu.fWyniki1, "RamkaPoziomu", {"sLeft", "sLeft_activ", "pLatwy", "pSredni", "pTrudny", "sRight", "sRight_activ"}},
+      {menu.fWyniki1, "Tabela", {"Label1", "lKsywa_1", "lPunkt_1", "Label6", "lKsywa_6", "lPunkt_6"}},
   };
   for (const auto& c : cases) {
     const ui::Rect home = c.screen->bounds();

@@ -21,7 +21,7 @@ constexpr Expected kPictures[] = {
     {"PasekTytulu", 556, 24},  {"PasekAutorzy", 287, 24}, {"PasekWyjscie", 344, 24}, {"PasekUsunwynik", 326, 24},
     {"max", 12, 11},           {"min", 12, 11},           {"LoadIMG", 278, 36},
     {"TablicaLatwy", 152, 142}, {"TablicaSredni", 152, 142}, {"TablicaTrudny", 152, 142},
-    {"Biurko", 290, 130},
+    {"Biurko", 290, 130},       {"TabelaWynikow", 400, 150}, {"RamkaPoziomu", 164, 45},
 };
 
 TEST(BuiltinPictures, EveryNameDecodesAs24BitBmpOfItsSize) {

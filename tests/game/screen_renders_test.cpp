@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <ostream>
 #include <set>
@@ -38,6 +39,23 @@ struct WindowSize {
 // differ from one listing of the tests to the next).
 void PrintTo(const WindowSize& size, std::ostream* out) { *out << (*size.folder ? size.folder : "normal size"); }
 
+// Every visible control of the form, one a line: its name and where it lies in
+// the form (left, top, width, height), so a window test can click a button of
+// a filled window where the game puts it.
+void listVisible(const ui::Control& c, int x, int y, std::ostream& out) {
+  for (const auto& child : c.children()) {
+    if (!child->visible()) continue;
+    const ui::Rect r = child->bounds().offset(x, y);
+    out << child->name() << ' ' << r.left << ' ' << r.top << ' ' << r.width << ' ' << r.height << '\n';
+    listVisible(*child, r.left, r.top, out);
+  }
+}
+
+void saveControls(const ui::Form& form, const fs::path& file) {
+  std::ofstream out(file);
+  listVisible(form, 0, 0, out);
+}
+
 struct ScreenRenders : ::testing::TestWithParam<WindowSize> {
   InstallationFolder installation;
   HeadlessApp h;
@@ -52,6 +70,7 @@ struct ScreenRenders : ::testing::TestWithParam<WindowSize> {
     const fs::path dir = fs::path(std::getenv("TRVL_BUILD")) / "screens" / GetParam().folder;
     fs::create_directories(dir);
     gfx::saveBmp(pixels, dir / (name + ".bmp"));
+    saveControls(form, dir / (name + ".controls"));
     if (compare) {
       const std::string folder = GetParam().folder;
       EXPECT_TRUE(reference::matches(pixels, folder.empty() ? name : folder + "/" + name, dir));

@@ -250,8 +250,10 @@ click_closing() {
 # The headless renders of every screen (build/screens), made by the game's
 # own render test from the same dist folder, so a screenshot of a state can
 # be compared with the picture the same canvas code paints for it. $1 picks
-# the size: NormalSize (the default), or Filled1920 for the window filling a
-# 1920 x 1080 screen's work area (in $RENDERS/filled-1920x1080).
+# the size: NormalSize (the default), or Filled1920 or Filled1280 for the
+# window filling the work area of a 1920 x 1080 or a 1280 x 720 screen (in
+# $RENDERS/filled-1920x1080, filled-1280x720). Beside each render NAME.bmp,
+# NAME.controls lists the form's visible controls and where they lie.
 RENDERS=${TRVL_BUILD:-}/screens
 make_renders() {
   (cd "$TRVL_BUILD/tests" && ASAN_OPTIONS=detect_leaks=0 "$TRVL_BUILD/tests/game_tests" \

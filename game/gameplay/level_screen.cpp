@@ -43,6 +43,9 @@ TfLevel::TfLevel(ui::Control* parent, shell::ScreenHost& host, const LevelTraits
   hide();
 
   addBackground();
+  // The scene keeps the shape it has at the window's normal size in a filled
+  // window (a round sun, upright trees): it grows evenly until it covers the screen.
+  tlo->setCover(shell::kNormalScreenArea);
   // The points board under the captions is a picture of its own, anchored as they
   // are, so it travels with them and keeps its size when the window is filled. It
   // is nailed past the top and right edges.

@@ -19,6 +19,10 @@ class TfWyniki;
 
 namespace shell {
 
+// The area the hosted screens fill while the main window has its normal size
+// (564 x 443, less the title bar and the border lines).
+inline constexpr gfx::Size kNormalScreenArea{562, 418};
+
 class TfPoziom;
 
 // What the screens share through the main window: the state every screen

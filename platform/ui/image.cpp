@@ -25,7 +25,14 @@ void Image::paint(gfx::Canvas& canvas) {
   if (!hasPicture()) return;
   const gfx::Bitmap& pic = *picture_;
   Rect dest{0, 0, pic.width(), pic.height()};
-  if (stretch_)
+  if (stretch_ && cover_.width > 0 && cover_.height > 0) {
+    // The larger of the two scales, in whole pixels; the bottom edges meet.
+    const long long sw = cover_.width, sh = cover_.height;
+    const bool byWidth = width() * sh >= height() * sw;
+    const int w = byWidth ? width() : static_cast<int>(sw * height() / sh);
+    const int h = byWidth ? static_cast<int>(sh * width() / sw) : height();
+    dest = {(width() - w) / 2, height() - h, w, h};
+  } else if (stretch_)
     dest = clientRect();
   else if (center_)
     dest = {(width() - pic.width()) / 2, (height() - pic.height()) / 2, pic.width(), pic.height()};

@@ -29,6 +29,12 @@ class Image : public Control {
   void setAutoSize(bool on);
   void setStretch(bool on) { stretch_ = on, invalidate(); }
   void setCenter(bool on) { center_ = on, invalidate(); }
+  // A stretched picture drawn for a control of the size `shape` keeps its
+  // shape in a control of another size: it grows evenly from that size until
+  // it covers the control. What overflows is cut off evenly at the left and
+  // right, or at the top, so a scene keeps its ground. An empty size
+  // stretches the picture to the control.
+  void setCover(gfx::Size shape) { cover_ = shape, invalidate(); }
   void setTransparent(bool on) { transparent_ = on, invalidate(); }
   // A stretched picture whose frame keeps its thickness: see gfx::nineSliced.
   void setFrameEdges(gfx::Edges e) { frame_ = e, invalidate(); }
@@ -42,6 +48,7 @@ class Image : public Control {
  private:
   gfx::Edges frame_;
   std::shared_ptr<const gfx::Bitmap> picture_;
+  gfx::Size cover_;
   bool autoSize_ = false, stretch_ = false, center_ = false, transparent_ = false;
 };
 

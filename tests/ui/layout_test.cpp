@@ -108,4 +108,43 @@ TEST_F(LayoutTest, SizeConstraintsHoldOnEveryPath) {
   EXPECT_EQ(form.bounds().size(), (ui::Size{800, 600}));
 }
 
+// A picture made for one shape keeps it in a control of another: it grows
+// evenly until it covers the control, cut at the left and right alike when
+// the control is narrower, at the top when it is lower, never at the bottom.
+TEST_F(LayoutTest, ACoveringPictureKeepsItsShapeAndItsBottom) {
+  // Four blocks (red, yellow, blue, white) over a black lower half: 40 x 20.
+  const gfx::Color blocks[] = {gfx::colors::red, gfx::colors::yellow, gfx::colors::blue, gfx::colors::white};
+  gfx::Bitmap picture(40, 20);
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 40; ++x) picture.row(y)[x] = (y < 10 ? blocks[x / 10] : gfx::colors::black).rgb;
+  struct Case {
+    ui::Size control;
+    std::vector<gfx::Color> upper, lower;  // the centres of the control's quarters, left to right
+  };
+  using namespace gfx::colors;
+  const Case cases[] = {
+      {{40, 20}, {red, yellow, blue, white}, {black, black, black, black}},  // its own shape: as drawn
+      {{20, 20}, {yellow, yellow, blue, blue}, {black, black, black, black}},  // narrower: the middle
+      {{80, 20}, {black, black, black, black}, {black, black, black, black}},  // lower: the bottom half
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.control.width) + "x" + std::to_string(c.control.height));
+    auto& image = form.add<ui::Image>("scene");
+    image.setPicture(picture);
+    image.setStretch(true);
+    image.setCover({40, 20});
+    image.setBounds(0, 0, c.control.width, c.control.height);
+    form.setBounds(0, 0, 100, 40);
+    form.show();
+    h.app.paintAll();
+    const gfx::Bitmap& shown = h.backend->window(form.windowId()).pixels;
+    for (int q = 0; q < 4; ++q) {
+      const int x = c.control.width * (2 * q + 1) / 8;
+      EXPECT_EQ(shown.pixel(x, c.control.height / 4), c.upper[q]) << "upper, quarter " << q;
+      EXPECT_EQ(shown.pixel(x, c.control.height * 3 / 4), c.lower[q]) << "lower, quarter " << q;
+    }
+    image.hide();
+  }
+}
+
 }  // namespace

@@ -33,7 +33,8 @@ drive_wine() {
     cat
   } > "$WORK/drive.sh"
   chmod +x "$WORK/drive.sh"
-  xvfb_run -s "-screen 0 1024x768x24" "$WORK/drive.sh" > "$WORK/drive.log" 2>&1
+  # SCREEN: another screen size, for tests that fill it.
+  xvfb_run -s "-screen 0 ${SCREEN:-1024x768}x24" "$WORK/drive.sh" > "$WORK/drive.log" 2>&1
 }
 
 end_wine() {

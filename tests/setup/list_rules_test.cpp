@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <system_error>
 #include <string>
 #include <vector>
 
@@ -129,13 +130,18 @@ TEST_F(PathInside, RefusesLinesWithAProblem) {
     EXPECT_FALSE(setup::pathInside(install(), line).has_value()) << line;
 }
 
+// Links, where the system lets a user make them (Wine makes none).
 TEST_F(PathInside, RefusesAFolderLinkLeadingOutside) {
-  fs::create_directory_symlink(dir.path() / "outside", install() / "DATA" / "images");
+  std::error_code made;
+  fs::create_directory_symlink(dir.path() / "outside", install() / "DATA" / "images", made);
+  if (made) GTEST_SKIP() << "no links here: " << made.message();
   EXPECT_FALSE(setup::pathInside(install(), "DATA\\images\\secret.txt").has_value());
 }
 
 TEST_F(PathInside, NamesALinkItselfNotWhereItLeads) {
-  fs::create_symlink(dir.path() / "outside" / "secret.txt", install() / "DATA" / "link.txt");
+  std::error_code made;
+  fs::create_symlink(dir.path() / "outside" / "secret.txt", install() / "DATA" / "link.txt", made);
+  if (made) GTEST_SKIP() << "no links here: " << made.message();
   EXPECT_EQ(setup::pathInside(install(), "DATA\\link.txt"), fs::canonical(install()) / "DATA/link.txt");
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <cstring>
 #include <fstream>
+#include <ostream>
 
 #include "assetlib/asset_names.h"
 #include "game/scores/score_store.h"
@@ -180,6 +181,7 @@ struct EffectsLineCase {
   std::string config;
   bool effectsOn;
 };
+void PrintTo(const EffectsLineCase& c, std::ostream* os) { *os << c.name; }
 
 struct EffectsLine : LoadingTest, ::testing::WithParamInterface<EffectsLineCase> {};
 

@@ -5,6 +5,7 @@
 // bring an error back every 50 ms.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ struct ArrowsCase {
   std::vector<char> clicks;  // 'L' or 'R', from the easy level
   int level;                 // shown after them
 };
+void PrintTo(const ArrowsCase& c, std::ostream* os) { *os << c.name; }
 
 class ScoreScreenArrows : public ScoreScreenTest, public testing::WithParamInterface<ArrowsCase> {};
 

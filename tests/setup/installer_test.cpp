@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,7 @@ struct ReadinessCase {
   std::vector<std::string> targets;
   std::string mentions;  // UTF-8; empty when copying may start
 };
+void PrintTo(const ReadinessCase& c, std::ostream* os) { *os << c.name; }
 
 class Readiness : public testing::TestWithParam<ReadinessCase> {};
 
@@ -129,6 +131,7 @@ struct FolderFieldCase {
   std::string field;
   std::string mentions;  // UTF-8; empty when the folder is taken
 };
+void PrintTo(const FolderFieldCase& c, std::ostream* os) { *os << c.name; }
 
 class FolderField : public testing::TestWithParam<FolderFieldCase> {};
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <system_error>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@ struct SplitCase {
   std::string bytes;
   std::vector<std::string> lines;
 };
+void PrintTo(const SplitCase& c, std::ostream* os) { *os << c.name; }
 
 class SplitLines : public testing::TestWithParam<SplitCase> {};
 
@@ -57,6 +59,7 @@ struct LineCase {
   std::string line;
   LineProblem problem;
 };
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
 
 class RelativeLine : public testing::TestWithParam<LineCase> {};
 
@@ -90,6 +93,7 @@ struct InsideCase {
   const char* folder;
   bool inside;
 };
+void PrintTo(const InsideCase& c, std::ostream* os) { *os << c.name; }
 
 class IsInside : public testing::TestWithParam<InsideCase> {};
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,7 @@ struct Refusal {
   std::string targets;    // empty: the fixture's lists
   std::string mentions;
 };
+void PrintTo(const Refusal& c, std::ostream* os) { *os << c.name; }
 
 class RefusedCopying : public InstallerWindows, public testing::WithParamInterface<Refusal> {};
 

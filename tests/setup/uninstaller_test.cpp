@@ -233,4 +233,23 @@ TEST_F(Uninstaller, FoldersLeftEmptyGo) {
   }
 }
 
+TEST_F(Uninstaller, LaunchersMadeByTheInstallerAreRemoved) {
+  registerInstallation();
+  ASSERT_EQ(setup::createDesktopLauncher(installed()), setup::LauncherResult::saved);
+  ASSERT_EQ(setup::createMenuEntry(installed()), setup::LauncherResult::saved);
+  write(installed() / setup::settingsProgram(), "tool");
+  ASSERT_EQ(setup::createSettingsLauncher(installed()), setup::LauncherResult::saved);
+  const fs::path desktop = *sys::desktopFolder() / setup::desktopLauncher();
+  const fs::path menu = *sys::applicationsFolder() / setup::menuEntry();
+  ASSERT_TRUE(fs::exists(desktop));
+  ASSERT_TRUE(fs::exists(menu));
+  setup::Remover remover;
+  remover.start(machine, root.path());
+  runAll(remover);
+  EXPECT_FALSE(fs::exists(desktop));
+  EXPECT_FALSE(fs::exists(menu));
+  EXPECT_FALSE(fs::exists(installed() / setup::settingsLauncher()));
+  EXPECT_TRUE(fs::exists(installed() / setup::settingsProgram()));  // not listed: it stays
+}
+
 }  // namespace

@@ -1,13 +1,11 @@
 // The uninstaller and what only Linux has: links in the installation, the
-// machine's hive as a file whose lock cannot be taken, desktop launchers.
+// machine's hive as a file whose lock cannot be taken.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
 #include "platform/sys/cp1250.h"
-#include "platform/sys/shell.h"
-#include "setup/common/launchers.h"
 #include "setup/common/layout.h"
 #include "setup/uninstaller_fixture.h"
 
@@ -42,25 +40,6 @@ TEST_F(Uninstaller, EntryThatCannotBeRemovedIsReported) {
   EXPECT_TRUE(remover.entryStayed());
   EXPECT_TRUE(locked.keyExists(setup::kUninstallKey));
   EXPECT_NE(sys::cp1250::toUtf8(remover.report()).find("rejestru"), std::string::npos);
-}
-
-TEST_F(Uninstaller, LaunchersMadeByTheInstallerAreRemoved) {
-  registerInstallation();
-  ASSERT_EQ(setup::createDesktopLauncher(installed()), setup::LauncherResult::saved);
-  ASSERT_EQ(setup::createMenuEntry(installed()), setup::LauncherResult::saved);
-  write(installed() / "TrvlSettings", "tool");
-  ASSERT_EQ(setup::createSettingsLauncher(installed()), setup::LauncherResult::saved);
-  const fs::path desktop = *sys::desktopFolder() / "Tramvel 2.0.desktop";
-  const fs::path menu = *sys::applicationsFolder() / "tramvel2.desktop";
-  ASSERT_TRUE(fs::exists(desktop));
-  ASSERT_TRUE(fs::exists(menu));
-  setup::Remover remover;
-  remover.start(machine, root.path());
-  runAll(remover);
-  EXPECT_FALSE(fs::exists(desktop));
-  EXPECT_FALSE(fs::exists(menu));
-  EXPECT_FALSE(fs::exists(installed() / "TrvlSettings.desktop"));
-  EXPECT_TRUE(fs::exists(installed() / "TrvlSettings"));  // not listed: it stays
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "game/assets/options.h"
 #include "game/gameplay/latwy.h"
@@ -17,9 +18,10 @@
 #include "game/toolkit/resources.h"
 #include "platform/sys/cp1250.h"
 #include "gameplay/draw_fixtures.h"
+#include "support/platform_facts.h"
+#include "support/private_registry.h"
+#include "sys/temp_folder.h"
 #include "ui/headless_app.h"
-
-#include <unistd.h>
 
 // A control's middle, in the coordinates of its window.
 inline ui::Point centre(const ui::Control& c) {
@@ -27,27 +29,30 @@ inline ui::Point centre(const ui::Control& c) {
   return {o.x + c.width() / 2, o.y + c.height() / 2};
 }
 
+// What the game told the player, less the notices about sound hardware the
+// machine running the tests lacks (they belong to the machine, not the game).
+inline std::vector<std::string> shownMessages(const HeadlessApp& app) {
+  std::vector<std::string> shown;
+  for (const std::string& m : app.backend->messages())
+    if (!testing_platform::isMissingDeviceNotice(m)) shown.push_back(m);
+  return shown;
+}
+
 // Runs a test in a private copy of the installation's DATA folder, so tests that
-// rename or rewrite files never meet each other.
+// rename or rewrite files never meet each other; the registry is a private one
+// too (on Linux its files are in the folder).
 struct InstallationFolder {
   std::filesystem::path previous = std::filesystem::current_path();
-  std::filesystem::path folder;
+  testing_sys::TempFolder temp;
+  const std::filesystem::path& folder = temp.path();
+  testing_registry::PrivateRegistry registry{folder / "home"};
 
   InstallationFolder() {
-    folder = std::filesystem::temp_directory_path() /
-             ("trvl-game-" + std::to_string(::getpid()) + "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-    std::filesystem::create_directories(folder);
     std::filesystem::copy(std::filesystem::path(std::getenv("TRVL_DIST")) / "DATA", folder / "DATA",
                           std::filesystem::copy_options::recursive);
     std::filesystem::current_path(folder);
-    // The registry lives in the folder too.
-    setenv("XDG_DATA_HOME", (folder / "home").c_str(), 1);
   }
-  ~InstallationFolder() {
-    std::filesystem::current_path(previous);
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-  }
+  ~InstallationFolder() { std::filesystem::current_path(previous); }
 };
 
 // The main window on the headless backend, shown, its start-up tick done.

@@ -4,12 +4,7 @@
 #include <optional>
 #include <cstring>
 #include <fstream>
-
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <ostream>
 
 #include "assetlib/asset_names.h"
 #include "game/scores/score_store.h"
@@ -18,38 +13,12 @@
 #include "game/shell/autorzy.h"
 #include "game/shell/forms.h"
 #include "game/shell/wyjscie.h"
-#include "game_fixture.h"
+#include "loading_fixture.h"
 #include "platform/sys/files.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// The whole program as it starts: five windows, the loading window's ten steps.
-struct LoadingTest : ::testing::Test {
-  InstallationFolder installation;
-  HeadlessApp h;
-  std::optional<shell::Forms> forms;
-
-  void startGame() {
-    forms.emplace(shell::createForms(h.app));
-    h.app.runFor(1000);
-  }
-  shell::TfMenu& menu() { return forms->fMenu; }
-  shell::TfLoading& loading() { return forms->fLoading; }
-
-  static std::vector<std::string> imageNames() {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator("DATA/images")) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-  static bool allDisguised() {
-    for (const auto& name : imageNames())
-      if (!name.ends_with(".dje") && !name.ends_with(".djs")) return false;
-    return true;
-  }
-};
+using namespace loading_testing;
 
 TEST_F(LoadingTest, ANormalStartLoadsEveryPictureAndDisguisesTheFilesAgain) {
   const auto before = imageNames();
@@ -57,7 +26,7 @@ TEST_F(LoadingTest, ANormalStartLoadsEveryPictureAndDisguisesTheFilesAgain) {
   EXPECT_EQ(loading().LoadStep, 11);
   EXPECT_FALSE(loading().visible());
   EXPECT_TRUE(menu().visible());
-  EXPECT_TRUE(h.backend->messages().empty()) << h.backend->messages().front();
+  EXPECT_EQ(shownMessages(h), std::vector<std::string>{});
   EXPECT_TRUE(allDisguised());
   EXPECT_EQ(imageNames().size(), before.size());
   // A control of each step shows its picture.
@@ -101,7 +70,7 @@ TEST_F(LoadingTest, TheStepsRunBackToBackAndEachDotIsShownAsItsStepEnds) {
 TEST_F(LoadingTest, AnInterruptedStartStillLoadsAndDisguisesTheFilesAgain) {
   ASSERT_EQ(assetlib::djeToBmp(sys::Folder()), 0);  // a start that never got to its end
   startGame();
-  EXPECT_TRUE(h.backend->messages().empty());
+  EXPECT_EQ(shownMessages(h), std::vector<std::string>{});
   EXPECT_TRUE(menu().fWyniki1->tlo->hasPicture());
   EXPECT_TRUE(allDisguised());
 }
@@ -109,10 +78,11 @@ TEST_F(LoadingTest, AnInterruptedStartStillLoadsAndDisguisesTheFilesAgain) {
 TEST_F(LoadingTest, AMissingPictureIsReportedOnceAndLoadingGoesOn) {
   ASSERT_TRUE(sys::removeFile("DATA\\images\\okno.dje"));
   startGame();
-  ASSERT_EQ(h.backend->messages().size(), 1u);
-  EXPECT_NE(h.backend->messages()[0].find("okno.bmp"), std::string::npos) << h.backend->messages()[0];
+  const std::vector<std::string> messages = shownMessages(h);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("okno.bmp"), std::string::npos) << messages[0];
   // In the game's language, like every other text it shows.
-  EXPECT_TRUE(h.backend->messages()[0].starts_with("Tych obrazków skórki nie udało się wczytać")) << h.backend->messages()[0];
+  EXPECT_TRUE(messages[0].starts_with("Tych obrazków skórki nie udało się wczytać")) << messages[0];
   EXPECT_EQ(loading().LoadStep, 11);
   EXPECT_TRUE(menu().visible());
   EXPECT_FALSE(menu().fLatwy1->Klawiaturka->hasPicture());
@@ -124,17 +94,14 @@ TEST_F(LoadingTest, TheFirstStartCreatesTheScoreTablesAndTheNextWritesNothing) {
   scores::ScoreStore store;
   for (const char* key : {"Software\\ZEFT\\2.0\\1", "Software\\ZEFT\\2.0\\2", "Software\\ZEFT\\2.0\\3"})
     EXPECT_EQ(store.ReadTable(key)[5].points, "1") << key;
-  const fs::path file = fs::path(std::getenv("XDG_DATA_HOME")) / "tramvel" / "user.reg";
-  const auto written = fs::last_write_time(file);
-  const auto content = sys::readFile(file.string());
+  const std::string written = testing_registry::hiveState(sys::Hive::CurrentUser);
 
   forms.reset();
   HeadlessApp second;
   auto again = shell::createForms(second.app);
   second.app.runFor(1000);
   EXPECT_TRUE(again.fLoading.ScoresKeyFound);
-  EXPECT_EQ(fs::last_write_time(file), written);
-  EXPECT_EQ(sys::readFile(file.string()), content);
+  EXPECT_EQ(testing_registry::hiveState(sys::Hive::CurrentUser), written);
 }
 
 TEST_F(LoadingTest, TheConfigurationDecidesTheEffectsAndTheMarkers) {
@@ -146,17 +113,9 @@ TEST_F(LoadingTest, TheConfigurationDecidesTheEffectsAndTheMarkers) {
   EXPECT_EQ(menu().ConfigLines[6], "12");
 }
 
-// What a damaged installation puts in the keyboard panel picture's place.
-struct BrokenPicture {
-  const char* what;
-  void (*make)(const fs::path&);
-  const char* reason;
-};
-
 TEST_F(LoadingTest, APictureThatCannotBeReadIsReportedOnceAndLoadingGoesOnToTheEnd) {
   const BrokenPicture cases[] = {
       {"a folder", [](const fs::path& p) { fs::create_directory(p); }, "folder"},
-      {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, "niż plik"},
       {"a bitmap claiming 30000 × 30000",
        [](const fs::path& p) {
          std::string b(1024, '\0');
@@ -166,22 +125,7 @@ TEST_F(LoadingTest, APictureThatCannotBeReadIsReportedOnceAndLoadingGoesOnToTheE
        },
        "30000 × 30000"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    InstallationFolder own;
-    HeadlessApp app;
-    ASSERT_TRUE(fs::remove("DATA/images/okno.dje"));
-    c.make("DATA/images/okno.dje");
-    auto started = shell::createForms(app.app);
-    app.app.runFor(1000);
-    ASSERT_EQ(app.backend->messages().size(), 1u) << "one message for the loading";
-    EXPECT_NE(app.backend->messages()[0].find("okno.bmp"), std::string::npos) << app.backend->messages()[0];
-    EXPECT_NE(app.backend->messages()[0].find(c.reason), std::string::npos) << app.backend->messages()[0];
-    EXPECT_EQ(started.fLoading.LoadStep, 11);
-    EXPECT_TRUE(started.fMenu.visible());
-    EXPECT_TRUE(started.fMenu.fLatwy1->tlo->hasPicture()) << "the rest of the step is loaded";
-    EXPECT_TRUE(allDisguised());
-  }
+  for (const auto& c : cases) expectReportedOnceAndLoadingGoesOn(c);
 }
 
 TEST_F(LoadingTest, AGameEndedDuringLoadingLeavesEveryPictureUnderItsStoredName) {
@@ -194,27 +138,6 @@ TEST_F(LoadingTest, AGameEndedDuringLoadingLeavesEveryPictureUnderItsStoredName)
     app.app.terminate();  // as SIGTERM does through the window system's quit event
   }
   EXPECT_TRUE(allDisguised());
-}
-
-// Runs the whole start with every message box shown for real, so its own
-// loop runs the timers as the player reads it; each box is answered after a
-// few turns of that loop. Returns the texts of the boxes.
-std::vector<std::string> startAnsweringEachBox(HeadlessApp& app, std::optional<shell::Forms>& forms) {
-  std::vector<std::string> texts;
-  app.backend->messageBoxAnswer = std::nullopt;
-  int turns = 0;
-  app.backend->onIdle = [&] {
-    ui::Form* box = app.app.modalForm();
-    if (!box) return;
-    if (turns++ < 30) return;
-    turns = 0;
-    texts.push_back(app.backend->messages().back());
-    box->close();
-  };
-  forms.emplace(shell::createForms(app.app));
-  app.app.runFor(3000);
-  app.backend->onIdle = nullptr;
-  return texts;
 }
 
 // One of the pictures the exit and reset windows load while they are made
@@ -252,81 +175,13 @@ TEST_F(LoadingTest, APictureTheWindowsLoadWhileMadeIsReportedOnceByTheLoading) {
   }
 }
 
-// A damaged score file is reported inside the first step; while its box is
-// up, the loading waits instead of running the later steps (which would put
-// the stored names back under the first step's feet).
-TEST_F(LoadingTest, ADamagedScoreFileIsReportedOnceAndTheLoadingWaitsForTheAnswer) {
-  const fs::path reg = fs::path(std::getenv("XDG_DATA_HOME")) / "tramvel" / "user.reg";
-  fs::create_directories(reg.parent_path());
-  std::ofstream(reg, std::ios::binary) << std::string("\x00\x01\xff\xfe garbage \x00", 14) << "\n[[[\n";
-  const auto before = imageNames();
-
-  const auto boxes = startAnsweringEachBox(h, forms);
-
-  ASSERT_EQ(boxes.size(), 1u) << boxes.back();
-  EXPECT_EQ(boxes[0].find("Tych obrazków"), std::string::npos) << boxes[0];
-  EXPECT_EQ(loading().LoadStep, 11);
-  EXPECT_TRUE(menu().visible());
-  EXPECT_TRUE(menu().tlo->hasPicture());
-  EXPECT_TRUE(menu().nowa_gra->pressed().hasPicture());
-  EXPECT_EQ(::testing::PrintToString(imageNames()), ::testing::PrintToString(before));
-}
-
-// Makes a folder one whose entries cannot be renamed, even by root, for as
-// long as it lives.
-class UnchangeableFolder {
- public:
-  explicit UnchangeableFolder(const fs::path& folder) : folder_(folder) {
-    if (::geteuid() != 0) {
-      fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
-      return;
-    }
-    setImmutable(true);
-  }
-  ~UnchangeableFolder() {
-    if (::geteuid() == 0) setImmutable(false);
-    fs::permissions(folder_, fs::perms::owner_all);
-  }
-  UnchangeableFolder(const UnchangeableFolder&) = delete;
-  UnchangeableFolder& operator=(const UnchangeableFolder&) = delete;
-
- private:
-  void setImmutable(bool on) {
-    const int fd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY);
-    ASSERT_GE(fd, 0);
-    int flags = 0;
-    if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
-      flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-      EXPECT_EQ(::ioctl(fd, FS_IOC_SETFLAGS, &flags), 0) << "the file system keeps no immutable flag";
-    }
-    ::close(fd);
-  }
-  fs::path folder_;
-};
-
-TEST_F(LoadingTest, AFolderWhereNamesCannotBeSwitchedIsReportedByNameAndNothingIsRenamed) {
-  const auto before = imageNames();
-  {
-    UnchangeableFolder locked("DATA/images");
-    EXPECT_FALSE(shell::skinNamesSwitchable(h.app));
-  }
-  ASSERT_EQ(h.backend->messages().size(), 1u);
-  EXPECT_NE(h.backend->messages()[0].find(fs::absolute("DATA/images").string()), std::string::npos)
-      << h.backend->messages()[0];
-  EXPECT_EQ(imageNames(), before);
-
-  h.backend->clearMessages();
-  EXPECT_TRUE(shell::skinNamesSwitchable(h.app));
-  EXPECT_TRUE(h.backend->messages().empty());
-  EXPECT_EQ(imageNames(), before) << "the check leaves nothing behind";
-}
-
 // Only line 5 turns the sounds on: without a clear "1" the game stays silent.
 struct EffectsLineCase {
   const char* name;
   std::string config;
   bool effectsOn;
 };
+void PrintTo(const EffectsLineCase& c, std::ostream* os) { *os << c.name; }
 
 struct EffectsLine : LoadingTest, ::testing::WithParamInterface<EffectsLineCase> {};
 

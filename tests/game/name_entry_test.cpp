@@ -5,11 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <filesystem>
-#include <fstream>
 
 #include "game/scores/score_store.h"
 #include "game_fixture.h"
+#include "platform/sys/registry.h"
 
 namespace {
 
@@ -108,16 +107,10 @@ TEST_F(NameEntryTest, AResultThatCannotBeEnteredKeepsTheOverlay) {
   gameplay::TfLevel& hard = *menu.fTrudny1;
   scores::TfWygrana& entry = endAGame(hard);
   // A points text in the table that is no number stops the insertion.
-  const auto file = std::filesystem::path(std::getenv("XDG_DATA_HOME")) / "tramvel" / "user.reg";
-  std::ifstream in(file, std::ios::binary);
-  std::string text((std::istreambuf_iterator<char>(in)), {});
-  in.close();
-  const std::string key = "[HKEY_CURRENT_USER\\Software\\ZEFT\\2.0\\3]\n";
-  ASSERT_NE(text.find(key), std::string::npos);
-  const std::size_t at = text.find("\"6b\"=", text.find(key));
-  ASSERT_NE(at, std::string::npos);
-  text.replace(at, text.find('\n', at) - at, "\"6b\"=\"sześć\"");
-  std::ofstream(file, std::ios::binary) << text;
+  const std::string key = "Software\\ZEFT\\2.0\\3";
+  sys::Registry registry(sys::Hive::CurrentUser);
+  ASSERT_TRUE(registry.keyExists(key));
+  registry.writeString(key, "6b", "sześć"_cp);
   typeName(entry, "Ola");
   releaseKey(ui::key::Enter);
   EXPECT_EQ(h.backend->messages().size(), 1u);

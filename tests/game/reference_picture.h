@@ -8,16 +8,16 @@
 //
 // When a change of the picture is meant, `scripts/update-references` writes
 // the references anew (it sets TRVL_UPDATE_REFERENCES=1).
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
 
 #include "platform/gfx/bitmap.h"
+#include "support/platform_facts.h"
+#include "support/png_file.h"
 
 namespace reference {
 
@@ -39,40 +39,35 @@ inline gfx::Bitmap halved(const gfx::Bitmap& full) {
   return out;
 }
 
-struct FreeSurface {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using Surface = std::unique_ptr<SDL_Surface, FreeSurface>;
+// Each pixel the average of the square of side 2 * radius + 1 around it (as
+// far as the picture reaches).
+inline gfx::Bitmap blurred(const gfx::Bitmap& picture, int radius) {
+  gfx::Bitmap out(picture.width(), picture.height());
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) {
+      int r = 0, g = 0, b = 0, n = 0;
+      for (int yy = std::max(0, y - radius); yy <= std::min(picture.height() - 1, y + radius); ++yy)
+        for (int xx = std::max(0, x - radius); xx <= std::min(picture.width() - 1, x + radius); ++xx, ++n) {
+          const gfx::Color c = picture.pixel(xx, yy);
+          r += c.r(), g += c.g(), b += c.b();
+        }
+      out.row(y)[x] = gfx::Color(r / n, g / n, b / n).rgb;
+    }
+  return out;
+}
 
 // The nearest of eight levels 0, 36, 73, ... 255: at most 18 away.
 inline std::uint8_t level(int channel) { return static_cast<std::uint8_t>((channel * 7 + 127) / 255 * 255 / 7); }
 
 // Saves the picture with eight levels a channel, which a PNG packs tightly.
 inline bool savePng(const gfx::Bitmap& picture, const std::filesystem::path& file) {
-  Surface s(SDL_CreateRGBSurfaceWithFormat(0, picture.width(), picture.height(), 24, SDL_PIXELFORMAT_RGB24));
-  if (!s) return false;
-  for (int y = 0; y < picture.height(); ++y) {
-    auto* row = static_cast<std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
+  gfx::Bitmap levelled(picture.width(), picture.height());
+  for (int y = 0; y < picture.height(); ++y)
     for (int x = 0; x < picture.width(); ++x) {
       const gfx::Color c = picture.pixel(x, y);
-      row[3 * x] = level(c.r()), row[3 * x + 1] = level(c.g()), row[3 * x + 2] = level(c.b());
+      levelled.row(y)[x] = gfx::Color(level(c.r()), level(c.g()), level(c.b())).rgb;
     }
-  }
-  return IMG_SavePNG(s.get(), file.c_str()) == 0;
-}
-
-// An empty bitmap when the file is missing or unreadable.
-inline gfx::Bitmap loadPng(const std::filesystem::path& file) {
-  Surface loaded(IMG_Load(file.c_str()));
-  if (!loaded) return {};
-  Surface rgb(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGB24, 0));
-  if (!rgb) return {};
-  gfx::Bitmap out(rgb->w, rgb->h);
-  for (int y = 0; y < rgb->h; ++y) {
-    const auto* row = static_cast<const std::uint8_t*>(rgb->pixels) + static_cast<std::ptrdiff_t>(y) * rgb->pitch;
-    for (int x = 0; x < rgb->w; ++x) out.row(y)[x] = gfx::Color(row[3 * x], row[3 * x + 1], row[3 * x + 2]).rgb;
-  }
-  return out;
+  return testing_png::save(levelled, file);
 }
 
 // How far a channel may move, and how many pixels (per ten thousand) may move
@@ -92,7 +87,7 @@ inline testing::AssertionResult matches(const gfx::Bitmap& render, const std::st
     if (!savePng(small, file)) return testing::AssertionFailure() << "cannot write " << file;
     return testing::AssertionSuccess();
   }
-  const gfx::Bitmap expected = loadPng(file);
+  const gfx::Bitmap expected = testing_png::load(file);
   // Beside the render itself, which lies in its size's folder already.
   const std::filesystem::path actual = actualFolder / (std::filesystem::path(name).filename().string() + ".actual.png");
   auto failure = [&] {
@@ -105,10 +100,14 @@ inline testing::AssertionResult matches(const gfx::Bitmap& render, const std::st
   if (expected.size() != small.size())
     return failure() << name << ": " << small.width() << "x" << small.height() << " against the reference's "
                      << expected.width() << "x" << expected.height();
+  // Where the platform draws letters in shapes of its own, both are blurred first.
+  const int blur = testing_platform::referenceBlur();
+  const gfx::Bitmap ours = blur > 0 ? blurred(small, blur) : small;
+  const gfx::Bitmap theirs = blur > 0 ? blurred(expected, blur) : expected;
   long changed = 0;
   for (int y = 0; y < small.height(); ++y)
     for (int x = 0; x < small.width(); ++x) {
-      const gfx::Color a = small.pixel(x, y), b = expected.pixel(x, y);
+      const gfx::Color a = ours.pixel(x, y), b = theirs.pixel(x, y);
       if (std::abs(a.r() - b.r()) > kChannelTolerance || std::abs(a.g() - b.g()) > kChannelTolerance ||
           std::abs(a.b() - b.b()) > kChannelTolerance)
         ++changed;

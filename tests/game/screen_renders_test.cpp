@@ -195,7 +195,7 @@ TEST_P(ScreenRenders, EveryScreenIsAFinishedPicture) {
   if (!size.filled) {
     EXPECT_GT(render(forms.DelWynik, "14-reset-notice"), 100u);
   }
-  EXPECT_TRUE(h.backend->messages().empty()) << h.backend->messages().front();
+  EXPECT_EQ(shownMessages(h), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ScreenRenders,

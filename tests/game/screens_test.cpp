@@ -207,7 +207,8 @@ TEST_F(ScreensTest, NameEntryAsksForANicknameAboveTheEasyLevel) {
 
 // Each screen grown by 230 x 140 over its size in the main window: controls
 // anchored to one side keep their distance to it, to both sides they stretch,
-// to neither their centre keeps its fraction of the screen.
+// to neither their centre keeps its fraction of the screen. A label sized to
+// its text keeps the width the platform's font gives it (width 0 below).
 TEST_F(ScreensTest, StretchedScreensKeepTheirControlsAnchored) {
   struct Case {
     ui::Control* screen;
@@ -224,7 +225,7 @@ TEST_F(ScreensTest, StretchedScreensKeepTheirControlsAnchored) {
       {menu.fLatwy1->fWygrana1, "eWpis", {303, 394, 121, 24}},
       // On the card: its centre at the same fraction of the 562 x 418 the question has at normal size.
       {menu.fLatwy1->fPpytanko, "tak_deactiv", {102, 230, 49, 26}},
-      {menu.fOptions1, "Label1", {127, 56, 99, 19}},
+      {menu.fOptions1, "Label1", {127, 56, 0, 19}},
       {menu.fOptions1, "Yeach2", {411, 58, 24, 24}},
       {menu.fOptions1, "ok_deactiv", {48, 399, 53, 24}},      // bottom and left
       {menu.fOptions1, "anuluj_deactiv", {504, 391, 80, 28}},  // bottom and right
@@ -234,8 +235,10 @@ TEST_F(ScreensTest, StretchedScreensKeepTheirControlsAnchored) {
     SCOPED_TRACE(c.screen->name() + "." + c.control);
     const ui::Rect home = c.screen->bounds();
     ui::Control& control = *c.screen->find(c.control);
+    ui::Rect grown = c.grown;
+    if (grown.width == 0) grown.width = control.width();
     c.screen->setBounds(home.left, home.top, home.width + 230, home.height + 140);
-    EXPECT_EQ(control.bounds(), c.grown);
+    EXPECT_EQ(control.bounds(), grown);
     // The background always fills the screen.
     EXPECT_EQ(c.screen->find("tlo")->bounds(), c.screen->clientRect());
     c.screen->setBounds(home);

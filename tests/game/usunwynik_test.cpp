@@ -159,12 +159,11 @@ TEST_F(ResetDialogTest, YesResetsTheLevelShownAtThatMomentAfterTheScreenMovedOn)
 }
 
 TEST_F(ResetDialogTest, NoClosesTheDialogAndWritesNothing) {
-  const fs::path file = fs::path(std::getenv("XDG_DATA_HOME")) / "tramvel" / "user.reg";
-  const auto before = sys::readFile(file.string());
+  const std::string before = testing_registry::hiveState(sys::Hive::CurrentUser);
   openDialog();
   clickInDialog(dialog.Nie);
   EXPECT_FALSE(dialog.visible());
-  EXPECT_EQ(sys::readFile(file.string()), before);
+  EXPECT_EQ(testing_registry::hiveState(sys::Hive::CurrentUser), before);
   EXPECT_EQ(screen.lKsywa[0]->caption(), "Ala");
   EXPECT_TRUE(dialog.Nie->idle().visible());
   EXPECT_FALSE(dialog.Nie->pressed().visible());
@@ -203,13 +202,12 @@ TEST_F(ResetDialogTest, AClickOnTheMainWindowTakesTheKeyboardBack) {
 // The dialog asks about the table on the score screen: leaving the screen
 // dismisses it, so no later yes resets a table the player no longer sees.
 TEST_F(ResetDialogTest, LeavingTheScoreScreenDismissesTheDialogWithoutAReset) {
-  const fs::path file = fs::path(std::getenv("XDG_DATA_HOME")) / "tramvel" / "user.reg";
-  const auto before = sys::readFile(file.string());
+  const std::string before = testing_registry::hiveState(sys::Hive::CurrentUser);
   openDialog();
   clickArrow(screen.powrot);
   ASSERT_FALSE(screen.visible());
   EXPECT_FALSE(dialog.visible());
-  EXPECT_EQ(sys::readFile(file.string()), before);
+  EXPECT_EQ(testing_registry::hiveState(sys::Hive::CurrentUser), before);
   // A yes pressed at the very moment the screen goes resets nothing either.
   screen.Open();
   openDialog();
@@ -222,7 +220,7 @@ TEST_F(ResetDialogTest, LeavingTheScoreScreenDismissesTheDialogWithoutAReset) {
   menu.hideScreen(shell::ScreenHost::Screen::Scores);
   h.app.runFor(60);
   EXPECT_FALSE(dialog.visible());
-  EXPECT_EQ(sys::readFile(file.string()), before);
+  EXPECT_EQ(testing_registry::hiveState(sys::Hive::CurrentUser), before);
   EXPECT_EQ(table(1), tableWith("Ala", "40"));
 }
 

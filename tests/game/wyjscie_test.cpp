@@ -5,6 +5,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -144,6 +145,9 @@ struct Answer {
   bool yes;
   bool backgroundMove;  // between the release and the tick
 };
+void PrintTo(const Answer& c, std::ostream* os) {
+  *os << (c.yes ? "Tak" : "Nie") << (c.backgroundMove ? " after a background move" : "");
+}
 
 // Each case needs a program of its own: yes ends it.
 struct ExitAnswerTest : ExitTest, testing::WithParamInterface<Answer> {};

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -104,6 +105,7 @@ struct LayoutCase {
   std::size_t frames;
   std::size_t soundChunks;
 };
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
 
 class AviLayoutTest : public testing::TestWithParam<LayoutCase> {};
 
@@ -171,6 +173,7 @@ struct BrokenCase {
   std::string file;
   const char* reason;
 };
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
 
 class AviBrokenTest : public testing::TestWithParam<BrokenCase> {};
 

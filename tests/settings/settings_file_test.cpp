@@ -121,11 +121,13 @@ struct MusicCase {
   int track;
   std::string lines;  // items 1-4 with their line ends
 };
+void PrintTo(const MusicCase& c, std::ostream* os) { *os << c.name; }
 struct EffectsCase {
   const char* name;
   std::string effects;
   std::string last;  // item 5, never followed by a line end
 };
+void PrintTo(const EffectsCase& c, std::ostream* os) { *os << c.name; }
 
 const MusicCase kMusicCases[] = {
     {"NoMusic", kNoMusic, 12, "1\r\n0\r\n0\r\n0\r\n"},

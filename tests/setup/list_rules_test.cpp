@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
+#include <system_error>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@ struct SplitCase {
   std::string bytes;
   std::vector<std::string> lines;
 };
+void PrintTo(const SplitCase& c, std::ostream* os) { *os << c.name; }
 
 class SplitLines : public testing::TestWithParam<SplitCase> {};
 
@@ -56,6 +59,7 @@ struct LineCase {
   std::string line;
   LineProblem problem;
 };
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
 
 class RelativeLine : public testing::TestWithParam<LineCase> {};
 
@@ -89,6 +93,7 @@ struct InsideCase {
   const char* folder;
   bool inside;
 };
+void PrintTo(const InsideCase& c, std::ostream* os) { *os << c.name; }
 
 class IsInside : public testing::TestWithParam<InsideCase> {};
 
@@ -129,13 +134,18 @@ TEST_F(PathInside, RefusesLinesWithAProblem) {
     EXPECT_FALSE(setup::pathInside(install(), line).has_value()) << line;
 }
 
+// Links, where the system lets a user make them (Wine makes none).
 TEST_F(PathInside, RefusesAFolderLinkLeadingOutside) {
-  fs::create_directory_symlink(dir.path() / "outside", install() / "DATA" / "images");
+  std::error_code made;
+  fs::create_directory_symlink(dir.path() / "outside", install() / "DATA" / "images", made);
+  if (made) GTEST_SKIP() << "no links here: " << made.message();
   EXPECT_FALSE(setup::pathInside(install(), "DATA\\images\\secret.txt").has_value());
 }
 
 TEST_F(PathInside, NamesALinkItselfNotWhereItLeads) {
-  fs::create_symlink(dir.path() / "outside" / "secret.txt", install() / "DATA" / "link.txt");
+  std::error_code made;
+  fs::create_symlink(dir.path() / "outside" / "secret.txt", install() / "DATA" / "link.txt", made);
+  if (made) GTEST_SKIP() << "no links here: " << made.message();
   EXPECT_EQ(setup::pathInside(install(), "DATA\\link.txt"), fs::canonical(install()) / "DATA/link.txt");
 }
 

@@ -1,8 +1,10 @@
 #pragma once
-// Every setup test runs in its own temporary home: HOME, XDG_DATA_HOME (the
-// drive prefix and the registry) and XDG_CONFIG_HOME point inside it, so no
-// test touches the player's desktop, prefix or registry. `outside` is a
-// folder beside the prefix that nothing may ever change.
+// Every setup test runs in its own temporary home: HOME and XDG_CONFIG_HOME
+// point inside it, and so does the registry (on Linux with the drive prefix,
+// through XDG_DATA_HOME), so no test touches the player's desktop, prefix or
+// registry. Drive C: is the prefix's on Linux; on Windows the tests' own
+// drive, cleaned after each test. `outside` is a folder beside the prefix
+// that nothing may ever change.
 // The private home is set before any member of a derived fixture is made.
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -13,6 +15,9 @@
 #include <string>
 
 #include "platform/sys/path.h"
+#include "support/environment.h"
+#include "support/private_registry.h"
+#include "support/scratch_drive_c.h"
 #include "sys/temp_folder.h"
 
 namespace setup_test {
@@ -23,17 +28,14 @@ class SetupFixture : public testing::Test {
   // made with the private home already in place.
   SetupFixture() {
     keep("HOME", savedHome_);
-    keep("XDG_DATA_HOME", savedData_);
     keep("XDG_CONFIG_HOME", savedConfig_);
-    setenv("HOME", (root.path() / "home").c_str(), 1);
-    setenv("XDG_DATA_HOME", (root.path() / "home/.local/share").c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (root.path() / "home/.config").c_str(), 1);
+    testing_env::set("HOME", (root.path() / "home").string().c_str());
+    testing_env::set("XDG_CONFIG_HOME", (root.path() / "home/.config").string().c_str());
     std::filesystem::create_directories(driveC());
     root.touch("outside/keep.txt", "keep");
   }
   ~SetupFixture() override {
     restore("HOME", savedHome_);
-    restore("XDG_DATA_HOME", savedData_);
     restore("XDG_CONFIG_HOME", savedConfig_);
   }
 
@@ -50,6 +52,8 @@ class SetupFixture : public testing::Test {
   }
 
   testing_sys::TempFolder root;
+  testing_registry::PrivateRegistry registry{root.path() / "home/.local/share"};
+  testing_drive::ScratchDriveC scratch;
 
  private:
   static void keep(const char* name, std::string& saved) {
@@ -57,12 +61,9 @@ class SetupFixture : public testing::Test {
     saved = v ? v : "\x01";
   }
   static void restore(const char* name, const std::string& saved) {
-    if (saved == "\x01")
-      unsetenv(name);
-    else
-      setenv(name, saved.c_str(), 1);
+    testing_env::set(name, saved == "\x01" ? nullptr : saved.c_str());
   }
-  std::string savedHome_, savedData_, savedConfig_;
+  std::string savedHome_, savedConfig_;
 };
 
 }  // namespace setup_test

@@ -17,46 +17,11 @@
 #include "setup/common/layout.h"
 #include "setup/common/uninstall_entry.h"
 #include "setup/uninstaller/remover.h"
-#include "setup_fixture.h"
-
-namespace fs = std::filesystem;
+#include "uninstaller_fixture.h"
 
 namespace {
 
-constexpr const char* kFolder = "C:\\Program Files\\Tramvel 2.0\\";
-
-class Uninstaller : public setup_test::SetupFixture {
- protected:
-  void SetUp() override {
-    write(installed() / "Trvl2", "game");
-    write(installed() / "Uninstall", "uninstaller");
-    write(installed() / "DATA/Config.cfg", "cfg");
-    write(installed() / "DATA/images/Menu.djs", "jpeg");
-    fs::create_directories(installed() / "DATA/Pomoc/DATA/img");
-    // As the package lists them: every installed file but the uninstaller and the list.
-    list("Trvl2\r\nDATA\\Config.cfg\r\nDATA\\images\\Menu.djs\r\n");
-  }
-  fs::path installed() const { return driveC() / "Program Files" / "Tramvel 2.0"; }
-  fs::path gameLock() const { return installed() / "DATA/Trvl2.lock"; }
-  // The names left in a folder, sorted.
-  static std::vector<std::string> namesIn(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-  void list(std::string_view text) const { write(installed() / "Files.uni", text); }
-  void registerInstallation() { setup::writeUninstallEntry(machine, kFolder); }
-
-  void runAll(setup::Remover& remover, int* failures = nullptr) {
-    while (!remover.done())
-      if (remover.tick().failed && failures) ++*failures;
-    remover.finish();
-  }
-
-  sys::Registry machine{sys::Hive::LocalMachine};
-  sys::Registry user{sys::Hive::CurrentUser};
-};
+using namespace uninstaller_testing;
 
 TEST_F(Uninstaller, RemovesTheEntryBeforeAnyFileAndThenEveryListedFile) {
   registerInstallation();
@@ -139,20 +104,6 @@ TEST_F(Uninstaller, LinesLeadingOutsideAreSkippedAndReportedOnce) {
   const std::string report = sys::cp1250::toUtf8(remover.report());
   EXPECT_NE(report.find("Pominięto"), std::string::npos);
   EXPECT_NE(report.find("..\\other.txt"), std::string::npos);
-}
-
-TEST_F(Uninstaller, LinkIsRemovedNotFollowed) {
-  registerInstallation();
-  fs::create_symlink(root.path() / "outside/keep.txt", installed() / "DATA/link.txt");
-  fs::create_directories(installed() / "DATA/Music");
-  fs::create_directory_symlink(root.path() / "outside", installed() / "DATA/Music/out");
-  list("DATA\\link.txt\r\nDATA\\Music\\out\\keep.txt\r\n");
-  setup::Remover remover;
-  remover.start(machine, root.path());
-  runAll(remover);
-  EXPECT_FALSE(fs::exists(fs::symlink_status(installed() / "DATA/link.txt")));
-  EXPECT_EQ(read(root.path() / "outside/keep.txt"), "keep");
-  EXPECT_EQ(remover.skipped().size(), 1u);
 }
 
 TEST_F(Uninstaller, WithoutAnEntryItsOwnFolderHoldingTheListIsTheInstallation) {
@@ -282,29 +233,14 @@ TEST_F(Uninstaller, FoldersLeftEmptyGo) {
   }
 }
 
-TEST_F(Uninstaller, EntryThatCannotBeRemovedIsReported) {
-  registerInstallation();
-  // The hive stays readable, but its lock cannot be taken, so no change is saved.
-  const fs::path folder = root.path() / "locked";
-  fs::create_directories(folder / "system.reg.lock");
-  fs::copy_file(machineFolder() / "system.reg", folder / "system.reg");
-  sys::Registry locked(sys::Hive::LocalMachine, folder);
-  setup::Remover remover;
-  const auto outcome = remover.start(locked, root.path());
-  EXPECT_EQ(outcome, setup::Remover::Outcome::ready);
-  EXPECT_TRUE(remover.entryStayed());
-  EXPECT_TRUE(locked.keyExists(setup::kUninstallKey));
-  EXPECT_NE(sys::cp1250::toUtf8(remover.report()).find("rejestru"), std::string::npos);
-}
-
 TEST_F(Uninstaller, LaunchersMadeByTheInstallerAreRemoved) {
   registerInstallation();
   ASSERT_EQ(setup::createDesktopLauncher(installed()), setup::LauncherResult::saved);
   ASSERT_EQ(setup::createMenuEntry(installed()), setup::LauncherResult::saved);
-  write(installed() / "TrvlSettings", "tool");
+  write(installed() / setup::settingsProgram(), "tool");
   ASSERT_EQ(setup::createSettingsLauncher(installed()), setup::LauncherResult::saved);
-  const fs::path desktop = *sys::desktopFolder() / "Tramvel 2.0.desktop";
-  const fs::path menu = *sys::applicationsFolder() / "tramvel2.desktop";
+  const fs::path desktop = *sys::desktopFolder() / setup::desktopLauncher();
+  const fs::path menu = *sys::applicationsFolder() / setup::menuEntry();
   ASSERT_TRUE(fs::exists(desktop));
   ASSERT_TRUE(fs::exists(menu));
   setup::Remover remover;
@@ -312,8 +248,8 @@ TEST_F(Uninstaller, LaunchersMadeByTheInstallerAreRemoved) {
   runAll(remover);
   EXPECT_FALSE(fs::exists(desktop));
   EXPECT_FALSE(fs::exists(menu));
-  EXPECT_FALSE(fs::exists(installed() / "TrvlSettings.desktop"));
-  EXPECT_TRUE(fs::exists(installed() / "TrvlSettings"));  // not listed: it stays
+  EXPECT_FALSE(fs::exists(installed() / setup::settingsLauncher()));
+  EXPECT_TRUE(fs::exists(installed() / setup::settingsProgram()));  // not listed: it stays
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 // Combo box (typed text against list choice, the drop-down list) and spin edit (limits, clamping, arrows).
+#include <ostream>
+
 #include "controls_fixture.h"
 #include "platform/ui/button.h"
 #include "platform/ui/combo_box.h"
@@ -57,6 +59,7 @@ struct ArrowCase {
   int key;
   const char* expected;
 };
+void PrintTo(const ArrowCase& c, std::ostream* os) { *os << c.start << ", key " << c.key; }
 
 class ComboArrows : public ComboTest, public ::testing::WithParamInterface<ArrowCase> {};
 
@@ -182,6 +185,7 @@ struct LeaveCase {
   const char* typed;
   int value;
 };
+void PrintTo(const LeaveCase& c, std::ostream* os) { *os << '"' << c.typed << '"'; }
 
 class SpinLeave : public SpinTest, public ::testing::WithParamInterface<LeaveCase> {};
 

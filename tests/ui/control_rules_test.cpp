@@ -1,5 +1,6 @@
 // The plain rules behind the spin edit, the progress bar and the memo.
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include "platform/ui/gauge_scale.h"
 #include "platform/ui/spin_range.h"
@@ -14,6 +15,7 @@ struct SpinCase {
   int previous;
   int expected;
 };
+void PrintTo(const SpinCase& c, std::ostream* os) { *os << c.name; }
 
 class SpinParse : public ::testing::TestWithParam<SpinCase> {};
 
@@ -57,6 +59,7 @@ struct GaugeCase {
   int percent;
   int pixelsOf200;
 };
+void PrintTo(const GaugeCase& c, std::ostream* os) { *os << c.min << ".." << c.max << " at " << c.progress; }
 
 class GaugePercent : public ::testing::TestWithParam<GaugeCase> {};
 
@@ -79,6 +82,7 @@ struct InkCase {
   const char* name;
   gfx::Color ground, other, ink;
 };
+void PrintTo(const InkCase& c, std::ostream* os) { *os << c.name; }
 
 class GaugeInk : public ::testing::TestWithParam<InkCase> {};
 
@@ -106,6 +110,7 @@ struct LinesCase {
   const char* text;
   std::vector<std::string> lines;
 };
+void PrintTo(const LinesCase& c, std::ostream* os) { *os << c.name; }
 
 class MemoLines : public ::testing::TestWithParam<LinesCase> {};
 

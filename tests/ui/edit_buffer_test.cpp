@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 namespace {
 
@@ -46,6 +47,7 @@ struct EditCase {
   const char* after;
   int maxLength = 0;
 };
+void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name; }
 
 class EditKeys : public ::testing::TestWithParam<EditCase> {};
 
@@ -118,6 +120,7 @@ struct ScrollCase {
   int caretX, textWidth, viewWidth;
   int scrollAfter;
 };
+void PrintTo(const ScrollCase& c, std::ostream* os) { *os << c.name; }
 
 class EditScroll : public ::testing::TestWithParam<ScrollCase> {};
 

@@ -15,6 +15,7 @@ WINE_RUN=$TESTS_DIR/../cmake/wine-run
 : "${WINE_WINDOW_PREFIX:?the Windows window tests need WINE_WINDOW_PREFIX}"
 export TRVL_WINEPREFIX=$WINE_WINDOW_PREFIX
 source "$TESTS_DIR/window/lib.bash"
+source "$TESTS_DIR/windows/null_sound.bash"
 
 # Runs the steps read from standard input in a fresh X server, with WORK (a
 # private folder, removed at the end; its screenshots are kept under

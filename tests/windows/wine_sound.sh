@@ -13,15 +13,8 @@ source "$(dirname "$0")/wine_lib.bash"
 status=0
 drive_wine "$1" <<'STEPS' || status=$?
 fail=0
-mkdir -p "$WORK/pulse"
-export PULSE_RUNTIME_PATH=$WORK/pulse PULSE_STATE_PATH=$WORK/pulse PULSE_SERVER=unix:$WORK/pulse/native
-pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --log-target=file:"$WORK/pulse.log" \
-  -L "module-native-protocol-unix socket=$WORK/pulse/native auth-anonymous=1" \
-  -L "module-null-sink sink_name=game rate=44100 channels=2" > /dev/null 2>&1 &
-PULSE_PID=$!
-trap 'end_wine; kill $PULSE_PID $RECORDER_PID 2>/dev/null || true' EXIT
-for _ in $(seq 300); do pactl info > /dev/null 2>&1 && break; sleep 0.1; done
-check pactl info > /dev/null
+check start_null_sound "$WORK/pulse" game
+trap 'end_wine; kill $NULL_SOUND_PID $RECORDER_PID 2>/dev/null || true' EXIT
 parec -d game.monitor --raw --format=s16le --rate=44100 --channels=2 > "$WORK/audio.raw" &
 RECORDER_PID=$!
 

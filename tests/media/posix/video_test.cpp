@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <optional>
 #include <thread>
@@ -201,6 +202,7 @@ struct BrokenVideo {
   std::string bytes;
   const char* reason;
 };
+void PrintTo(const BrokenVideo& c, std::ostream* os) { *os << c.name; }
 
 class BrokenVideoTest : public testing::TestWithParam<BrokenVideo> {};
 

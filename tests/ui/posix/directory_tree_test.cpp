@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <ostream>
 
 #include "ui/posix/drive_prefix.h"
 #include "platform/sys/folders.h"
@@ -82,6 +83,7 @@ struct NormalizeCase {
   const char* in;
   const char* out;
 };
+void PrintTo(const NormalizeCase& c, std::ostream* os) { *os << c.in; }
 
 class DirectoryPath : public ::testing::TestWithParam<NormalizeCase> {};
 

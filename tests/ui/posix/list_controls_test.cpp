@@ -1,5 +1,6 @@
 // Memo, gauge, folder list and drive box, message box, and Tab through the gallery.
 #include <fstream>
+#include <ostream>
 
 #include "ui/controls_fixture.h"
 #include "ui/posix/drive_prefix.h"
@@ -195,6 +196,7 @@ struct AnswerCase {
   int key;
   ui::ModalResult expected;
 };
+void PrintTo(const AnswerCase& c, std::ostream* os) { *os << "buttons " << static_cast<int>(c.buttons) << ", key " << c.key; }
 
 class MessageBoxKeys : public MessageBoxTest, public ::testing::WithParamInterface<AnswerCase> {};
 

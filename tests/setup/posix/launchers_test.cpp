@@ -9,7 +9,7 @@
 
 #include "platform/sys/shell.h"
 #include "setup/common/launchers.h"
-#include "setup_fixture.h"
+#include "setup/setup_fixture.h"
 
 namespace fs = std::filesystem;
 

@@ -9,7 +9,7 @@
 #include <optional>
 #include <thread>
 
-#include "game_fixture.h"
+#include "game/game_fixture.h"
 #include "media/media_files.h"
 
 namespace {

@@ -82,13 +82,6 @@ struct ScreenRenders : ::testing::TestWithParam<WindowSize> {
   }
 };
 
-// Where a control lies in the form: its bounds carried up through its parents.
-ui::Rect inForm(const ui::Control& c) {
-  ui::Rect r = c.bounds();
-  for (const ui::Control* p = c.parent(); p && p->parent(); p = p->parent()) r = r.offset(p->left(), p->top());
-  return r;
-}
-
 // Counts the pixels of a framed screen's frame (the band its background keeps
 // at its thickness) that its controls paint over: the screen is painted with
 // and without every control above the background.
@@ -105,7 +98,8 @@ long paintedOverFrame(HeadlessApp& h, ui::Form& form, ui::Control& screen) {
   for (ui::Control* c : hidden) c->show();
   h.app.paintAll();
   const gfx::Edges e = tlo->frameEdges();
-  const ui::Rect b = inForm(*tlo);
+  const ui::Point o = tlo->formOrigin();
+  const ui::Rect b{o.x, o.y, tlo->width(), tlo->height()};
   const ui::Rect inner{b.left + e.left, b.top + e.top, b.width - e.left - e.right, b.height - e.top - e.bottom};
   long painted = 0;
   for (int y = b.top; y < b.bottom(); ++y)

@@ -26,7 +26,6 @@ class Installer : public setup_test::SetupFixture {
     fs::permissions(package() / "Dane/Trvl2", fs::perms::owner_all);
   }
   fs::path package() const { return driveC() / "Trvl2"; }
-  fs::path installed() const { return driveC() / "Program Files" / "Tramvel 2.0"; }
   sys::Folder work() const { return sys::Folder(package()); }
 
   setup::CopyLists lists() const {

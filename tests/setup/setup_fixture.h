@@ -41,6 +41,8 @@ class SetupFixture : public testing::Test {
 
   std::filesystem::path driveC() const { return sys::drivePrefix('C'); }
   std::filesystem::path machineFolder() const { return driveC().parent_path(); }
+  // Where the installer puts the game by default.
+  std::filesystem::path installed() const { return driveC() / "Program Files" / "Tramvel 2.0"; }
 
   static std::string read(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);

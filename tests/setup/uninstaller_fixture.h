@@ -31,7 +31,6 @@ class Uninstaller : public setup_test::SetupFixture {
     // As the package lists them: every installed file but the uninstaller and the list.
     list("Trvl2\r\nDATA\\Config.cfg\r\nDATA\\images\\Menu.djs\r\n");
   }
-  fs::path installed() const { return driveC() / "Program Files" / "Tramvel 2.0"; }
   fs::path gameLock() const { return installed() / "DATA/Trvl2.lock"; }
   // The names left in a folder, sorted.
   static std::vector<std::string> namesIn(const fs::path& folder) {

@@ -22,7 +22,7 @@ entry() { "$WINE_RUN" reg query "$key" 2>/dev/null | tr -d '\r'; }
 # whatever frame Wine draws round it: sets CX, CY.
 client() { CX=$((WX + (WW - 600) / 2)) CY=$((WY + WH - 435 - (WW - 600) / 2)); }
 wizard_click() { client; click_screen $((CX + $1)) $((CY + $2)) "${3:-0.5}"; }
-wait_gone() { for _ in $(seq 200); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done; return 1; }
+wait_gone() { wait_for process_ended "$1"; }
 
 cp -r "$DIST" "$WORK/dist"
 "$TESTS_DIR/../scripts/package" --windows --dist "$WORK/dist" > "$WORK/package.txt"

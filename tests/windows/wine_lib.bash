@@ -134,14 +134,17 @@ wait_other_gone() {
   return 1
 }
 
-# Waits (up to about 15 s) until the main window looks as the reference $2;
-# the last screenshot is $1. For a state the clicks lead to on a busy machine.
+# Waits (up to about 15 s) until the crop $3 of the screen (default the main
+# window) looks as the reference $2, with at most $4 pixels differing (see
+# matches_reference); the last screenshot is $1. For a state the clicks lead
+# to on a busy machine.
 wait_reference() {
+  local shot=$1 reference=$2 crop=${3:-$MAIN_CROP} allowed=${4:-400}
   for _ in $(seq 15); do
-    steady_shot "$1" "$MAIN_CROP"
-    matches_reference "$1" "$2" > /dev/null && break
+    steady_shot "$shot" "$crop"
+    matches_reference "$shot" "$reference" "$allowed" > /dev/null && break
   done
-  matches_reference "$1" "$2"
+  matches_reference "$shot" "$reference" "$allowed"
 }
 
 # Compares a screenshot of the main window with a reference of the Linux

@@ -33,12 +33,7 @@ click_at() { click_screen "$1" "$2" 0.3; }
 # resting where no control lies.
 shows() {
   xdotool mousemove 960 890
-  local shot=$WORK/wine-filled-$1.png
-  for _ in $(seq 15); do
-    steady_shot "$shot" 1920x1040+0+0
-    matches_reference "$shot" "$FILLED/$1.png" 2500 > /dev/null && break
-  done
-  check matches_reference "$shot" "$FILLED/$1.png" 2500
+  check wait_reference "$WORK/wine-filled-$1.png" "$FILLED/$1.png" 1920x1040+0+0 2500
 }
 shows 02-menu
 click_at 1844 45       # Nowa Gra

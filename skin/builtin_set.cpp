@@ -1,11 +1,16 @@
 #include "skin/builtin_set.h"
 
+#include <cstdio>
 #include <string>
 
 #include "skin/backgrounds.h"
 #include "skin/bmp_writer.h"
+#include "skin/catalogue.h"
 #include "skin/chrome.h"
+#include "skin/data_set.h"
+#include "skin/fingerprint.h"
 #include "skin/gallows.h"
+#include "skin/jpeg_writer.h"
 #include "skin/loading_text.h"
 
 namespace skin {
@@ -20,7 +25,31 @@ constexpr int kResetTitleWidth = 326;
 constexpr int kPlaqueWidth = 152;
 constexpr int kPlaqueHeight = 142;
 
+// The sharper backgrounds are this wide: a filled screen of 1920 x 1080 only
+// scales them down.
+constexpr int kSharperWidth = 1920;
+// Smooth painted scenes hold up at a lower quality than the stock files' 90.
+constexpr int kSharperQuality = 85;
+
 Asset bmp(const std::string& name, const Image& image) { return {name + ".bmp", encode_bmp(image)}; }
+
+// Each sharper background, and "Ostre": one line per skin file that has one,
+// "<working file name> <fingerprint of the stock file, hex> <resource>".
+void add_sharper_backgrounds(std::vector<Asset>& out) {
+  std::string list;
+  for (const Background& b : backgrounds()) {
+    if (b.sharper == Sharper::no) continue;
+    const std::string resource = b.name + "Ostry";
+    const int height = (kSharperWidth * b.height + b.width / 2) / b.width;
+    out.push_back({resource + ".jpg", encode_jpeg(b.draw(kSharperWidth, height), kSharperQuality)});
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx",
+                  static_cast<unsigned long long>(
+                      fingerprint(encode_skin_picture(Format::jpeg, b.draw(b.width, b.height)))));
+    list += b.name + ".jpg " + hex + " " + resource + "\n";
+  }
+  out.push_back({"Ostre.txt", {list.begin(), list.end()}});
+}
 
 }  // namespace
 
@@ -46,6 +75,7 @@ std::vector<Asset> builtin_assets() {
   // and the frame round the level's title, laid by the game under those controls.
   out.push_back(bmp("TabelaWynikow", score_table_rules(400, 150, 6, 24, 6)));
   out.push_back(bmp("RamkaPoziomu", level_choice_frame(164, 45)));
+  add_sharper_backgrounds(out);
   return out;
 }
 

@@ -7,7 +7,9 @@
 
 namespace skin {
 
-// One "<name>.bmp" per built-in picture; the name is what skin::builtin() looks up.
+// One "<name>.bmp" per built-in picture, and the sharper backgrounds of filled
+// screens ("<name>Ostry.jpg") with their list "Ostre.txt"; the name without
+// its extension is what skin::builtin() looks up.
 std::vector<Asset> builtin_assets();
 
 }  // namespace skin

@@ -72,6 +72,23 @@ void add_arrow(std::vector<Picture>& out, std::string_view base, Direction direc
 
 }  // namespace
 
+std::vector<Background> backgrounds() {
+  using enum Sharper;
+  return {
+      {"Menu", menu_background, 554, 391, yes},
+      {"Poziom", level_select_background, 554, 391, yes},
+      {"Autorzy", authors_background, 285, 440, no},
+      {"Latwy", [](int w, int h) { return level_background(Level::easy, w, h); }, 526, 416, yes},
+      {"Sredni", [](int w, int h) { return level_background(Level::medium, w, h); }, 526, 416, yes},
+      {"Trudny", [](int w, int h) { return level_background(Level::hard, w, h); }, 526, 416, yes},
+      {"wyniki", scores_background, 554, 391, yes},
+      {"wygrana", name_entry_background, 554, 391, yes},
+      {"pytanko", question_background, 554, 391, no},
+      {"Opcje", options_background, 554, 391, yes},
+      {"Wyjscie", exit_background, 342, 117, no},
+  };
+}
+
 std::vector<Picture> skin_pictures() {
   std::vector<Picture> out;
   // Main menu.
@@ -132,21 +149,8 @@ std::vector<Picture> skin_pictures() {
                       End{"tytul_trudny", Level::hard, true}, End{"tytul_trudny_p", Level::hard, false}})
     out.push_back({e.name, Format::bmp, [e] { return end_title(e.level, e.won, 420, 110); }});
 
-  // Backgrounds.
-  out.push_back({"Menu", Format::jpeg, [] { return menu_background(554, 391); }});
-  out.push_back({"Poziom", Format::jpeg, [] { return level_select_background(554, 391); }});
-  out.push_back({"Autorzy", Format::jpeg, [] { return authors_background(285, 440); }});
-  // Drawn at the size the normal window shows. Drawn for a filled screen they
-  // would cost some 23 MB while the game sits at its menu; sharper scenes wait
-  // for the level screens to load their pictures only while shown.
-  out.push_back({"Latwy", Format::jpeg, [] { return level_background(Level::easy, 526, 416); }});
-  out.push_back({"Sredni", Format::jpeg, [] { return level_background(Level::medium, 526, 416); }});
-  out.push_back({"Trudny", Format::jpeg, [] { return level_background(Level::hard, 526, 416); }});
-  out.push_back({"wyniki", Format::jpeg, [] { return scores_background(554, 391); }});
-  out.push_back({"wygrana", Format::jpeg, [] { return name_entry_background(554, 391); }});
-  out.push_back({"pytanko", Format::jpeg, [] { return question_background(554, 391); }});
-  out.push_back({"Opcje", Format::jpeg, [] { return options_background(554, 391); }});
-  out.push_back({"Wyjscie", Format::jpeg, [] { return exit_background(342, 117); }});
+  for (const Background& b : backgrounds())
+    out.push_back({b.name, Format::jpeg, [b] { return b.draw(b.width, b.height); }});
   return out;
 }
 

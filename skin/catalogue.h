@@ -16,6 +16,18 @@ struct Picture {
   std::function<Image()> draw;
 };
 
+// The screens' backgrounds (JPEG): drawn at the size the catalogue gives them
+// and, for those a filled screen shows far larger, also in a sharper drawing
+// the game carries built in (see builtin_set.h).
+enum class Sharper { no, yes };
+struct Background {
+  std::string name;  // base name in DATA/images
+  std::function<Image(int width, int height)> draw;
+  int width, height;
+  Sharper sharper;
+};
+std::vector<Background> backgrounds();
+
 // The pictures the loading screen reads, the won and lost titles of each level and
 // the background of the small exit and reset windows.
 std::vector<Picture> skin_pictures();

@@ -77,15 +77,15 @@ void remove_twins(const std::filesystem::path& target) {
 
 }  // namespace
 
+std::vector<std::uint8_t> encode_skin_picture(Format format, const Image& image) {
+  return format == Format::bmp ? encode_bmp(image) : encode_jpeg(image, 90);
+}
+
 std::vector<Asset> data_assets() {
   std::vector<Asset> out;
-  for (const Picture& picture : skin_pictures()) {
-    const Image image = picture.draw();
-    if (picture.format == Format::bmp)
-      out.push_back({"images/" + picture.name + ".dje", encode_bmp(image)});
-    else
-      out.push_back({"images/" + picture.name + ".djs", encode_jpeg(image, 90)});
-  }
+  for (const Picture& picture : skin_pictures())
+    out.push_back({"images/" + picture.name + (picture.format == Format::bmp ? ".dje" : ".djs"),
+                   encode_skin_picture(picture.format, picture.draw())});
   out.push_back({"Sounds/najazd.wav", encode_wav(hover_blip())});
   out.push_back({"Sounds/click.wav", encode_wav(click_pop())});
   for (int track = 1; track <= kMusicTracks; ++track)

@@ -6,8 +6,12 @@
 #include <vector>
 
 #include "skin/asset.h"
+#include "skin/catalogue.h"
 
 namespace skin {
+
+// A skin picture's file as DATA holds it.
+std::vector<std::uint8_t> encode_skin_picture(Format format, const Image& image);
 
 // Paths relative to the DATA folder.
 std::vector<Asset> data_assets();

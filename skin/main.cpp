@@ -43,6 +43,7 @@ int main(int argc, char** argv) {
   const std::string_view command = argv[1];
   try {
     if (command == "--builtin") {
+      const JpegCodec codec;
       skin::write_assets(argv[2], skin::builtin_assets());
       return 0;
     }

@@ -16,6 +16,7 @@
 #include "game/shell/autorzy.h"
 #include "game/shell/poziom.h"
 #include "game/toolkit/resources.h"
+#include "game/toolkit/sharper_backgrounds.h"
 #include "platform/gfx/picture.h"
 #include "platform/sys/cp1250.h"
 #include "platform/sys/path.h"
@@ -124,7 +125,10 @@ void TfLoading::prefetchPictures() {
 }
 
 void TfLoading::load(ui::Image& target, const std::string& file) {
-  if (auto p = picture(file)) target.setPicture(std::move(p));
+  auto p = picture(file);
+  if (!p) return;
+  target.setPicture(std::move(p));
+  offerSharperBackground(target, file, kImages + file);
 }
 
 void TfLoading::noteFailure(const std::string& text) {

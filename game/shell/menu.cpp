@@ -78,6 +78,10 @@ TfMenu::TfMenu(ui::Application& app)
   LoadIMG->setBounds(280, 312, 232, 40);
 
   addBackground({1, 24, 554, 391});
+  // In a filled window the scene keeps its shape (a round sun and seal). It
+  // holds the game's painted title near its top, so most of what overflows is
+  // cut from the grass below.
+  tlo->setCover(kNormalScreenArea, 0.25);
   const auto button = [this](const char* name, ui::Rect idle, ui::Rect hovered, ui::Rect pressed, bool bottom) {
     return &addButton(ButtonNames::suffixed(name), {idle, hovered, pressed, {false, true, true, bottom}});
   };

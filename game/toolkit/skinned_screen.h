@@ -34,6 +34,13 @@ class SkinnedScreen : public Window {
   // Loads the screen's skin pictures when the loading window asks.
   virtual void LoadPictures(PictureLoader&) {}
 
+  // A hidden screen lets its background's sharper drawing go: only the
+  // screens on show hold one.
+  void setVisible(bool v) override {
+    Window::setVisible(v);
+    if (!v && tlo) tlo->dropSharper();
+  }
+
  protected:
   template <class... WindowArgs>
   SkinnedScreen(ScreenHost& host, ButtonGroup::Options options, WindowArgs&&... windowArgs)

@@ -48,18 +48,19 @@ void paintFitted(Bitmap& target, const Bitmap& picture, const Rect& dest, const 
 }
 
 // `picture` fitted to `dest` as a frame is (see nineSliced), painted inside `area` only.
-void paintFramed(Bitmap& target, const Bitmap& picture, const Rect& dest, const Rect& area, Edges frame,
-                 const std::uint32_t* key) {
+// The frame is `inPicture` wide in the picture and `shown` wide in the result.
+void paintFramed(Bitmap& target, const Bitmap& picture, const Rect& dest, const Rect& area, Edges shown,
+                 Edges inPicture, const std::uint32_t* key) {
   const int pw = picture.width(), ph = picture.height();
-  const int innerW = dest.width - frame.left - frame.right, innerH = dest.height - frame.top - frame.bottom;
-  if (picture.empty() || innerW <= 0 || innerH <= 0 || pw - frame.left - frame.right <= 0 ||
-      ph - frame.top - frame.bottom <= 0)
+  const int innerW = dest.width - shown.left - shown.right, innerH = dest.height - shown.top - shown.bottom;
+  if (picture.empty() || innerW <= 0 || innerH <= 0 || pw - inPicture.left - inPicture.right <= 0 ||
+      ph - inPicture.top - inPicture.bottom <= 0)
     return paintFitted(target, picture, dest, area, key);
   // Columns and rows: where each slice lies in the picture and in the result.
-  const int srcX[] = {0, frame.left, pw - frame.right, pw};
-  const int dstX[] = {dest.left, dest.left + frame.left, dest.right() - frame.right, dest.right()};
-  const int srcY[] = {0, frame.top, ph - frame.bottom, ph};
-  const int dstY[] = {dest.top, dest.top + frame.top, dest.bottom() - frame.bottom, dest.bottom()};
+  const int srcX[] = {0, inPicture.left, pw - inPicture.right, pw};
+  const int dstX[] = {dest.left, dest.left + shown.left, dest.right() - shown.right, dest.right()};
+  const int srcY[] = {0, inPicture.top, ph - inPicture.bottom, ph};
+  const int dstY[] = {dest.top, dest.top + shown.top, dest.bottom() - shown.bottom, dest.bottom()};
   for (int row = 0; row < 3; ++row)
     for (int col = 0; col < 3; ++col) {
       const Rect src{srcX[col], srcY[row], srcX[col + 1] - srcX[col], srcY[row + 1] - srcY[row]};
@@ -80,7 +81,7 @@ Canvas::Canvas(Bitmap& target, Fonts& fonts, const Rect& clip) : Canvas(target, 
 Bitmap nineSliced(const Bitmap& picture, Size size, Edges frame) {
   Bitmap out(size.width, size.height);
   const Rect all{0, 0, size.width, size.height};
-  paintFramed(out, picture, all, all, frame, nullptr);
+  paintFramed(out, picture, all, all, frame, frame, nullptr);
   return out;
 }
 
@@ -125,11 +126,15 @@ void Canvas::drawBitmap(const Bitmap& pic, const Rect& dest, bool transparent) {
 }
 
 void Canvas::drawFramed(const Bitmap& pic, const Rect& dest, Edges frame, bool transparent) {
+  drawFramed(pic, dest, frame, frame, transparent);
+}
+
+void Canvas::drawFramed(const Bitmap& pic, const Rect& dest, Edges shown, Edges inPicture, bool transparent) {
   if (pic.empty() || dest.empty()) return;
   const Rect abs = dest.offset(origin_.x, origin_.y);
   if (abs.intersect(clip_).empty()) return;
   const std::uint32_t key = 0xFF000000u | pic.transparentColor().rgb;
-  paintFramed(target_, pic, abs, clip_, frame, transparent ? &key : nullptr);
+  paintFramed(target_, pic, abs, clip_, shown, inPicture, transparent ? &key : nullptr);
 }
 
 void Canvas::drawText(const std::string& text, Point at, const Font& font) {

@@ -53,6 +53,9 @@ class Canvas {
   // Draws `picture` fitted to `dest` as nineSliced() fits it, painting only the
   // part inside the clip: no copy of the fitted picture is kept.
   void drawFramed(const Bitmap& picture, const Rect& dest, Edges frame, bool transparent);
+  // The same for a picture drawn at another scale than the frame it shows:
+  // its frame is `inPicture` wide in it and is shown `shown` wide.
+  void drawFramed(const Bitmap& picture, const Rect& dest, Edges shown, Edges inPicture, bool transparent);
   void drawText(const std::string& cp1250, Point at, const Font& font);
   Size textExtent(const std::string& cp1250, const Font& font) { return fonts_.measure(cp1250, font); }
   void drawShape(ShapeKind kind, const Rect& r, const Pen& pen, const Brush& brush);

@@ -1,5 +1,7 @@
 #include "platform/ui/image.h"
 
+#include <cmath>
+
 #include "platform/gfx/picture.h"
 #include "platform/sys/cp1250.h"
 #include "platform/sys/path.h"
@@ -8,6 +10,9 @@ namespace ui {
 
 void Image::setPicture(std::shared_ptr<const gfx::Bitmap> picture) {
   picture_ = std::move(picture);
+  // A larger drawing belongs to the picture it was made for.
+  sharperLoad_ = nullptr;
+  sharper_.reset();
   if (autoSize_ && hasPicture()) setBounds(left(), top(), picture_->width(), picture_->height());
   invalidate();
 }
@@ -26,21 +31,49 @@ void Image::paint(gfx::Canvas& canvas) {
   const gfx::Bitmap& pic = *picture_;
   Rect dest{0, 0, pic.width(), pic.height()};
   if (stretch_ && cover_.width > 0 && cover_.height > 0) {
-    // The larger of the two scales, in whole pixels; the bottom edges meet.
+    // The larger of the two scales, in whole pixels.
     const long long sw = cover_.width, sh = cover_.height;
     const bool byWidth = width() * sh >= height() * sw;
     const int w = byWidth ? width() : static_cast<int>(sw * height() / sh);
     const int h = byWidth ? static_cast<int>(sh * width() / sw) : height();
-    dest = {(width() - w) / 2, height() - h, w, h};
+    dest = {(width() - w) / 2, -static_cast<int>((h - height()) * coverTopShare_ + 0.5), w, h};
   } else if (stretch_)
     dest = clientRect();
   else if (center_)
     dest = {(width() - pic.width()) / 2, (height() - pic.height()) / 2, pic.width(), pic.height()};
   // A stretched picture is scaled as it is painted, only where it is repainted:
   // a filled window keeps no second full-size copy of its background.
-  if (stretch_ && !frame_.none() && !(dest.size() == pic.size()))
-    return canvas.drawFramed(pic, dest, frame_, transparent_);
-  canvas.drawBitmap(pic, dest, transparent_);
+  const gfx::Bitmap& drawn = pictureFor(dest);
+  if (stretch_ && !frame_.none() && !(dest.size() == drawn.size())) {
+    // The frame keeps its width as shown, whichever drawing is painted.
+    auto inDrawn = [&](int edge, int drawnSide, int side) { return static_cast<int>(std::lround(double(edge) * drawnSide / side)); };
+    const gfx::Edges inPicture{inDrawn(frame_.left, drawn.width(), pic.width()),
+                               inDrawn(frame_.top, drawn.height(), pic.height()),
+                               inDrawn(frame_.right, drawn.width(), pic.width()),
+                               inDrawn(frame_.bottom, drawn.height(), pic.height())};
+    return canvas.drawFramed(drawn, dest, frame_, inPicture, transparent_);
+  }
+  canvas.drawBitmap(drawn, dest, transparent_);
+}
+
+const gfx::Bitmap& Image::pictureFor(const Rect& dest) {
+  const gfx::Bitmap& pic = *picture_;
+  // A quarter larger than the picture is where its softness begins to show.
+  const bool grows = dest.width * 4 > pic.width() * 5 || dest.height * 4 > pic.height() * 5;
+  if (!grows || !sharperLoad_) {
+    sharper_.reset();
+    return pic;
+  }
+  if (!sharper_) {
+    gfx::Bitmap loaded = sharperLoad_();
+    // A drawing that cannot be made leaves the picture as it is, for good.
+    if (loaded.empty()) {
+      sharperLoad_ = nullptr;
+      return pic;
+    }
+    sharper_ = std::make_unique<const gfx::Bitmap>(std::move(loaded));
+  }
+  return *sharper_;
 }
 
 }  // namespace ui

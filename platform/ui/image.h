@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -32,9 +33,19 @@ class Image : public Control {
   // A stretched picture drawn for a control of the size `shape` keeps its
   // shape in a control of another size: it grows evenly from that size until
   // it covers the control. What overflows is cut off evenly at the left and
-  // right, or at the top, so a scene keeps its ground. An empty size
-  // stretches the picture to the control.
-  void setCover(gfx::Size shape) { cover_ = shape, invalidate(); }
+  // right, or above and below: `topShare` of it at the top (all of it by
+  // default, so a scene keeps its ground). An empty size stretches the
+  // picture to the control.
+  void setCover(gfx::Size shape, double topShare = 1.0) { cover_ = shape, coverTopShare_ = topShare, invalidate(); }
+  // A larger drawing of the same picture, for a control shown well above the
+  // picture's size: `load` makes it when the control is first painted that
+  // large, and it is let go when the control is painted near the picture's
+  // size again or by dropSharper(). Frame edges keep their width as shown.
+  void setSharper(std::function<gfx::Bitmap()> load) { sharperLoad_ = std::move(load), sharper_.reset(), invalidate(); }
+  bool hasSharper() const { return static_cast<bool>(sharperLoad_); }
+  // Lets the larger drawing go until the next large paint (a screen being hidden).
+  void dropSharper() { sharper_.reset(); }
+  bool holdsSharper() const { return sharper_ != nullptr; }
   void setTransparent(bool on) { transparent_ = on, invalidate(); }
   // A stretched picture whose frame keeps its thickness: see gfx::nineSliced.
   void setFrameEdges(gfx::Edges e) { frame_ = e, invalidate(); }
@@ -47,8 +58,14 @@ class Image : public Control {
 
  private:
   gfx::Edges frame_;
+  // The drawing painted into `dest`: the larger one where the picture would grow.
+  const gfx::Bitmap& pictureFor(const Rect& dest);
+
   std::shared_ptr<const gfx::Bitmap> picture_;
+  std::function<gfx::Bitmap()> sharperLoad_;
+  std::unique_ptr<const gfx::Bitmap> sharper_;
   gfx::Size cover_;
+  double coverTopShare_ = 1.0;
   bool autoSize_ = false, stretch_ = false, center_ = false, transparent_ = false;
 };
 

@@ -10,6 +10,12 @@
 #include "game/scores/score_store.h"
 #include "game/shell/loading.h"
 #include "game/scores/usunwynik.h"
+#include "game/scores/wygrana.h"
+#include "game/scores/wyniki.h"
+#include "game/assets/options.h"
+#include "game/gameplay/level_screen.h"
+#include "game/gameplay/ppytanko.h"
+#include "game/shell/poziom.h"
 #include "game/shell/autorzy.h"
 #include "game/shell/forms.h"
 #include "game/shell/wyjscie.h"
@@ -54,6 +60,48 @@ TEST_F(LoadingTest, TheMenusBottomAnchoredButtonsKeepTheirPictureSizeInAFilledWi
     // Anchored to the top as well, it stays under the buttons above it.
     EXPECT_EQ(look->top(), 108);
   }
+}
+
+TEST_F(LoadingTest, TheStockBackgroundsGetTheirSharperDrawingsAndAPlayersOwnPictureKeepsItsPlace) {
+  // The player put another picture in the easy level's place.
+  fs::copy_file("DATA/images/Sredni.djs", "DATA/images/Latwy.djs", fs::copy_options::overwrite_existing);
+  startGame();
+  struct Case {
+    const char* screen;
+    const ui::Image* background;
+    bool sharper;
+  };
+  const Case cases[] = {
+      {"menu", menu().tlo, true},
+      {"level selection", menu().fPoziom1->tlo, true},
+      {"easy level: the player's own picture", menu().fLatwy1->tlo, false},
+      {"medium level", menu().fSredni1->tlo, true},
+      {"hard level", menu().fTrudny1->tlo, true},
+      {"scores", menu().fWyniki1->tlo, true},
+      {"name entry", menu().fTrudny1->fWygrana1->tlo, true},
+      {"options", menu().fOptions1->tlo, true},
+      {"leave-game question: never filled", menu().fTrudny1->fPpytanko->tlo, false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.background->hasSharper(), c.sharper) << c.screen;
+}
+
+TEST_F(LoadingTest, OnlyAFilledScreenOnShowHoldsItsSharperBackground) {
+  startGame();
+  using Screen = shell::ScreenHost::Screen;
+  const ui::Image& scores = *menu().fWyniki1->tlo;
+  h.app.paintAll();
+  EXPECT_FALSE(menu().tlo->holdsSharper()) << "the normal window shows the skin's picture";
+  menu().maxClick();
+  h.app.paintAll();
+  EXPECT_TRUE(menu().tlo->holdsSharper());
+  menu().showScreen(Screen::Scores);
+  h.app.paintAll();
+  EXPECT_TRUE(scores.holdsSharper());
+  menu().hideScreen(Screen::Scores);
+  EXPECT_FALSE(scores.holdsSharper()) << "let go with the screen";
+  menu().maxClick();
+  h.app.paintAll();
+  EXPECT_FALSE(menu().tlo->holdsSharper()) << "let go at the normal size";
 }
 
 TEST_F(LoadingTest, TheStepsRunBackToBackAndEachDotIsShownAsItsStepEnds) {

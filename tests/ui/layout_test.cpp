@@ -120,19 +120,24 @@ TEST_F(LayoutTest, ACoveringPictureKeepsItsShapeAndItsBottom) {
   struct Case {
     ui::Size control;
     std::vector<gfx::Color> upper, lower;  // the centres of the control's quarters, left to right
+    double topShare = 1.0;                 // of what overflows above and below, the part cut at the top
   };
   using namespace gfx::colors;
   const Case cases[] = {
       {{40, 20}, {red, yellow, blue, white}, {black, black, black, black}},  // its own shape: as drawn
       {{20, 20}, {yellow, yellow, blue, blue}, {black, black, black, black}},  // narrower: the middle
       {{80, 20}, {black, black, black, black}, {black, black, black, black}},  // lower: the bottom half
+      {{80, 20}, {red, yellow, blue, white}, {red, yellow, blue, white}, 0.0},  // lower, cut below: the top half
+      {{80, 20}, {red, yellow, blue, white}, {black, black, black, black}, 0.5},  // lower, cut evenly: the middle
+      {{20, 20}, {yellow, yellow, blue, blue}, {black, black, black, black}, 0.0},  // narrower: sides as ever
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::to_string(c.control.width) + "x" + std::to_string(c.control.height));
+    SCOPED_TRACE(std::to_string(c.control.width) + "x" + std::to_string(c.control.height) + ", top share " +
+                 std::to_string(c.topShare));
     auto& image = form.add<ui::Image>("scene");
     image.setPicture(picture);
     image.setStretch(true);
-    image.setCover({40, 20});
+    image.setCover({40, 20}, c.topShare);
     image.setBounds(0, 0, c.control.width, c.control.height);
     form.setBounds(0, 0, 100, 40);
     form.show();

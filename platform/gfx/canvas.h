@@ -44,6 +44,8 @@ class Canvas {
   void push(const Rect& area);
   void pop();
   bool clippedAway() const { return clip_.empty(); }
+  // The part that may be painted, in the current coordinates.
+  Rect area() const { return clip_.offset(-origin_.x, -origin_.y); }
 
   void fillRect(const Rect& r, Color c);
   // Draws `picture` into `dest`, scaled when the sizes differ (smoothly unless

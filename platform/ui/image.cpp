@@ -11,9 +11,13 @@ namespace ui {
 void Image::setPicture(std::shared_ptr<const gfx::Bitmap> picture) {
   picture_ = std::move(picture);
   // A larger drawing belongs to the picture it was made for.
-  sharperLoad_ = nullptr;
   sharper_.reset();
   if (autoSize_ && hasPicture()) setBounds(left(), top(), picture_->width(), picture_->height());
+  invalidate();
+}
+
+void Image::setSharper(std::function<gfx::Bitmap()> make) {
+  sharper_ = std::make_unique<SharperDrawing>(*this, std::move(make));
   invalidate();
 }
 
@@ -43,7 +47,7 @@ void Image::paint(gfx::Canvas& canvas) {
     dest = {(width() - pic.width()) / 2, (height() - pic.height()) / 2, pic.width(), pic.height()};
   // A stretched picture is scaled as it is painted, only where it is repainted:
   // a filled window keeps no second full-size copy of its background.
-  const gfx::Bitmap& drawn = pictureFor(dest);
+  const gfx::Bitmap& drawn = pictureFor(dest, canvas.area());
   if (stretch_ && !frame_.none() && !(dest.size() == drawn.size())) {
     // The frame keeps its width as shown, whichever drawing is painted.
     auto inDrawn = [&](int edge, int drawnSide, int side) { return static_cast<int>(std::lround(double(edge) * drawnSide / side)); };
@@ -56,24 +60,17 @@ void Image::paint(gfx::Canvas& canvas) {
   canvas.drawBitmap(drawn, dest, transparent_);
 }
 
-const gfx::Bitmap& Image::pictureFor(const Rect& dest) {
+const gfx::Bitmap& Image::pictureFor(const Rect& dest, const Rect& painted) {
   const gfx::Bitmap& pic = *picture_;
+  if (!sharper_) return pic;
   // A quarter larger than the picture is where its softness begins to show.
   const bool grows = dest.width * 4 > pic.width() * 5 || dest.height * 4 > pic.height() * 5;
-  if (!grows || !sharperLoad_) {
-    sharper_.reset();
+  if (!grows) {
+    sharper_->drop();
     return pic;
   }
-  if (!sharper_) {
-    gfx::Bitmap loaded = sharperLoad_();
-    // A drawing that cannot be made leaves the picture as it is, for good.
-    if (loaded.empty()) {
-      sharperLoad_ = nullptr;
-      return pic;
-    }
-    sharper_ = std::make_unique<const gfx::Bitmap>(std::move(loaded));
-  }
-  return *sharper_;
+  const gfx::Bitmap* drawing = sharper_->forPaint(painted);
+  return drawing ? *drawing : pic;
 }
 
 }  // namespace ui

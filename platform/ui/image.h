@@ -6,6 +6,7 @@
 #include "platform/gfx/bitmap.h"
 #include "platform/gfx/canvas.h"
 #include "platform/ui/control.h"
+#include "platform/ui/sharper_drawing.h"
 
 namespace ui {
 
@@ -38,14 +39,19 @@ class Image : public Control {
   // picture to the control.
   void setCover(gfx::Size shape, double topShare = 1.0) { cover_ = shape, coverTopShare_ = topShare, invalidate(); }
   // A larger drawing of the same picture, for a control shown well above the
-  // picture's size: `load` makes it when the control is first painted that
-  // large, and it is let go when the control is painted near the picture's
-  // size again or by dropSharper(). Frame edges keep their width as shown.
-  void setSharper(std::function<gfx::Bitmap()> load) { sharperLoad_ = std::move(load), sharper_.reset(), invalidate(); }
-  bool hasSharper() const { return static_cast<bool>(sharperLoad_); }
+  // picture's size (see SharperDrawing: made on a worker when first wanted,
+  // held only while it is being painted). It is painted where the picture
+  // would grow by more than a quarter, and let go when the control is painted
+  // near the picture's size or by dropSharper(). Frame edges keep their width
+  // as shown.
+  void setSharper(std::function<gfx::Bitmap()> make);
+  bool hasSharper() const { return sharper_ && sharper_->usable(); }
+  bool holdsSharper() const { return sharper_ && sharper_->held(); }
+  bool sharperPending() const { return sharper_ && sharper_->pending(); }
   // Lets the larger drawing go until the next large paint (a screen being hidden).
-  void dropSharper() { sharper_.reset(); }
-  bool holdsSharper() const { return sharper_ != nullptr; }
+  void dropSharper() {
+    if (sharper_) sharper_->drop();
+  }
   void setTransparent(bool on) { transparent_ = on, invalidate(); }
   // A stretched picture whose frame keeps its thickness: see gfx::nineSliced.
   void setFrameEdges(gfx::Edges e) { frame_ = e, invalidate(); }
@@ -58,12 +64,12 @@ class Image : public Control {
 
  private:
   gfx::Edges frame_;
-  // The drawing painted into `dest`: the larger one where the picture would grow.
-  const gfx::Bitmap& pictureFor(const Rect& dest);
+  // The drawing painted into `dest`: the larger one where the picture would
+  // grow and that drawing is at hand.
+  const gfx::Bitmap& pictureFor(const Rect& dest, const Rect& painted);
 
   std::shared_ptr<const gfx::Bitmap> picture_;
-  std::function<gfx::Bitmap()> sharperLoad_;
-  std::unique_ptr<const gfx::Bitmap> sharper_;
+  std::unique_ptr<SharperDrawing> sharper_;
   gfx::Size cover_;
   double coverTopShare_ = 1.0;
   bool autoSize_ = false, stretch_ = false, center_ = false, transparent_ = false;

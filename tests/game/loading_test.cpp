@@ -89,18 +89,18 @@ TEST_F(LoadingTest, OnlyAFilledScreenOnShowHoldsItsSharperBackground) {
   startGame();
   using Screen = shell::ScreenHost::Screen;
   const ui::Image& scores = *menu().fWyniki1->tlo;
-  h.app.paintAll();
+  h.paintSettled(menu());
   EXPECT_FALSE(menu().tlo->holdsSharper()) << "the normal window shows the skin's picture";
   menu().maxClick();
-  h.app.paintAll();
+  h.paintSettled(menu());
   EXPECT_TRUE(menu().tlo->holdsSharper());
   menu().showScreen(Screen::Scores);
-  h.app.paintAll();
+  h.paintSettled(menu());
   EXPECT_TRUE(scores.holdsSharper());
   menu().hideScreen(Screen::Scores);
   EXPECT_FALSE(scores.holdsSharper()) << "let go with the screen";
   menu().maxClick();
-  h.app.paintAll();
+  h.paintSettled(menu());
   EXPECT_FALSE(menu().tlo->holdsSharper()) << "let go at the normal size";
 }
 

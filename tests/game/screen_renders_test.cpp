@@ -65,7 +65,7 @@ struct ScreenRenders : ::testing::TestWithParam<WindowSize> {
   // Saves what the form shows, compares it with its reference at the normal
   // size (`compare`), and tells how many colours it has.
   std::size_t render(ui::Form& form, const std::string& name, bool compare = true) {
-    h.app.paintAll();
+    h.paintSettled(form);
     const gfx::Bitmap& pixels = h.backend->window(form.windowId()).pixels;
     const fs::path dir = fs::path(std::getenv("TRVL_BUILD")) / "screens" / GetParam().folder;
     fs::create_directories(dir);
@@ -88,12 +88,12 @@ struct ScreenRenders : ::testing::TestWithParam<WindowSize> {
 long paintedOverFrame(HeadlessApp& h, ui::Form& form, ui::Control& screen) {
   const auto* tlo = dynamic_cast<const ui::Image*>(screen.find("tlo"));
   if (!tlo) return -1;
-  h.app.paintAll();
+  h.paintSettled(form);
   const gfx::Bitmap with = h.backend->window(form.windowId()).pixels;
   std::vector<ui::Control*> hidden;
   for (const auto& child : screen.children())
     if (child.get() != tlo && child->visible()) hidden.push_back(child.get()), child->hide();
-  h.app.paintAll();
+  h.paintSettled(form);
   const gfx::Bitmap without = h.backend->window(form.windowId()).pixels;
   for (ui::Control* c : hidden) c->show();
   h.app.paintAll();

@@ -1,9 +1,12 @@
 #pragma once
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
+#include "platform/ui/image.h"
 
 // An application on the headless backend, with helpers to inject input.
 struct HeadlessApp {
@@ -37,4 +40,21 @@ struct HeadlessApp {
   }
   // Handles everything queued without letting time pass.
   void settle() { app.runFor(0); }
+  // Paints everything, and again once the larger drawings being made on
+  // workers for the pictures of `root` have arrived.
+  void paintSettled(ui::Control& root) {
+    app.paintAll();
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (drawingOnItsWay(root) && std::chrono::steady_clock::now() < giveUp) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      settle();
+    }
+    app.paintAll();
+  }
+  static bool drawingOnItsWay(const ui::Control& c) {
+    if (const auto* image = dynamic_cast<const ui::Image*>(&c); image && image->sharperPending()) return true;
+    for (const auto& child : c.children())
+      if (drawingOnItsWay(*child)) return true;
+    return false;
+  }
 };

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
 #include <string>
+#include <thread>
 
 #include "headless_app.h"
 #include "platform/ui/image.h"
@@ -40,11 +43,22 @@ struct SharperPictureTest : ::testing::Test {
     });
     form.show();
   }
+  // Paints, and once a drawing on its way has arrived, paints what it repaints.
   const gfx::Bitmap& paintAt(int width, int height) {
     image.setBounds(0, 0, width, height);
     image.invalidate();
     h.app.paintAll();
+    waitForArrival();
     return h.backend->window(form.windowId()).pixels;
+  }
+  void waitForArrival() {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (image.sharperPending() && std::chrono::steady_clock::now() < giveUp) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      h.settle();
+    }
+    ASSERT_FALSE(image.sharperPending()) << "the drawing never arrived";
+    h.app.paintAll();
   }
 };
 
@@ -67,6 +81,25 @@ TEST_F(SharperPictureTest, IsPaintedOnlyWhereThePictureWouldGrowByMoreThanAQuart
   }
 }
 
+TEST_F(SharperPictureTest, IsMadeWithoutKeepingAPaintWaitingAndRepaintsWhatWasPaintedMeanwhile) {
+  std::promise<void> release;
+  image.setSharper([this, go = release.get_future().share()] {
+    go.wait();
+    ++loads;
+    return framed(80, 8, kGreen, white);
+  });
+  image.setBounds(0, 0, 100, 100);
+  h.app.paintAll();
+  const gfx::Bitmap& shown = h.backend->window(form.windowId()).pixels;
+  EXPECT_EQ(shown.pixel(50, 50), blue) << "the picture, while the drawing is being made";
+  EXPECT_TRUE(image.sharperPending());
+  release.set_value();
+  waitForArrival();
+  EXPECT_EQ(shown.pixel(50, 50), white) << "what was painted meanwhile is painted again";
+  EXPECT_EQ(shown.pixel(98, 98), kGreen);
+  EXPECT_EQ(loads, 1);
+}
+
 TEST_F(SharperPictureTest, IsMadeOnceWhileLargeAndLetGoNearThePicturesSizeOrWhenDropped) {
   paintAt(100, 100);
   paintAt(120, 110);
@@ -85,6 +118,18 @@ TEST_F(SharperPictureTest, IsMadeOnceWhileLargeAndLetGoNearThePicturesSizeOrWhen
   EXPECT_FALSE(image.hasSharper()) << "a new picture is not the one the drawing was made for";
   EXPECT_EQ(paintAt(100, 100).pixel(50, 50), yellow);
   EXPECT_EQ(loads, 3);
+}
+
+TEST_F(SharperPictureTest, IsLetGoWhenNothingHasBeenRepaintedForAWhileAndMadeAgainWhenNeeded) {
+  paintAt(100, 100);
+  h.app.runFor(ui::SharperDrawing::kRest / 2);
+  paintAt(100, 100);
+  h.app.runFor(ui::SharperDrawing::kRest / 2 + 100);
+  EXPECT_TRUE(image.holdsSharper()) << "each paint puts the rest off";
+  h.app.runFor(ui::SharperDrawing::kRest);
+  EXPECT_FALSE(image.holdsSharper()) << "a still window holds no more than its own pixels";
+  EXPECT_EQ(paintAt(100, 100).pixel(50, 50), white);
+  EXPECT_EQ(loads, 2);
 }
 
 TEST_F(SharperPictureTest, ThatCannotBeMadeLeavesThePictureAndIsNotTriedAgain) {

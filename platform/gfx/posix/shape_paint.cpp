@@ -37,9 +37,10 @@ void scaled(Bitmap& target, const Bitmap& pic, const Rect& dest, const Rect& are
   cairo_translate(c.c, dest.left, dest.top);
   cairo_scale(c.c, double(dest.width) / pic.width(), double(dest.height) / pic.height());
   cairo_set_source_surface(c.c, src.s, 0, 0);
-  // Shrinking averages every source pixel (a large scene shown small would
-  // sparkle with the bilinear filter's skipped pixels); growing interpolates.
-  const bool shrinks = dest.width < pic.width() || dest.height < pic.height();
+  // Shrinking by more than a quarter averages every source pixel (a large
+  // scene shown small would sparkle with the bilinear filter's skipped
+  // pixels); nearer its size a picture is interpolated, which skips none.
+  const bool shrinks = dest.width * 4 < pic.width() * 3 || dest.height * 4 < pic.height() * 3;
   cairo_pattern_set_filter(cairo_get_source(c.c), shrinks ? CAIRO_FILTER_GOOD : CAIRO_FILTER_BILINEAR);
   cairo_pattern_set_extend(cairo_get_source(c.c), CAIRO_EXTEND_PAD);
   cairo_paint(c.c);

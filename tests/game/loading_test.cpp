@@ -64,7 +64,8 @@ TEST_F(LoadingTest, TheMenusBottomAnchoredButtonsKeepTheirPictureSizeInAFilledWi
 
 TEST_F(LoadingTest, TheStockBackgroundsGetTheirSharperDrawingsAndAPlayersOwnPictureKeepsItsPlace) {
   // The player put another picture in the easy level's place.
-  fs::copy_file("DATA/images/Sredni.djs", "DATA/images/Latwy.djs", fs::copy_options::overwrite_existing);
+  ASSERT_TRUE(fs::remove("DATA/images/Latwy.djs"));
+  fs::copy_file("DATA/images/Sredni.djs", "DATA/images/Latwy.djs");
   startGame();
   struct Case {
     const char* screen;

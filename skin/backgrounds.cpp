@@ -613,6 +613,24 @@ Image level_choice_frame(int width, int height) {
   return canvas.keyed();
 }
 
+constexpr Rgb kOldGold{0xA8, 0x80, 0x3A};
+constexpr Rgb kOldGoldDim{0x7A, 0x62, 0x34};
+
+Image options_group_frame(int width, int height) {
+  Canvas canvas(width, height);
+  cairo_t* cr = canvas.cr();
+  // An old-gold line with a finer one inside it, quieter than the captions.
+  set_source(cr, kOldGold);
+  cairo_set_line_width(cr, 1.6);
+  rounded_rect(cr, Rect{2, 2, width - 4.0, height - 4.0}, 8);
+  cairo_stroke(cr);
+  set_source(cr, kOldGoldDim);
+  cairo_set_line_width(cr, 1.1);
+  rounded_rect(cr, Rect{6, 6, width - 12.0, height - 12.0}, 5);
+  cairo_stroke(cr);
+  return canvas.keyed();
+}
+
 Image name_entry_background(int width, int height) {
   Scene scene(width, height, kClientWidth, kClientHeight);
   cairo_t* cr = scene.cr();

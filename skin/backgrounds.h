@@ -46,6 +46,9 @@ Image name_entry_background(int width, int height);
 Image name_entry_desk(int width, int height);
 Image question_background(int width, int height);
 Image options_background(int width, int height);
+// A gilt frame round one group of the options (music, effects), laid by the
+// game where the groups lie apart. Colour-keyed, 12-pixel edges.
+Image options_group_frame(int width, int height);
 Image exit_background(int width, int height);
 
 }  // namespace skin

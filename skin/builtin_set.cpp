@@ -75,6 +75,8 @@ std::vector<Asset> builtin_assets() {
   // and the frame round the level's title, laid by the game under those controls.
   out.push_back(bmp("TabelaWynikow", score_table_rules(400, 150, 6, 24, 6)));
   out.push_back(bmp("RamkaPoziomu", level_choice_frame(164, 45)));
+  // The options' frame round each group of controls, where the groups lie apart.
+  out.push_back(bmp("RamkaGrupy", options_group_frame(120, 90)));
   add_sharper_backgrounds(out);
   return out;
 }

@@ -44,6 +44,8 @@ TfOptions::TfOptions(ui::Control* parent, shell::ScreenHost& host, std::string n
   // The gilt border round the picture keeps its thickness in a filled window;
   // only what lies within it stretches.
   tlo->setFrameEdges(shell::keptFrame(skin::frames::kOptions));
+  RamkaMuzyki = &addUnderlay("RamkaMuzyki", "RamkaGrupy", {12, 12, 12, 12});
+  RamkaEfektow = &addUnderlay("RamkaEfektow", "RamkaGrupy", {12, 12, 12, 12});
   Label5 = &label(*this, "Label5", {56, 8}, "Muzyka", kHeading);
   Label6 = &label(*this, "Label6", {368, 8}, "Efekty", kHeading, anchors::TopRight);
   Label1 = &label(*this, "Label1", {48, 56}, "Brak Muzyki");
@@ -76,6 +78,35 @@ TfOptions::TfOptions(ui::Control* parent, shell::ScreenHost& host, std::string n
   Label7->onClick = [this] { Label7Click(); };
   Label10->onClick = [this] { Label10Click(); };
   for (ui::Label* l : hoverLabels()) l->onMouseMove = [this, l](int, int) { LabelMouseMove(*l); };
+  placeGroupFrames();
+}
+
+void TfOptions::resized(ui::Size oldSize) {
+  SkinnedScreen::resized(oldSize);
+  placeGroupFrames();
+}
+
+void TfOptions::placeGroupFrames() {
+  if (!anuluj) return;  // still being built
+  // Each frame takes in its group's rows and marker, under the group's
+  // heading; the music's also the track row, shown or not, so it need not
+  // move when that appears.
+  auto around = [](std::initializer_list<const ui::Control*> controls) {
+    ui::Rect r;
+    for (const ui::Control* c : controls) r = r.unite(c->bounds());
+    constexpr int kSide = 16, kTop = 10, kBottom = 12;
+    return ui::Rect{r.left - kSide, r.top - kTop, r.width + 2 * kSide, r.height + kTop + kBottom};
+  };
+  const ui::Rect music =
+      around({Label1, Label2, Label3, Yeach, &Left->idle(), &Right->idle(), Label4, Label9, Label10});
+  const ui::Rect effects = around({Label8, Label7, Yeach2});
+  RamkaMuzyki->setBounds(music);
+  RamkaEfektow->setBounds(effects);
+  // Where the groups interleave (the normal size: the track arrows lie under
+  // the effects), the screen's own picture frames them both.
+  const bool apart = music.intersect(effects).empty();
+  RamkaMuzyki->setVisible(apart);
+  RamkaEfektow->setVisible(apart);
 }
 
 void TfOptions::Timer1Timer() {
@@ -260,6 +291,7 @@ void TfOptions::UseMainWindowLayout() {
                         m.control.width(), m.control.height());
   Label1->setAlignment(ui::TextAlign::Center);
   Label5->setAlignment(ui::TextAlign::Center);
+  placeGroupFrames();
 }
 
 std::optional<int> TfOptions::MusicRow() const { return rowOf(Yeach->top(), kMusicRowTops); }

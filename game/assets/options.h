@@ -69,6 +69,9 @@ class TfOptions : public shell::SkinnedScreen<ui::Frame> {
   void TakeCancelSnapshot();
 
   // In creation order.
+  // Gilt frames round the music and the effects, laid where the groups lie apart.
+  ui::Image* RamkaMuzyki = nullptr;
+  ui::Image* RamkaEfektow = nullptr;
   ui::Label* Label5 = nullptr;
   ui::Label* Label6 = nullptr;
   ui::Label* Label1 = nullptr;
@@ -97,6 +100,8 @@ class TfOptions : public shell::SkinnedScreen<ui::Frame> {
   int SavedMode = 0, SavedTrack = 0, SavedEffects = 0;
 
  private:
+  void resized(ui::Size oldSize) override;
+  void placeGroupFrames();
   void chooseMusicRow(int row);
   void chooseEffectsRow(int row);
   void showTrackControls(bool visible);

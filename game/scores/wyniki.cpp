@@ -94,7 +94,10 @@ TfWyniki::TfWyniki(ui::Control* parent, shell::ScreenHost& host) : SkinnedScreen
   Del_Scr->setBounds(300, 262, 111, 24);
   Del_Scr->setAnchors(anchors::Bottom);
   Del_Scr->setTransparent(true);
-  Del_Scr->setFont(makeFont("MS Sans Serif", -19, false, gfx::colors::white));
+  // The face standing in for the narrow bitmap MS Sans Serif is wider: at 19
+  // pixels the caption would overrun its 111-pixel label and lose its last
+  // letter where text is cut at the label's edge. One pixel less fits it.
+  Del_Scr->setFont(makeFont("MS Sans Serif", -18, false, gfx::colors::white));
   Del_Scr->setAlignment(ui::TextAlign::Center);
   Del_Scr->setCaption("Skasuj wyniki");
   Del_Scr->onMouseMove = [this](int, int) { setTextColor(*Del_Scr, gfx::colors::yellow); };

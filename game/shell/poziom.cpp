@@ -21,7 +21,9 @@ TfPoziom::TfPoziom(ui::Control* parent, ScreenHost& host) : SkinnedScreen(host, 
   LoadIMG->setFont(f);
   LoadIMG->setColor(gfx::colors::white);
   LoadIMG->setCaption("Wczytywanie...");
-  LoadIMG->setAutoSize(false);
+  // Sized by its caption, as labels are: the 211 pixels it was laid out with
+  // are 2 short of the caption in the Arial this game draws with, and text
+  // beyond a label's edge is cut off on Windows.
   LoadIMG->setBounds(96, 104, 211, 36);
 
   addBackground();

@@ -260,6 +260,9 @@ TEST_F(ScreensTest, BoardsLieUnderTheControlsTheyFrameAtEverySize) {
       {menu.fSredni1->fWygrana1, "Biurko", {"lImie", "eWpis", "lPunkty", "lpunktos", "ok_deactiv", "ok_activ"}},
       {menu.fWyniki1, "RamkaPoziomu", {"sLeft", "sLeft_activ", "pLatwy", "pSredni", "pTrudny", "sRight", "sRight_activ"}},
       {menu.fWyniki1, "Tabela", {"Label1", "lKsywa_1", "lPunkt_1", "Label6", "lKsywa_6", "lPunkt_6"}},
+      {menu.fOptions1, "RamkaMuzyki", {"Label1", "Label2", "Label3", "Yeach", "Left_deactiv", "Label4", "Label9",
+                                       "Right_deactiv", "Label10"}},
+      {menu.fOptions1, "RamkaEfektow", {"Label8", "Label7", "Yeach2"}},
   };
   for (const auto& c : cases) {
     const ui::Rect home = c.screen->bounds();
@@ -277,6 +280,42 @@ TEST_F(ScreensTest, BoardsLieUnderTheControlsTheyFrameAtEverySize) {
     }
     c.screen->setBounds(home);
   }
+}
+
+TEST_F(ScreensTest, TheOptionsGroupsAreFramedOnlyWhereTheyLieApart) {
+  assets::TfOptions& options = *menu.fOptions1;
+  const ui::Rect home = options.bounds();
+  struct Case {
+    ui::Size grown;
+    bool framed;
+  };
+  // At the normal size the track arrows lie under the effects column.
+  for (const Case c : {Case{{0, 0}, false}, Case{{36, 2}, false}, Case{{718, 262}, true}, Case{{1392, 598}, true}}) {
+    SCOPED_TRACE("grown by " + std::to_string(c.grown.width) + "x" + std::to_string(c.grown.height));
+    options.setBounds(home.left, home.top, home.width + c.grown.width, home.height + c.grown.height);
+    EXPECT_EQ(options.RamkaMuzyki->visible(), c.framed);
+    EXPECT_EQ(options.RamkaEfektow->visible(), c.framed);
+    if (c.framed) {
+      EXPECT_TRUE(options.RamkaMuzyki->bounds().intersect(options.RamkaEfektow->bounds()).empty());
+    }
+  }
+  options.setBounds(home);
+}
+
+// A label that keeps its size holds its caption: text beyond its edge is cut
+// off on Windows ("Skasuj wyniki" lost its last letter there).
+TEST_F(ScreensTest, EveryCaptionFitsTheLabelThatKeepsItsSize) {
+  std::vector<const ui::Label*> labels;
+  auto collect = [&labels](auto& self, const ui::Control& c) -> void {
+    if (const auto* l = dynamic_cast<const ui::Label*>(&c); l && !l->autoSize() && !l->caption().empty())
+      labels.push_back(l);
+    for (const auto& child : c.children()) self(self, *child);
+  };
+  collect(collect, menu);
+  ASSERT_FALSE(labels.empty());
+  for (const ui::Label* l : labels)
+    EXPECT_LE(h.app.fonts().measure(l->caption(), l->font()).width, l->width())
+        << l->name() << " \"" << sys::cp1250::toUtf8(l->caption()) << "\"";
 }
 
 }  // namespace

@@ -44,6 +44,8 @@ TfOptions::TfOptions(ui::Control* parent, shell::ScreenHost& host, std::string n
   // The gilt border round the picture keeps its thickness in a filled window;
   // only what lies within it stretches.
   tlo->setFrameEdges(shell::keptFrame(skin::frames::kOptions));
+  // Within the frame the picture covers, so the stave and the horn keep their shape.
+  tlo->setCover(shell::kNormalScreenArea, 0.5);
   RamkaMuzyki = &addUnderlay("RamkaMuzyki", "RamkaGrupy", {12, 12, 12, 12});
   RamkaEfektow = &addUnderlay("RamkaEfektow", "RamkaGrupy", {12, 12, 12, 12});
   Label5 = &label(*this, "Label5", {56, 8}, "Muzyka", kHeading);

@@ -66,6 +66,8 @@ TfWyniki::TfWyniki(ui::Control* parent, shell::ScreenHost& host) : SkinnedScreen
   // The chalkboard's wooden frame (and the ledge under it) keeps its thickness
   // in a filled window: only the slate between stretches.
   tlo->setFrameEdges(shell::keptFrame(skin::frames::kScores));
+  // Within the frame the picture covers, so the chalk drawings keep their shape, and the board loses its top rather than the gallows drawn low.
+  tlo->setCover(shell::kNormalScreenArea, 1.0);
   // Chalk under the level's title and under the table, placed with them.
   RamkaPoziomu = &addUnderlay("RamkaPoziomu", "RamkaPoziomu", {12, 12, 12, 12});
   Tabela = &addUnderlay("Tabela", "TabelaWynikow", {12, 0, 12, 0});

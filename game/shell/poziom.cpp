@@ -30,6 +30,9 @@ TfPoziom::TfPoziom(ui::Control* parent, ScreenHost& host) : SkinnedScreen(host, 
   // The wooden frame round the picture keeps its thickness in a filled window;
   // only what lies within it stretches.
   tlo->setFrameEdges(keptFrame(skin::frames::kLevelSelection));
+  // Within the frame the picture covers, so the pencil drawing keeps its
+  // shape; the word under it needs more room below than the paper above.
+  tlo->setCover(kNormalScreenArea, 0.75);
   tyt = &skinPicture(*this, "tyt", {-27, 8, 407, 38}, anchors::Top);
   pLatwy = &addButton(ButtonNames::bare("pLatwy"), ButtonPlace::of({156, 72, 78, 25}, {154, 72, 83, 25}, anchors::Top));
   pSredni =

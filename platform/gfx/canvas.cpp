@@ -48,22 +48,27 @@ void paintFitted(Bitmap& target, const Bitmap& picture, const Rect& dest, const 
 }
 
 // `picture` fitted to `dest` as a frame is (see nineSliced), painted inside `area` only.
-// The frame is `inPicture` wide in the picture and `shown` wide in the result.
+// The frame is `inPicture` wide in the picture and `shown` wide in the result;
+// the middle is the part `middle` of the picture (empty: all within the frame).
 void paintFramed(Bitmap& target, const Bitmap& picture, const Rect& dest, const Rect& area, Edges shown,
-                 Edges inPicture, const std::uint32_t* key) {
+                 Edges inPicture, Rect middle, const std::uint32_t* key) {
   const int pw = picture.width(), ph = picture.height();
   const int innerW = dest.width - shown.left - shown.right, innerH = dest.height - shown.top - shown.bottom;
   if (picture.empty() || innerW <= 0 || innerH <= 0 || pw - inPicture.left - inPicture.right <= 0 ||
       ph - inPicture.top - inPicture.bottom <= 0)
     return paintFitted(target, picture, dest, area, key);
-  // Columns and rows: where each slice lies in the picture and in the result.
-  const int srcX[] = {0, inPicture.left, pw - inPicture.right, pw};
+  if (middle.empty())
+    middle = {inPicture.left, inPicture.top, pw - inPicture.left - inPicture.right, ph - inPicture.top - inPicture.bottom};
+  // Columns and rows: where each slice begins and ends in the picture, and
+  // where it lies in the result. The frame's bands take the middle's part of
+  // their length, so they meet it.
+  const int srcX[][2] = {{0, inPicture.left}, {middle.left, middle.right()}, {pw - inPicture.right, pw}};
   const int dstX[] = {dest.left, dest.left + shown.left, dest.right() - shown.right, dest.right()};
-  const int srcY[] = {0, inPicture.top, ph - inPicture.bottom, ph};
+  const int srcY[][2] = {{0, inPicture.top}, {middle.top, middle.bottom()}, {ph - inPicture.bottom, ph}};
   const int dstY[] = {dest.top, dest.top + shown.top, dest.bottom() - shown.bottom, dest.bottom()};
   for (int row = 0; row < 3; ++row)
     for (int col = 0; col < 3; ++col) {
-      const Rect src{srcX[col], srcY[row], srcX[col + 1] - srcX[col], srcY[row + 1] - srcY[row]};
+      const Rect src{srcX[col][0], srcY[row][0], srcX[col][1] - srcX[col][0], srcY[row][1] - srcY[row][0]};
       const Rect dst{dstX[col], dstY[row], dstX[col + 1] - dstX[col], dstY[row + 1] - dstY[row]};
       // Each slice is scaled on its own, so no colour bleeds across a slice's border.
       if (src.empty() || dst.empty() || dst.intersect(area).empty()) continue;
@@ -81,7 +86,7 @@ Canvas::Canvas(Bitmap& target, Fonts& fonts, const Rect& clip) : Canvas(target, 
 Bitmap nineSliced(const Bitmap& picture, Size size, Edges frame) {
   Bitmap out(size.width, size.height);
   const Rect all{0, 0, size.width, size.height};
-  paintFramed(out, picture, all, all, frame, frame, nullptr);
+  paintFramed(out, picture, all, all, frame, frame, {}, nullptr);
   return out;
 }
 
@@ -129,12 +134,13 @@ void Canvas::drawFramed(const Bitmap& pic, const Rect& dest, Edges frame, bool t
   drawFramed(pic, dest, frame, frame, transparent);
 }
 
-void Canvas::drawFramed(const Bitmap& pic, const Rect& dest, Edges shown, Edges inPicture, bool transparent) {
+void Canvas::drawFramed(const Bitmap& pic, const Rect& dest, Edges shown, Edges inPicture, bool transparent,
+                        const Rect& middle) {
   if (pic.empty() || dest.empty()) return;
   const Rect abs = dest.offset(origin_.x, origin_.y);
   if (abs.intersect(clip_).empty()) return;
   const std::uint32_t key = 0xFF000000u | pic.transparentColor().rgb;
-  paintFramed(target_, pic, abs, clip_, shown, inPicture, transparent ? &key : nullptr);
+  paintFramed(target_, pic, abs, clip_, shown, inPicture, middle, transparent ? &key : nullptr);
 }
 
 void Canvas::drawText(const std::string& text, Point at, const Font& font) {

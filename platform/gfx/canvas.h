@@ -56,8 +56,10 @@ class Canvas {
   // part inside the clip: no copy of the fitted picture is kept.
   void drawFramed(const Bitmap& picture, const Rect& dest, Edges frame, bool transparent);
   // The same for a picture drawn at another scale than the frame it shows:
-  // its frame is `inPicture` wide in it and is shown `shown` wide.
-  void drawFramed(const Bitmap& picture, const Rect& dest, Edges shown, Edges inPicture, bool transparent);
+  // its frame is `inPicture` wide in it and is shown `shown` wide. A
+  // non-empty `middle` (in the picture) is the part shown within the frame.
+  void drawFramed(const Bitmap& picture, const Rect& dest, Edges shown, Edges inPicture, bool transparent,
+                  const Rect& middle = {});
   void drawText(const std::string& cp1250, Point at, const Font& font);
   Size textExtent(const std::string& cp1250, const Font& font) { return fonts_.measure(cp1250, font); }
   void drawShape(ShapeKind kind, const Rect& r, const Pen& pen, const Brush& brush);

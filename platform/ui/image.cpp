@@ -1,5 +1,6 @@
 #include "platform/ui/image.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/gfx/picture.h"
@@ -33,8 +34,10 @@ void Image::setAutoSize(bool on) {
 void Image::paint(gfx::Canvas& canvas) {
   if (!hasPicture()) return;
   const gfx::Bitmap& pic = *picture_;
+  const bool covers = stretch_ && cover_.width > 0 && cover_.height > 0;
+  const bool framed = stretch_ && !frame_.none();
   Rect dest{0, 0, pic.width(), pic.height()};
-  if (stretch_ && cover_.width > 0 && cover_.height > 0) {
+  if (covers && !framed) {
     // The larger of the two scales, in whole pixels.
     const long long sw = cover_.width, sh = cover_.height;
     const bool byWidth = width() * sh >= height() * sw;
@@ -48,16 +51,35 @@ void Image::paint(gfx::Canvas& canvas) {
   // A stretched picture is scaled as it is painted, only where it is repainted:
   // a filled window keeps no second full-size copy of its background.
   const gfx::Bitmap& drawn = pictureFor(dest, canvas.area());
-  if (stretch_ && !frame_.none() && !(dest.size() == drawn.size())) {
+  if (framed && !(dest.size() == drawn.size())) {
     // The frame keeps its width as shown, whichever drawing is painted.
-    auto inDrawn = [&](int edge, int drawnSide, int side) { return static_cast<int>(std::lround(double(edge) * drawnSide / side)); };
+    auto inDrawn = [&](int edge, int drawnSide, int side) {
+      return static_cast<int>(std::lround(double(edge) * drawnSide / side));
+    };
     const gfx::Edges inPicture{inDrawn(frame_.left, drawn.width(), pic.width()),
                                inDrawn(frame_.top, drawn.height(), pic.height()),
                                inDrawn(frame_.right, drawn.width(), pic.width()),
                                inDrawn(frame_.bottom, drawn.height(), pic.height())};
-    return canvas.drawFramed(drawn, dest, frame_, inPicture, transparent_);
+    return canvas.drawFramed(drawn, dest, frame_, inPicture, transparent_,
+                             covers ? coveredMiddle(drawn, inPicture, dest) : Rect{});
   }
   canvas.drawBitmap(drawn, dest, transparent_);
+}
+
+Rect Image::coveredMiddle(const gfx::Bitmap& drawn, const gfx::Edges& inPicture, const Rect& dest) const {
+  // What lies within the frame grows evenly from its size in a control of the
+  // size `cover_`, as a covering picture does, and the part that shows is cut
+  // from the picture's middle.
+  const double shapeW = cover_.width - frame_.left - frame_.right, shapeH = cover_.height - frame_.top - frame_.bottom;
+  const double innerW = dest.width - frame_.left - frame_.right, innerH = dest.height - frame_.top - frame_.bottom;
+  const int middleW = drawn.width() - inPicture.left - inPicture.right;
+  const int middleH = drawn.height() - inPicture.top - inPicture.bottom;
+  if (shapeW <= 0 || shapeH <= 0 || innerW <= 0 || innerH <= 0 || middleW <= 0 || middleH <= 0) return {};
+  const double scale = std::max(innerW / shapeW, innerH / shapeH);
+  const int w = std::clamp(static_cast<int>(std::lround(middleW * innerW / (shapeW * scale))), 1, middleW);
+  const int h = std::clamp(static_cast<int>(std::lround(middleH * innerH / (shapeH * scale))), 1, middleH);
+  return {inPicture.left + (middleW - w) / 2,
+          inPicture.top + static_cast<int>(std::lround((middleH - h) * coverTopShare_)), w, h};
 }
 
 const gfx::Bitmap& Image::pictureFor(const Rect& dest, const Rect& painted) {

@@ -35,8 +35,9 @@ class Image : public Control {
   // shape in a control of another size: it grows evenly from that size until
   // it covers the control. What overflows is cut off evenly at the left and
   // right, or above and below: `topShare` of it at the top (all of it by
-  // default, so a scene keeps its ground). An empty size stretches the
-  // picture to the control.
+  // default, so a scene keeps its ground). With frame edges, the frame
+  // follows the control's edges and only what lies within it covers. An
+  // empty size stretches the picture to the control.
   void setCover(gfx::Size shape, double topShare = 1.0) { cover_ = shape, coverTopShare_ = topShare, invalidate(); }
   // A larger drawing of the same picture, for a control shown well above the
   // picture's size (see SharperDrawing: made on a worker when first wanted,
@@ -67,6 +68,8 @@ class Image : public Control {
   // The drawing painted into `dest`: the larger one where the picture would
   // grow and that drawing is at hand.
   const gfx::Bitmap& pictureFor(const Rect& dest, const Rect& painted);
+  // The part of a framed covering picture shown within its frame.
+  Rect coveredMiddle(const gfx::Bitmap& drawn, const gfx::Edges& inPicture, const Rect& dest) const;
 
   std::shared_ptr<const gfx::Bitmap> picture_;
   std::unique_ptr<SharperDrawing> sharper_;

@@ -152,4 +152,52 @@ TEST_F(LayoutTest, ACoveringPictureKeepsItsShapeAndItsBottom) {
   }
 }
 
+TEST_F(LayoutTest, AFramedCoveringPictureKeepsItsFrameAtTheEdgesAndTheShapeOfWhatLiesWithin) {
+  // A 2-pixel red frame round four blocks (blue, yellow, white, gray) over a
+  // black lower half: 44 x 24, 40 x 20 within the frame.
+  using namespace gfx::colors;
+  const gfx::Color blocks[] = {blue, yellow, white, gray};
+  gfx::Bitmap picture(44, 24);
+  for (int y = 0; y < 24; ++y)
+    for (int x = 0; x < 44; ++x) {
+      const bool frame = x < 2 || y < 2 || x >= 42 || y >= 22;
+      picture.row(y)[x] = (frame ? red : y - 2 < 10 ? blocks[(x - 2) / 10] : black).rgb;
+    }
+  struct Case {
+    ui::Size control;
+    double topShare;
+    std::vector<gfx::Color> upper, lower;  // the centres of the middle's quarters, left to right
+  };
+  const Case cases[] = {
+      {{44, 24}, 1.0, {blue, yellow, white, gray}, {black, black, black, black}},  // its own size: as drawn
+      {{84, 24}, 1.0, {black, black, black, black}, {black, black, black, black}},  // wider: the lower half
+      {{84, 24}, 0.0, {blue, yellow, white, gray}, {blue, yellow, white, gray}},   // wider, cut below: the upper
+      {{24, 24}, 1.0, {yellow, yellow, white, white}, {black, black, black, black}},  // narrower: the middle
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.control.width) + "x" + std::to_string(c.control.height) + ", top share " +
+                 std::to_string(c.topShare));
+    auto& image = form.add<ui::Image>("framed");
+    image.setPicture(picture);
+    image.setStretch(true);
+    image.setFrameEdges({2, 2, 2, 2});
+    image.setCover({44, 24}, c.topShare);
+    image.setBounds(0, 0, c.control.width, c.control.height);
+    form.setBounds(0, 0, 100, 40);
+    form.show();
+    h.app.paintAll();
+    const gfx::Bitmap& shown = h.backend->window(form.windowId()).pixels;
+    const int w = c.control.width, hgt = c.control.height;
+    for (const ui::Point edge : {ui::Point{0, hgt / 2}, ui::Point{w - 1, hgt / 2}, ui::Point{w / 2, 0},
+                                 ui::Point{w / 2, hgt - 1}})
+      EXPECT_EQ(shown.pixel(edge.x, edge.y), red) << "the frame at " << edge.x << "," << edge.y;
+    for (int q = 0; q < 4; ++q) {
+      const int x = 2 + (w - 4) * (2 * q + 1) / 8;
+      EXPECT_EQ(shown.pixel(x, 2 + (hgt - 4) / 4), c.upper[q]) << "upper, quarter " << q;
+      EXPECT_EQ(shown.pixel(x, 2 + (hgt - 4) * 3 / 4), c.lower[q]) << "lower, quarter " << q;
+    }
+    image.hide();
+  }
+}
+
 }  // namespace

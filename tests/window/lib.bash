@@ -225,6 +225,17 @@ wait_for() {
 # Whether a window whose title begins with $1 is shown. A prefix keeps the
 # pattern plain ASCII whatever Polish letters the title holds further on.
 window_shown() { xdotool search --onlyvisible --name "^$1" > /dev/null 2>&1; }
+# The window titled $1 is shown centred on the screen, where the small windows
+# open: a window manager or Wine may map it elsewhere first and move it after.
+window_centred() {
+  local win X Y WIDTH HEIGHT sw sh
+  win=$(xdotool search --onlyvisible --name "^$1" 2> /dev/null | head -1)
+  [ -n "$win" ] || return 1
+  eval "$(xdotool getwindowgeometry --shell "$win" 2> /dev/null)" || return 1
+  read -r sw sh < <(xdotool getdisplaygeometry)
+  [ $((X - (sw - WIDTH) / 2)) -ge -2 ] && [ $((X - (sw - WIDTH) / 2)) -le 2 ] &&
+    [ $((Y - (sh - HEIGHT) / 2)) -ge -30 ] && [ $((Y - (sh - HEIGHT) / 2)) -le 30 ]
+}
 window_hidden() { ! window_shown "$1"; }
 process_ended() { ! kill -0 "$1" 2> /dev/null; }
 
@@ -233,11 +244,12 @@ EXIT_QUESTION="Chcesz Wyj"
 RESET_DIALOG="Skasuj wyniki"
 
 # Clicks the named button that opens the window titled $2 and waits until it
-# shows: a click aimed at the new window's buttons before that would land on
-# the window below.
+# shows, centred where it opens: a click aimed at the new window's buttons
+# before that would land on the window below.
 click_opening() {
   click_on "$1" 0.1
   wait_for window_shown "$2" || { echo "FAIL: no window \"$2\" after $1"; return 1; }
+  wait_for window_centred "$2" || { echo "FAIL: the window \"$2\" is not where it opens"; return 1; }
 }
 
 # Clicks the named button that closes the window titled $2 and waits until it

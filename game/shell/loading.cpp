@@ -128,7 +128,10 @@ void TfLoading::load(ui::Image& target, const std::string& file) {
   auto p = picture(file);
   if (!p) return;
   target.setPicture(std::move(p));
-  offerSharperBackground(target, file, kImages + file);
+  // A file several windows share is looked at once.
+  auto [sharper, fresh] = sharperDrawings_.try_emplace(file);
+  if (fresh) sharper->second = sharperDrawingOf(file, kImages + file);
+  if (sharper->second) target.setSharper(sharper->second);
 }
 
 void TfLoading::noteFailure(const std::string& text) {
@@ -191,6 +194,7 @@ void TfLoading::finish() {
   Timer1.setEnabled(false);
   LoadActive = false;
   loaded_.clear();
+  sharperDrawings_.clear();
   host_.picturePrefetch().stop();
   reportFailures();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -55,6 +56,8 @@ class TfLoading : public ui::Form, private shell::PictureLoader {
   shell::ScreenHost& host_;
   shell::TfAutorzy& authors_;
   std::map<std::string, std::shared_ptr<const gfx::Bitmap>> loaded_;
+  // What makes each loaded file's sharper drawing; empty for most.
+  std::map<std::string, std::function<gfx::Bitmap()>> sharperDrawings_;
   std::vector<std::string> failures_;
   bool stepRunning_ = false;
 };

@@ -1,9 +1,11 @@
 #include "game/toolkit/sharper_backgrounds.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <optional>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "game/toolkit/resources.h"
 #include "platform/sys/files.h"
@@ -13,18 +15,22 @@
 namespace shell {
 namespace {
 
-// The line of "Ostre" for the skin file `file`.
+// A line of "Ostre": a skin file, the stock file's fingerprint, the drawing.
 struct Listed {
-  std::string stockFingerprint, resource;
+  std::string file, stockFingerprint, resource;
 };
-std::optional<Listed> listed(std::string_view file) {
-  const auto bytes = skin::builtin("Ostre");
-  std::istringstream list(std::string(bytes.begin(), bytes.end()));
-  std::string name;
-  Listed line;
-  while (list >> name >> line.stockFingerprint >> line.resource)
-    if (name == file) return line;
-  return std::nullopt;
+
+// "Ostre" as built in, read once.
+const std::vector<Listed>& sharperList() {
+  static const std::vector<Listed> list = [] {
+    const auto bytes = skin::builtin("Ostre");
+    std::istringstream text(std::string(bytes.begin(), bytes.end()));
+    std::vector<Listed> lines;
+    Listed line;
+    while (text >> line.file >> line.stockFingerprint >> line.resource) lines.push_back(line);
+    return lines;
+  }();
+  return list;
 }
 
 bool isStock(const Listed& line, std::span<const std::uint8_t> bytes) {
@@ -39,21 +45,20 @@ std::span<const std::uint8_t> bytesOf(const std::string& content) {
 
 }  // namespace
 
-void offerSharperBackground(ui::Image& image, std::string_view file, std::string_view windowsPath) {
-  // Only the listed files are read a second time.
-  const auto line = listed(file);
-  if (!line) return;
+std::function<gfx::Bitmap()> sharperDrawingOf(std::string_view file, std::string_view windowsPath) {
+  const auto& list = sharperList();
+  const auto line = std::find_if(list.begin(), list.end(), [file](const Listed& l) { return l.file == file; });
+  if (line == list.end()) return {};
   const auto content = sys::readFile(windowsPath);
-  if (!content || !isStock(*line, bytesOf(*content))) return;
-  std::string resource = line->resource;
-  image.setSharper([resource = std::move(resource)]() -> gfx::Bitmap {
+  if (!content || !isStock(*line, bytesOf(*content))) return {};
+  return [resource = line->resource]() -> gfx::Bitmap {
     // A drawing that cannot be decoded leaves the skin's own picture on show.
     try {
       return loadBitmapResource(resource);
     } catch (const std::exception&) {
       return {};
     }
-  });
+  };
 }
 
 }  // namespace shell

@@ -1,7 +1,8 @@
 #pragma once
+#include <functional>
 #include <string_view>
 
-#include "platform/ui/image.h"
+#include "platform/gfx/bitmap.h"
 
 namespace shell {
 
@@ -11,9 +12,9 @@ namespace shell {
 // file is byte for byte the stock one, so a picture the player put in its
 // place is always shown as it is.
 
-// Offers `image`, which has just been given the picture of the skin file
-// `file` (its working name, "Latwy.jpg") read from `windowsPath`, the sharper
-// drawing of that picture, when it has one.
-void offerSharperBackground(ui::Image& image, std::string_view file, std::string_view windowsPath);
+// What makes the sharper drawing of the skin file `file` (its working name,
+// "Latwy.jpg") read from `windowsPath`, for ui::Image::setSharper; empty when
+// it has none. Only the listed files are read.
+std::function<gfx::Bitmap()> sharperDrawingOf(std::string_view file, std::string_view windowsPath);
 
 }  // namespace shell

@@ -9,6 +9,17 @@ namespace {
 struct LayoutTest : ::testing::Test {
   HeadlessApp h;
   ui::Form& form = h.app.createForm<ui::Form>("form");
+
+  // A stretched picture alone on the form at the control size `size`, as shown.
+  const gfx::Bitmap& shownAlone(ui::Image& image, const gfx::Bitmap& picture, ui::Size size) {
+    image.setPicture(picture);
+    image.setStretch(true);
+    image.setBounds(0, 0, size.width, size.height);
+    form.setBounds(0, 0, 100, 40);
+    form.show();
+    h.app.paintAll();
+    return h.backend->window(form.windowId()).pixels;
+  }
 };
 
 TEST_F(LayoutTest, AnchorsFollowTheParentsNewSize) {
@@ -135,14 +146,8 @@ TEST_F(LayoutTest, ACoveringPictureKeepsItsShapeAndItsBottom) {
     SCOPED_TRACE(std::to_string(c.control.width) + "x" + std::to_string(c.control.height) + ", top share " +
                  std::to_string(c.topShare));
     auto& image = form.add<ui::Image>("scene");
-    image.setPicture(picture);
-    image.setStretch(true);
     image.setCover({40, 20}, c.topShare);
-    image.setBounds(0, 0, c.control.width, c.control.height);
-    form.setBounds(0, 0, 100, 40);
-    form.show();
-    h.app.paintAll();
-    const gfx::Bitmap& shown = h.backend->window(form.windowId()).pixels;
+    const gfx::Bitmap& shown = shownAlone(image, picture, c.control);
     for (int q = 0; q < 4; ++q) {
       const int x = c.control.width * (2 * q + 1) / 8;
       EXPECT_EQ(shown.pixel(x, c.control.height / 4), c.upper[q]) << "upper, quarter " << q;
@@ -178,15 +183,9 @@ TEST_F(LayoutTest, AFramedCoveringPictureKeepsItsFrameAtTheEdgesAndTheShapeOfWha
     SCOPED_TRACE(std::to_string(c.control.width) + "x" + std::to_string(c.control.height) + ", top share " +
                  std::to_string(c.topShare));
     auto& image = form.add<ui::Image>("framed");
-    image.setPicture(picture);
-    image.setStretch(true);
     image.setFrameEdges({2, 2, 2, 2});
     image.setCover({44, 24}, c.topShare);
-    image.setBounds(0, 0, c.control.width, c.control.height);
-    form.setBounds(0, 0, 100, 40);
-    form.show();
-    h.app.paintAll();
-    const gfx::Bitmap& shown = h.backend->window(form.windowId()).pixels;
+    const gfx::Bitmap& shown = shownAlone(image, picture, c.control);
     const int w = c.control.width, hgt = c.control.height;
     for (const ui::Point edge : {ui::Point{0, hgt / 2}, ui::Point{w - 1, hgt / 2}, ui::Point{w / 2, 0},
                                  ui::Point{w / 2, hgt - 1}})

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <future>
 #include <string>
-#include <thread>
 
 #include "headless_app.h"
 #include "platform/ui/image.h"
@@ -47,18 +45,8 @@ struct SharperPictureTest : ::testing::Test {
   const gfx::Bitmap& paintAt(int width, int height) {
     image.setBounds(0, 0, width, height);
     image.invalidate();
-    h.app.paintAll();
-    waitForArrival();
+    h.paintSettled(form);
     return h.backend->window(form.windowId()).pixels;
-  }
-  void waitForArrival() {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (image.sharperPending() && std::chrono::steady_clock::now() < giveUp) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      h.settle();
-    }
-    ASSERT_FALSE(image.sharperPending()) << "the drawing never arrived";
-    h.app.paintAll();
   }
 };
 
@@ -94,7 +82,8 @@ TEST_F(SharperPictureTest, IsMadeWithoutKeepingAPaintWaitingAndRepaintsWhatWasPa
   EXPECT_EQ(shown.pixel(50, 50), blue) << "the picture, while the drawing is being made";
   EXPECT_TRUE(image.sharperPending());
   release.set_value();
-  waitForArrival();
+  h.paintSettled(form);
+  ASSERT_FALSE(image.sharperPending()) << "the drawing never arrived";
   EXPECT_EQ(shown.pixel(50, 50), white) << "what was painted meanwhile is painted again";
   EXPECT_EQ(shown.pixel(98, 98), kGreen);
   EXPECT_EQ(loads, 1);

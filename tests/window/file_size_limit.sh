@@ -26,6 +26,7 @@ boxes() { grep -c "^$2: " "$1" || true; }
 # Answers the box (OK is its default button) of the newest window titled $1.
 answer_box() {
   local box
+  wait_for window_centred "$1" || { echo "FAIL: no box \"$1\""; return 1; }
   box=$(xdotool search --onlyvisible --name "^$1\$" | tail -1)
   xdotool windowactivate --sync "$box" 2> /dev/null || xdotool windowfocus --sync "$box"
   xdotool key --clearmodifiers Return
@@ -53,7 +54,7 @@ printf 'a.txt\r\nDATA\\big.bin\r\nc.txt\r\n' > "$package/PlikiToCopy.txt"
 printf '' > "$package/PlikiToDelete.txt"
 (cd "$package" && exec prlimit --fsize=500000 -- "$dist/TrvlSetup") > "$WORK/setup.log" 2>&1 &
 setup=$!
-wait_for window_shown "Tramvel 2.0 - instalator" || { echo "FAIL: no installer window"; exit 1; }
+wait_for window_centred "Tramvel 2.0 - instalator" || { echo "FAIL: no installer window"; exit 1; }
 eval "$(xdotool getwindowgeometry --shell "$(xdotool search --onlyvisible --name '^Tramvel 2.0 - instalator$' | head -1)")"
 WX=$X WY=$Y
 for page in 1 2 3; do click_on setup.next 0.5; done

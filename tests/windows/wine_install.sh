@@ -8,8 +8,9 @@
 # machine hive with its ten values (its size that of the copied files), the
 # shell links are on the desktop and in the Start menu, shown with show
 # command 5 and the installed programs' icons (read back through the shell's
-# link object), the game's window carries its icon and its exit question is
-# owned by it, taking no task bar button; at the end all of it is gone but the
+# link object), the wizard's, the game's and the uninstaller's windows show
+# their icons as the skin tool drew them, and the game's exit question is
+# owned by its window, taking no task bar button; at the end all of it is gone but the
 # uninstaller and its list, and the installer in C:\Trvl2, which could not
 # delete itself while it ran. The installer and the uninstaller ask for the
 # administrator's rights in their manifests: Wine runs them as they are.
@@ -28,8 +29,7 @@ entry() { "$WINE_RUN" reg query "$key" 2>/dev/null | tr -d '\r'; }
 client() { CX=$((WX + (WW - 600) / 2)) CY=$((WY + WH - 435 - (WW - 600) / 2)); }
 wizard_click() { client; click_screen $((CX + $1)) $((CY + $2)) "${3:-0.5}"; }
 wait_gone() { wait_for process_ended "$1"; }
-probe() { "$WINE_RUN" "$TRVL_BUILD/tests/trvl_probe.exe" "$@" 2>/dev/null | tr -d '\r'; }
-windows_path() { local p=${1//\//\\}; echo "Z:$p"; }
+wizard_window() { xdotool search --onlyvisible --name '^Tramvel 2.0 - instalator$' | head -1; }
 # Checks that the probe's output $1 holds the line $2.
 has_line() { grep -qxF -- "$2" <<<"$1" || fail "no line \"$2\" in: $1"; }
 
@@ -46,6 +46,7 @@ iconv -f CP1250 -t UTF-8 "$drive_c/Trvl2/PlikiToCopy.txt" | tr -d '\r' | tr '\\'
 start_wine "$drive_c/Trvl2" TrvlSetup.exe "$WORK/setup.log"
 setup_pid=$PROGRAM_PID
 wait_window "Tramvel 2.0 - instalator" > /dev/null || fail "no installer window"
+shows_icon "$(wizard_window)" "$TRVL_BUILD/icons/tramvel-setup" || fail "the installer does not show its icon"
 steady_shot "$WORK/wine-setup-1-welcome.png" "${WW}x${WH}+$WX+$WY"
 wizard_click 424 412   # Dalej: the folder page
 wizard_click 424 412   # Dalej: the ready page
@@ -138,6 +139,7 @@ echo "score tables before the removal: $(tables)"
 start_wine "$installed" Uninstall.exe "$WORK/uninstall.log"
 uninstall_pid=$PROGRAM_PID
 wait_window "Tramvel 2.0 - instalator" > /dev/null || fail "no uninstaller window"
+shows_icon "$(wizard_window)" "$TRVL_BUILD/icons/tramvel-setup" || fail "the uninstaller does not show its icon"
 steady_shot "$WORK/wine-setup-5-uninstall.png" "${WW}x${WH}+$WX+$WY"
 wizard_click 424 412   # Dalej: the removal
 for _ in $(seq 300); do [ -e "$installed/DATA" ] || break; sleep 0.1; done

@@ -164,6 +164,12 @@ matches_reference() {
   [[ "$differ" =~ ^[0-9]+$ ]] && [ "$differ" -le "$allowed" ]
 }
 
+# What the system's API tells of links and windows, through the build's
+# tests/windows/probe.cpp in the same prefix; $1 names a Linux file as
+# windows_path gives it.
+probe() { "$WINE_RUN" "$TRVL_BUILD/tests/trvl_probe.exe" "$@" 2>/dev/null | tr -d '\r'; }
+windows_path() { local p=${1//\//\\}; echo "Z:$p"; }
+
 # The pixels (RRGGBBAA, a line each) of the $2 x $2 picture among the icons
 # Wine gave the X window $1 (_NET_WM_ICON: what WM_GETICON answers there).
 x_icon_pixels() {

@@ -4,6 +4,7 @@
 // folders below the chosen folder. Every folder made and every file written
 // passes one check (makeFolderInside, pathInside): it lies inside the chosen
 // folder on disk, so a link in the installation cannot lead a write out.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -52,6 +53,9 @@ class Copier {
   int count() const { return static_cast<int>(lists_.targets.size()); }
   // The chosen folder, ending with a backslash from the first tick on.
   const std::string& folder() const { return folder_; }
+  // The bytes of the files the lists placed in the chosen folder, each target
+  // counted once, as they are there now: the installation's size.
+  std::uintmax_t installedBytes() const;
 
  private:
   void copyOne(Step& step, std::string_view target) const;

@@ -101,6 +101,9 @@ class Backend {
   virtual std::int64_t calendarSeconds() = 0;    // wall-clock time, for seeding the game's draws
   virtual gfx::Size screenSize() = 0;
   virtual gfx::Rect workArea() = 0;              // the screen less the panels and task bars
+  // The density the desktop asks programs to draw at, as dots per inch (96 is
+  // the design density); nothing where the window system does not say.
+  virtual std::optional<double> desktopDpi() { return std::nullopt; }
   virtual void setCursor(const gfx::Bitmap& image, gfx::Point hotSpot) = 0;
   virtual void setScreenSaverEnabled(bool enabled) = 0;
   // The program's name for the task bar and the window system (its class name).

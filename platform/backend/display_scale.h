@@ -21,6 +21,12 @@ struct ScaleSources {
   std::optional<std::string> gdkScale;     // GDK_SCALE, when the desktop gives no DPI
 };
 
+// What a program says about the density it is drawn at.
+struct DensityRequest {
+  std::optional<std::string> option;  // the value of --scale, see scaleOption()
+  gfx::Size largestWindow;            // in design pixels: it must fit the work area
+};
+
 struct ScaleChoice {
   double scale = 1.0;
   // Why an explicit value was passed over, for the error output; empty when none was.

@@ -18,7 +18,8 @@ int main(int argc, char** argv) {
   // renamed and no registry written.
   std::unique_ptr<backend::Backend> display;
   try {
-    display = backend::createNativeBackend({backend::scaleOption(argc, argv), {shell::TfMenu::kMinWidth, shell::TfMenu::kMinHeight}});
+    display = backend::createNativeBackend(
+        {backend::scaleOption(argc, argv), {shell::TfMenu::kMinWidth, shell::TfMenu::kMinHeight}});
   } catch (const std::exception& e) {
     std::fprintf(stderr, "Tramvel 2.0: %s\n", e.what());
     return 1;

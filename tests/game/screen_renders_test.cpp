@@ -78,7 +78,7 @@ struct ScreenRenders : ::testing::TestWithParam<WindowSize> {
     saveControls(form, dir / (name + ".controls"));
     if (compare) {
       const std::string folder = GetParam().folder;
-      EXPECT_TRUE(reference::matches(pixels, folder.empty() ? name : folder + "/" + name, dir));
+      EXPECT_TRUE(reference::matches(pixels, folder.empty() ? name : folder + "/" + name, dir, GetParam().scale));
     }
     std::set<std::uint32_t> colours;
     for (int y = 0; y < pixels.height(); y += 2)

@@ -31,7 +31,7 @@ TEST(SettingsAtTwiceTheDensity, TheDialogIsPaintedAtTheDensity) {
   const auto dir = std::filesystem::path(std::getenv("TRVL_BUILD")) / "screens" / "scale-2";
   std::filesystem::create_directories(dir);
   gfx::saveBmp(pixels, dir / "settings.bmp");
-  EXPECT_TRUE(reference::matches(pixels, "scale-2/settings", dir));
+  EXPECT_TRUE(reference::matches(pixels, "scale-2/settings", dir, 2.0));
 }
 
 }  // namespace

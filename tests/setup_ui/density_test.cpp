@@ -22,7 +22,7 @@ class InstallerAtTwiceTheDensity : public setup_test::InstallerWindows {
     const auto dir = std::filesystem::path(std::getenv("TRVL_BUILD")) / "screens" / "scale-2";
     std::filesystem::create_directories(dir);
     gfx::saveBmp(pixels, dir / (name + ".bmp"));
-    return reference::matches(pixels, "scale-2/" + name, dir);
+    return reference::matches(pixels, "scale-2/" + name, dir, 2.0);
   }
 };
 

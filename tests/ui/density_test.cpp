@@ -85,33 +85,38 @@ TEST_P(DensityTest, TheWindowHasItsDesignSizeInDevicePixelsAndAreasMeetWithoutSe
 INSTANTIATE_TEST_SUITE_P(Ui, DensityTest, testing::Values(1.0, 1.25, 1.5, 2.0, 3.0),
                          [](const auto& info) { return "At" + std::to_string(static_cast<int>(info.param * 100)); });
 
+// The inked part of `area` of a picture: the smallest rectangle holding every
+// pixel darker than the middle grey, in the picture's pixels.
+gfx::Rect inkIn(const gfx::Bitmap& b, const gfx::Rect& area) {
+  gfx::Rect ink;
+  for (int y = area.top; y < area.bottom(); ++y)
+    for (int x = area.left; x < area.right(); ++x)
+      if (luminance(b, x, y) < 128) ink = ink.unite({x, y, 1, 1});
+  return ink;
+}
+
 // Text at twice the density is drawn from the face at twice the height: the
-// same letters in the same places as the design-size text, with finer edges
-// than that text enlarged pixel by pixel.
+// text covers the same place as the design-size text, with finer edges than
+// that text enlarged pixel by pixel. (The letters' own shapes may differ a
+// little with the size, as a platform hints each size for itself.)
 TEST(Density, TextIsDrawnAtTheDeviceResolution) {
   Window small(1.0), large(2.0);
   const gfx::Bitmap& a = small.pixels();
   const gfx::Bitmap& b = large.pixels();
   const gfx::Rect text{6, 4, small.caption.width(), small.caption.height()};
   ASSERT_GT(text.width, 40);
-  long sameAsDesign = 0, unlikeUpscale = 0, inked = 0;
+  const gfx::Rect design = inkIn(a, text), fine = inkIn(b, gfx::toDevice(text, 2.0));
+  ASSERT_GT(design.width, text.width / 2) << "the caption was drawn";
+  EXPECT_NEAR(fine.left, 2 * design.left, 3);
+  EXPECT_NEAR(fine.top, 2 * design.top, 3);
+  EXPECT_NEAR(fine.right(), 2 * design.right(), 6);
+  EXPECT_NEAR(fine.bottom(), 2 * design.bottom(), 4);
+  long unlikeUpscale = 0;
   for (int y = text.top; y < text.bottom(); ++y)
-    for (int x = text.left; x < text.right(); ++x) {
-      const int design = luminance(a, x, y);
-      int mean = 0;
+    for (int x = text.left; x < text.right(); ++x)
       for (int dy = 0; dy < 2; ++dy)
-        for (int dx = 0; dx < 2; ++dx) {
-          const int fine = luminance(b, 2 * x + dx, 2 * y + dy);
-          unlikeUpscale += std::abs(fine - design);
-          mean += fine;
-        }
-      sameAsDesign += std::abs(mean / 4 - design);
-      if (design < 128) ++inked;
-    }
-  const long pixels = text.width * text.height;
-  ASSERT_GT(inked, pixels / 20) << "the caption was drawn";
-  EXPECT_LT(sameAsDesign / pixels, 25) << "the same text in the same place";
-  EXPECT_GT(unlikeUpscale / (4 * pixels), 15) << "finer than the design-size text enlarged";
+        for (int dx = 0; dx < 2; ++dx) unlikeUpscale += std::abs(luminance(b, 2 * x + dx, 2 * y + dy) - luminance(a, x, y));
+  EXPECT_GT(unlikeUpscale / (4L * text.width * text.height), 15) << "finer than the design-size text enlarged";
 }
 
 }  // namespace

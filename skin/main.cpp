@@ -4,6 +4,7 @@
 //   trvl_skin --setup <dir>     the pictures compiled into the setup programs
 //   trvl_skin --icon <file>     the game's icon (PNG) for desktop launchers
 //   trvl_skin --help <dir>      the help pages' pictures (PNG)
+//   trvl_skin --fuzz-seeds <dir> seed inputs for the fuzz targets, one folder each
 #include <SDL_image.h>
 
 #include <exception>
@@ -16,6 +17,7 @@
 #include "skin/asset.h"
 #include "skin/builtin_set.h"
 #include "skin/data_set.h"
+#include "skin/fuzz_seeds.h"
 #include "skin/gallows.h"
 #include "skin/setup_pictures.h"
 #include "skin/setup_set.h"
@@ -23,7 +25,8 @@
 namespace {
 
 int usage() {
-  std::cerr << "usage: trvl_skin --builtin <dir> | --data <dir> | --setup <dir> | --icon <file> | --help <dir>\n";
+  std::cerr << "usage: trvl_skin --builtin <dir> | --data <dir> | --setup <dir> | --icon <file> | --help <dir>"
+               " | --fuzz-seeds <dir>\n";
   return 2;
 }
 
@@ -61,6 +64,11 @@ int main(int argc, char** argv) {
       for (int stage : {3, 6, 9})
         pictures.push_back({"etap" + std::to_string(stage) + ".png", skin::keyed_png(skin::gallows(stage))});
       skin::write_assets(argv[2], pictures);
+      return 0;
+    }
+    if (command == "--fuzz-seeds") {
+      const JpegCodec codec;
+      skin::write_assets(argv[2], skin::fuzz_seeds());
       return 0;
     }
     if (command == "--data") {

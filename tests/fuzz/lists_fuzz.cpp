@@ -49,12 +49,17 @@ std::vector<std::string> read(const std::string& name) {
   return *lines;
 }
 
-void judge(const std::string& line) {
+// Resolving a line on disk takes a few system calls per folder: only the
+// first lines of a list are, so that a run tries more lists.
+constexpr std::size_t kResolvedLines = 40;
+
+void judge(const std::string& line, std::size_t index) {
   const std::string shown = setup::shownLine(line);
   if (shown.size() > 83) std::abort();
   for (const char c : shown)
     if (static_cast<unsigned char>(c) < 0x20) std::abort();
   setup::checkRelativeLine(line);
+  if (index >= kResolvedLines) return;
   if (const auto path = setup::pathInside(scratch().folder, line)) {
     if (!setup::isInside(*path, scratch().base)) std::abort();
     std::error_code ec;
@@ -70,14 +75,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
   if (data[0] != 'C') {
     write("Files.uni", bytes);
-    for (const std::string& line : read("Files.uni")) judge(line);
+    const std::vector<std::string> lines = read("Files.uni");
+    for (std::size_t i = 0; i < lines.size(); ++i) judge(lines[i], i);
     return 0;
   }
   const std::size_t split = bytes.find('\0');
   write("Pliki.txt", bytes.substr(0, split));
   write("PlikiToCopy.txt", split == std::string_view::npos ? std::string_view() : bytes.substr(split + 1));
   setup::CopyLists lists{read("Pliki.txt"), read("PlikiToCopy.txt")};
-  for (const std::string& line : lists.targets) judge(line);
+  for (std::size_t i = 0; i < lists.targets.size(); ++i) judge(lists.targets[i], i);
   for (const std::string& line : lists.sources) setup::shownLine(line);
   const std::string why = setup::whyCopyingCannotStart("C:\\Gry\\Tramvel 2.0", lists);
   // The checks pass only for lists of one length with no line leading out.

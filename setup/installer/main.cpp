@@ -3,12 +3,14 @@
 #include <exception>
 
 #include "platform/backend/native_backend.h"
+#include "platform/sys/size_limit_signal.h"
 #include "platform/ui/application.h"
 #include "setup/common/pytanie.h"
 #include "setup/installer/install.h"
 #include "setup/installer/przegladaj.h"
 
 int main() {
+  sys::failWritesPastFileSizeLimit();
   try {
     ui::Application app(backend::createNativeBackend());
     app.setTitle("Tramvel 2 - Instalator");

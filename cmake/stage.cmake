@@ -20,7 +20,7 @@ function(trvl_release_program target)
       COMMAND ${CMAKE_COMMAND} -E make_directory ${TRVL_STAGE_DIR} ${TRVL_DEBUG_DIR}
       COMMAND ${CMAKE_OBJCOPY} --only-keep-debug ${built} ${debug}
       COMMAND ${CMAKE_OBJCOPY} --strip-debug --strip-unneeded --add-gnu-debuglink=${debug} ${built} ${staged}
-      COMMENT "Staging $<TARGET_FILE_NAME:${target}> stripped, its debug information in ${TRVL_DEBUG_DIR}"
+      COMMENT "Staging ${target} stripped, its debug information in ${TRVL_DEBUG_DIR}"
       VERBATIM)
   else()
     add_custom_command(TARGET ${target} POST_BUILD

@@ -9,6 +9,7 @@
 #include "platform/sys/instance_lock.h"
 #include "platform/sys/path.h"
 #include "platform/ui/application.h"
+#include "skin/builtin.h"
 
 int main() {
   // The display first: without one nothing else is touched, no picture is
@@ -23,6 +24,7 @@ int main() {
   try {
     ui::Application app(std::move(display));
     app.setTitle("Tramvel 2.0");
+    app.setIcon(skin::builtin("WindowIcon"));
     app.setHelpFile("DATA\\Pomoc\\index.html");
     const sys::InstanceLock running(sys::resolve("DATA\\Trvl2.lock"));
     if (running.heldElsewhere()) {

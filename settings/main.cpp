@@ -6,11 +6,13 @@
 #include "platform/backend/native_backend.h"
 #include "platform/ui/application.h"
 #include "settings/form1.h"
+#include "skin/builtin.h"
 
 int main() {
   try {
     ui::Application app(backend::createNativeBackend());
     app.setTitle(settings::TForm1::kApplicationTitle);
+    app.setIcon(skin::builtin("WindowIcon"));
     try {
       app.createForm<settings::TForm1>().show();
       app.run();

@@ -7,11 +7,13 @@
 #include "setup/common/pytanie.h"
 #include "setup/installer/install.h"
 #include "setup/installer/przegladaj.h"
+#include "skin/builtin.h"
 
 int main() {
   try {
     ui::Application app(backend::createNativeBackend());
     app.setTitle("Tramvel 2 - Instalator");
+    app.setIcon(skin::builtin("WindowIcon"));
     try {
       auto& wizard = app.createForm<setup::TForm1>(sys::Folder());
       wizard.connect(app.createForm<setup::TForm2>(), app.createForm<setup::TFPrzegladaj>());

@@ -7,12 +7,14 @@
 #include "platform/ui/application.h"
 #include "setup/common/pytanie.h"
 #include "setup/uninstaller/install.h"
+#include "skin/builtin.h"
 
 int main() {
   try {
     ui::Application app(backend::createNativeBackend());
     // No title of its own: message boxes carry the program's file name.
     app.setTitle("Uninstall");
+    app.setIcon(skin::builtin("WindowIcon"));
     try {
       auto& window = app.createForm<setup::uninstaller::TForm1>(sys::executableFolder());
       window.connect(app.createForm<setup::TForm2>());

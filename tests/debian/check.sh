@@ -13,7 +13,7 @@ failed=0
 fail() { echo "FAIL: $*" >&2; failed=$((failed + 1)); }
 
 # --fail-on error,warning: what lintian flags at those levels fails the check.
-lintian --fail-on error,warning --no-tag-display-limit "$deb" || fail "lintian"
+lintian --fail-on error,warning --tag-display-limit 0 "$deb" || fail "lintian"
 
 dpkg-deb -x "$deb" "$work/root"
 root=$work/root

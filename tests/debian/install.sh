@@ -21,7 +21,12 @@ fail() { echo "FAIL: $*" >&2; failed=$((failed + 1)); }
 
 dpkg -i "$deb" > /dev/null
 dpkg -L tramvel > "$top/paths"
-packaged_sums() { while IFS= read -r p; do [[ -f $p && ! -L $p ]] && sha256sum "$p"; done < "$top/paths"; }
+packaged_sums() {
+  local p
+  while IFS= read -r p; do
+    if [[ -f $p && ! -L $p ]]; then sha256sum "$p"; fi
+  done < "$top/paths"
+}
 packaged_sums > "$top/before"
 
 make_renders
@@ -40,12 +45,15 @@ check screen_matches_render "$WORK/deb-1-menu.png" "$MAIN_CROP" "$RENDERS/02-men
 click_on menu.options
 click_on options.no-music
 click_on options.ok 1
-check wait_for cmp -s "$own/Config.cfg" <(printf '1\r\n0\r\n0\r\n0\r\n1\r\n')
+printf '1\r\n0\r\n0\r\n0\r\n1\r\n' > "$WORK/no-music.cfg"
+check wait_for cmp -s "$own/Config.cfg" "$WORK/no-music.cfg"
 click_opening menu.exit "$EXIT_QUESTION"
 click_on exit.yes 0.1
 check wait_for process_ended $GAME_PID
 echo "steps failed: $fail"
 STEPS
+# The drive set a trap of its own for its folder: purge in any case again.
+trap 'rm -rf "$WORK"; dpkg --purge tramvel > /dev/null 2>&1 || true; rm -rf "$top"' EXIT
 cat "$WORK/drive.log"
 grep -q "steps failed: 0" "$WORK/drive.log" && [[ $status -eq 0 ]] || { cat "$WORK/game.log"; fail "the player's visit"; }
 
@@ -58,7 +66,7 @@ cmp -s /usr/share/games/tramvel/DATA/Config.cfg "$top/player2/data/tramvel/game/
 cmp -s "$top/before" <(packaged_sums) || fail "files below /usr changed: $(diff "$top/before" <(packaged_sums) | head -5)"
 
 dpkg --purge tramvel > /dev/null
-left=$(while IFS= read -r p; do [[ -e $p && ! -d $p ]] && echo "$p"; done < "$top/paths")
+left=$(while IFS= read -r p; do if [[ -e $p && ! -d $p ]]; then echo "$p"; fi; done < "$top/paths")
 [[ -z $left ]] || fail "the purge left $left"
 echo "install test checks failed: $failed"
 [[ $failed -eq 0 ]]

@@ -16,7 +16,7 @@ fail=0
 window_icon() { xprop -id "$1" -notype 32c _NET_WM_ICON | sed 's/^[^=]*= *//' | tr -s ', ' '\n\n'; }
 picture_icon() {
   convert "$2" -format '%w\n%h\n' info:
-  convert "$2" -depth 8 rgba:- | od -An -v -tu1 -w4 | awk '{ print $4 * 16777216 + $1 * 65536 + $2 * 256 + $3 }'
+  convert "$2" -depth 8 rgba:- | od -An -v -tu1 -w4 | awk '{ printf "%.0f\n", $4 * 16777216 + $1 * 65536 + $2 * 256 + $3 }'
 }
 shows_icon() { cmp -s <(window_icon "$1") <(picture_icon "$1" "$2"); }
 window_of() { xdotool search --onlyvisible --name "^$1" | head -n 1; }

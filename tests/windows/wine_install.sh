@@ -24,8 +24,9 @@ client() { CX=$((WX + (WW - 600) / 2)) CY=$((WY + WH - 435 - (WW - 600) / 2)); }
 wizard_click() { client; click_screen $((CX + $1)) $((CY + $2)) "${3:-0.5}"; }
 wait_gone() { wait_for process_ended "$1"; }
 
-cp -r "$DIST" "$WORK/dist"
-"$TESTS_DIR/../scripts/package" --windows --dist "$WORK/dist" > "$WORK/package.txt"
+# The package is made of the build's stage, beside dist/, as scripts/package makes it.
+cp -r "$(dirname "$DIST")/stage" "$WORK/stage"
+"$TESTS_DIR/../scripts/package" --windows --stage "$WORK/stage" > "$WORK/package.txt"
 # A clean machine: nothing of an earlier run in the prefix.
 forget_scores
 mkdir -p "$drive_c"

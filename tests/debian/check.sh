@@ -21,7 +21,10 @@ for file in usr/games/tramvel usr/games/tramvel-settings usr/lib/games/tramvel/T
   usr/lib/games/tramvel/TrvlSettings usr/lib/games/tramvel/libT2Lib.so \
   usr/share/games/tramvel/DATA/Config.cfg usr/share/games/tramvel/stock.sha256 \
   usr/share/man/man6/tramvel.6.gz usr/share/man/man6/tramvel-settings.6.gz \
-  usr/share/doc/tramvel/copyright; do
+  usr/share/doc/tramvel/copyright usr/share/metainfo/pl.zeft.tramvel.metainfo.xml \
+  usr/share/icons/hicolor/16x16/apps/tramvel.png usr/share/icons/hicolor/256x256/apps/tramvel.png \
+  usr/share/icons/hicolor/scalable/apps/tramvel.svg usr/share/icons/hicolor/48x48/apps/tramvel-settings.png \
+  usr/share/icons/hicolor/scalable/apps/tramvel-settings.svg; do
   [[ -f $root/$file ]] || fail "/$file is not in the package"
 done
 found=$(find "$root" -name 'TrvlSetup*' -o -name 'Uninstall*')

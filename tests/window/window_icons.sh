@@ -20,6 +20,9 @@ picture_icon() {
 }
 shows_icon() { cmp -s <(window_icon "$1") <(picture_icon "$1" "$2"); }
 window_of() { xdotool search --onlyvisible --name "^$1" | head -n 1; }
+# A shown window of the process $1 (SDL names each window's process).
+window_of_process() { xdotool search --onlyvisible --pid "$1" 2> /dev/null | head -n 1; }
+shows_window() { [ -n "$(window_of_process "$1")" ]; }
 transient_for() { xprop -id "$1" WM_TRANSIENT_FOR | grep -q "window id # $(printf '0x%x' "$2")$"; }
 
 main=$(window_of "Tramvel 2.0$")
@@ -36,14 +39,18 @@ kill $GAME_PID
 cp -r "$DIST" "$WORK/copy"
 (cd "$WORK/copy/DATA" && ASAN_OPTIONS=detect_leaks=0 exec ../TrvlSettings) > "$WORK/settings.log" 2>&1 &
 settings=$!
-wait_for window_shown "Tramvel 2.0 - Settings"
-check shows_icon "$(window_of "Tramvel 2.0 - Settings")" "$ICONS/tramvel-settings-64.png"
+check wait_for shows_window $settings
+check shows_icon "$(window_of_process $settings)" "$ICONS/tramvel-settings-64.png"
 kill $settings
 (cd "$WORK/copy" && XDG_DATA_HOME="$WORK/home" ASAN_OPTIONS=detect_leaks=0 exec ./TrvlSetup) > "$WORK/setup.log" 2>&1 &
 setup=$!
-wait_for window_shown "Tramvel 2"
-check shows_icon "$(xdotool search --onlyvisible --pid $setup | head -n 1)" "$ICONS/tramvel-setup-64.png"
+check wait_for shows_window $setup
+check shows_icon "$(window_of_process $setup)" "$ICONS/tramvel-setup-64.png"
 kill $setup
+if [ "$fail" -ne 0 ]; then
+  cat "$WORK/settings.log" "$WORK/setup.log"
+  for w in $(xdotool search --onlyvisible --name .); do echo "shown: $(xdotool getwindowname "$w")"; done
+fi
 echo "checks failed: $fail"
 STEPS
 

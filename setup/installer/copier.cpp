@@ -1,5 +1,6 @@
 #include "setup/installer/copier.h"
 
+#include <set>
 #include <system_error>
 
 #include "platform/sys/atomic_file.h"
@@ -63,6 +64,20 @@ void Copier::copyOne(Step& step, std::string_view target) const {
   if (sys::copyFileAtomically(from, *to, &failure)) return;
   step.problem = failure.atSource ? CopyProblem::sourceUnreadable : CopyProblem::writeFailed;
   step.error = failure.error;
+}
+
+std::uintmax_t Copier::installedBytes() const {
+  if (!foldersMade_) return 0;
+  std::set<fs::path> counted;
+  std::uintmax_t bytes = 0;
+  for (const std::string& target : lists_.targets) {
+    const auto file = pathInside(target_, target);
+    std::error_code ec;
+    if (!file || !fs::is_regular_file(fs::symlink_status(*file, ec)) || !counted.insert(file->lexically_normal()).second) continue;
+    const std::uintmax_t size = fs::file_size(*file, ec);
+    if (!ec) bytes += size;
+  }
+  return bytes;
 }
 
 std::string copyFailureMessage(const Copier::Step& step) {

@@ -2,6 +2,7 @@
 // The copying page's work, one file per timer tick, so the window stays
 // responsive and the progress bar moves. The first tick makes the data
 // folders below the chosen folder.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -46,6 +47,9 @@ class Copier {
   int count() const { return static_cast<int>(lists_.targets.size()); }
   // The chosen folder, ending with a backslash from the first tick on.
   const std::string& folder() const { return folder_; }
+  // The bytes of the files the lists placed in the chosen folder, each target
+  // counted once, as they are there now: the installation's size.
+  std::uintmax_t installedBytes() const;
 
  private:
   void copyOne(Step& step, std::string_view target) const;

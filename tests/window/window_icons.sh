@@ -8,6 +8,7 @@ set -euo pipefail
 source "$(dirname "$0")/lib.bash"
 export ICONS=${TRVL_BUILD:?}/icons
 
+make_renders
 status=0
 drive_game "$1" <<'STEPS' || status=$?
 fail=0
@@ -25,6 +26,8 @@ window_of_process() { xdotool search --onlyvisible --pid "$1" 2> /dev/null | hea
 shows_window() { [ -n "$(window_of_process "$1")" ]; }
 transient_for() { xprop -id "$1" WM_TRANSIENT_FOR | grep -q "window id # $(printf '0x%x' "$2")$"; }
 
+# The menu once loaded (the main window hides while the loading window shows).
+check screen_matches_render "$WORK/icons-menu.png" "$MAIN_CROP" "$RENDERS/02-menu.bmp"
 main=$(window_of "Tramvel 2.0$")
 check shows_icon "$main" "$ICONS/tramvel-64.png"
 click_opening menu.exit "$EXIT_QUESTION"

@@ -8,10 +8,12 @@
 #include "platform/backend/native_backend.h"
 #include "platform/sys/instance_lock.h"
 #include "platform/sys/path.h"
+#include "platform/sys/size_limit_signal.h"
 #include "platform/ui/application.h"
 #include "skin/builtin.h"
 
 int main() {
+  sys::failWritesPastFileSizeLimit();
   // The display first: without one nothing else is touched, no picture is
   // renamed and no registry written.
   std::unique_ptr<backend::Backend> display;
@@ -26,11 +28,9 @@ int main() {
     app.setTitle("Tramvel 2.0");
     app.setIcon(skin::builtin("WindowIcon"));
     app.setHelpFile("DATA\\Pomoc\\index.html");
-    const sys::InstanceLock running(sys::resolve("DATA\\Trvl2.lock"));
-    if (running.heldElsewhere()) {
-      app.showException("Gra jest już uruchomiona");
-      return 1;
-    }
+    const auto lockFile = sys::resolve("DATA\\Trvl2.lock");
+    const sys::InstanceLock running(lockFile);
+    if (!shell::runsAlone(app, running, lockFile)) return 1;
     if (!shell::skinNamesSwitchable(app)) return 1;
     try {
       shell::createForms(app);

@@ -4,11 +4,13 @@
 #include <exception>
 
 #include "platform/backend/native_backend.h"
+#include "platform/sys/size_limit_signal.h"
 #include "platform/ui/application.h"
 #include "settings/form1.h"
 #include "skin/builtin.h"
 
 int main() {
+  sys::failWritesPastFileSizeLimit();
   try {
     ui::Application app(backend::createNativeBackend());
     app.setTitle(settings::TForm1::kApplicationTitle);

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "platform/backend/native_backend.h"
+#include "platform/sys/size_limit_signal.h"
 #include "platform/ui/application.h"
 #include "setup/common/pytanie.h"
 #include "setup/installer/install.h"
@@ -10,6 +11,7 @@
 #include "skin/builtin.h"
 
 int main() {
+  sys::failWritesPastFileSizeLimit();
   try {
     ui::Application app(backend::createNativeBackend());
     app.setTitle("Tramvel 2 - Instalator");

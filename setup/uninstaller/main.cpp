@@ -4,12 +4,14 @@
 
 #include "platform/backend/native_backend.h"
 #include "platform/sys/shell.h"
+#include "platform/sys/size_limit_signal.h"
 #include "platform/ui/application.h"
 #include "setup/common/pytanie.h"
 #include "setup/uninstaller/install.h"
 #include "skin/builtin.h"
 
 int main() {
+  sys::failWritesPastFileSizeLimit();
   try {
     ui::Application app(backend::createNativeBackend());
     // No title of its own: message boxes carry the program's file name.

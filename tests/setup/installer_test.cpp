@@ -78,6 +78,12 @@ TEST(CopyFailureMessage, SaysWhyAndNamesTheFileOnTheSecondLine) {
       {P::sourceMissing, 0, "Brak pliku w pakiecie instalacyjnym: Dane\\DATA\\intro.avi"},
       {P::sourceUnreadable, EIO, "Nie można odczytać pliku: Dane\\DATA\\intro.avi"},
       {P::targetOutside, 0, "Miejsce pliku wychodzi poza wybrany folder: C:\\Gry\\DATA\\intro.avi"},
+      {P::writeFailed, EFBIG, "Plik jest za duży dla dysku docelowego: C:\\Gry\\DATA\\intro.avi"},
+      {P::writeFailed, ENAMETOOLONG, "Nazwa pliku lub folderu jest za długa: C:\\Gry\\DATA\\intro.avi"},
+      {P::folderFailed, ENOTDIR, "Część ścieżki jest plikiem, a nie folderem: C:\\Gry\\DATA\\intro.avi"},
+      {P::folderFailed, EEXIST, "W miejscu folderu jest coś innego niż folder: C:\\Gry\\DATA\\intro.avi"},
+      {P::folderFailed, EIO, "Nie można utworzyć folderu (błąd systemu 5): C:\\Gry\\DATA\\intro.avi"},
+      {P::folderOutside, 0, "Folder prowadzi poza wybrany folder: C:\\Gry\\DATA\\intro.avi"},
   };
   for (const auto& c : cases) {
     setup::Copier::Step step{"Dane\\DATA\\intro.avi", "C:\\Gry\\DATA\\intro.avi", true, false, c.problem, c.error};

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "game/shell/forms.h"
+#include "game/shell/menu.h"
 #include "platform/backend/native_backend.h"
 #include "platform/sys/instance_lock.h"
 #include "platform/sys/path.h"
@@ -12,13 +13,14 @@
 #include "platform/ui/application.h"
 #include "skin/builtin.h"
 
-int main() {
+int main(int argc, char** argv) {
   sys::failWritesPastFileSizeLimit();
   // The display first: without one nothing else is touched, no picture is
   // renamed and no registry written.
   std::unique_ptr<backend::Backend> display;
   try {
-    display = backend::createNativeBackend();
+    display = backend::createNativeBackend(
+        {backend::scaleOption(argc, argv), {shell::TfMenu::kMinWidth, shell::TfMenu::kMinHeight}});
   } catch (const std::exception& e) {
     std::fprintf(stderr, "Tramvel 2.0: %s\n", e.what());
     return 1;

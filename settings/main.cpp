@@ -9,10 +9,11 @@
 #include "settings/form1.h"
 #include "skin/builtin.h"
 
-int main() {
+int main(int argc, char** argv) {
   sys::failWritesPastFileSizeLimit();
   try {
-    ui::Application app(backend::createNativeBackend());
+    ui::Application app(backend::createNativeBackend(
+        {backend::scaleOption(argc, argv), {settings::TForm1::kWidth, settings::TForm1::kDesignHeight}}));
     app.setTitle(settings::TForm1::kApplicationTitle);
     app.setIcon(skin::builtin("WindowIcon"));
     try {

@@ -10,10 +10,11 @@
 #include "setup/installer/przegladaj.h"
 #include "skin/builtin.h"
 
-int main() {
+int main(int argc, char** argv) {
   sys::failWritesPastFileSizeLimit();
   try {
-    ui::Application app(backend::createNativeBackend());
+    ui::Application app(backend::createNativeBackend(
+        {backend::scaleOption(argc, argv), {setup::SetupForm::kClientWidth, setup::SetupForm::kClientHeight}}));
     app.setTitle("Tramvel 2 - Instalator");
     app.setIcon(skin::builtin("WindowIcon"));
     try {

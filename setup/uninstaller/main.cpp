@@ -10,10 +10,11 @@
 #include "setup/uninstaller/install.h"
 #include "skin/builtin.h"
 
-int main() {
+int main(int argc, char** argv) {
   sys::failWritesPastFileSizeLimit();
   try {
-    ui::Application app(backend::createNativeBackend());
+    ui::Application app(backend::createNativeBackend(
+        {backend::scaleOption(argc, argv), {setup::SetupForm::kClientWidth, setup::SetupForm::kClientHeight}}));
     // No title of its own: message boxes carry the program's file name.
     app.setTitle("Uninstall");
     app.setIcon(skin::builtin("WindowIcon"));

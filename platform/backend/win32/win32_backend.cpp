@@ -119,6 +119,16 @@ class Win32Backend final : public Backend, public win32::WindowHost {
   std::int64_t calendarSeconds() override { return static_cast<std::int64_t>(std::time(nullptr)); }
 
   gfx::Size screenSize() override { return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
+  // The system's density (the display setting, or Wine's LogPixels), which a
+  // program aware of densities is told as it is.
+  std::optional<double> desktopDpi() override {
+    HDC screen = GetDC(nullptr);
+    if (!screen) return std::nullopt;
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+    ReleaseDC(nullptr, screen);
+    if (dpi <= 0) return std::nullopt;
+    return dpi;
+  }
 
   gfx::Rect workArea() override {
     RECT r;

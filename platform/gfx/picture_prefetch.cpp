@@ -1,6 +1,5 @@
 #include "platform/gfx/picture_prefetch.h"
 
-#include <optional>
 #include <utility>
 
 #include "platform/gfx/picture.h"
@@ -20,40 +19,49 @@ void PicturePrefetch::start(std::vector<std::filesystem::path> files) {
 void PicturePrefetch::stop() {
   worker_.stop();
   stopped_ = true;
-  arrivedPictures_.clear();
-}
-
-bool PicturePrefetch::claim(const std::filesystem::path& file) {
-  const std::lock_guard lock(claimsMutex_);
-  return claimed_.insert(file).second;
+  const std::lock_guard lock(mutex_);
+  decoded_.clear();
 }
 
 void PicturePrefetch::decodeFromTheEnd(const std::vector<std::filesystem::path>& files) {
   for (auto it = files.rbegin(); it != files.rend() && !worker_.stopping(); ++it) {
-    if (!claim(*it)) continue;
-    std::optional<Bitmap> decoded;
+    {
+      const std::lock_guard lock(mutex_);
+      if (!claimed_.insert(*it).second) continue;
+      inHand_.insert(*it);
+    }
+    std::optional<Bitmap> picture;
     try {
-      decoded = loadPicture(*it, it->string());
+      picture = loadPicture(*it, it->string());
     } catch (...) {
       // The caller decodes it again, for an error in its own words.
-      continue;
     }
-    post_([this, alive = lifetime_.witness(), file = *it, picture = std::move(*decoded)]() mutable {
-      if (!alive.alive() || stopped_) return;
-      arrivedPictures_.insert_or_assign(file, std::move(picture));
-      ++arrived_;
+    {
+      const std::lock_guard lock(mutex_);
+      inHand_.erase(*it);
+      decoded_.insert_or_assign(*it, std::move(picture));
+    }
+    done_.notify_all();
+    post_([this, alive = lifetime_.witness()] {
+      if (alive.alive() && !stopped_) ++arrived_;
     });
   }
 }
 
 Bitmap PicturePrefetch::take(const std::filesystem::path& file, const std::string& nameForMessages) {
-  if (auto it = arrivedPictures_.find(file); it != arrivedPictures_.end()) {
-    Bitmap picture = std::move(it->second);
-    arrivedPictures_.erase(it);
-    return picture;
+  {
+    std::unique_lock lock(mutex_);
+    // The worker's copy in hand is waited for: decoding it here too would
+    // only do the same work twice.
+    done_.wait(lock, [&] { return !inHand_.contains(file); });
+    if (auto it = decoded_.find(file); it != decoded_.end()) {
+      std::optional<Bitmap> picture = std::move(it->second);
+      decoded_.erase(it);
+      if (picture) return std::move(*picture);
+    } else {
+      claimed_.insert(file);
+    }
   }
-  // Not arrived: decoded here at once. If the worker has it in hand, its copy is let go.
-  claim(file);
   return loadPicture(file, nameForMessages);
 }
 

@@ -1,13 +1,17 @@
 #pragma once
 // Pictures decoded on a second core ahead of their use. The worker starts
 // idle (start it early: a thread started while a library loads waits for the
-// load), is given a list of files and decodes them from the end of the list,
-// posting each picture to the owner's thread as it is done. Whoever asks for
-// a picture takes it if it has arrived, and otherwise decodes it on the spot
-// without waiting; the worker then leaves it out. The two share the work.
+// load), is given a list of files and decodes them from the end of the list.
+// Whoever asks for a picture takes it if the worker has done it, waits for it
+// if the worker has it in hand, and otherwise decodes it on the spot; the
+// worker then leaves it out. The two share the work and no picture is
+// decoded twice. The owner's thread hears of each picture done through its
+// loop (arrived()).
+#include <condition_variable>
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,7 +23,7 @@ namespace gfx {
 
 class PicturePrefetch {
  public:
-  // `post` hands the decoded pictures to the thread that calls take().
+  // `post` tells the thread that calls take() of the pictures done.
   explicit PicturePrefetch(sys::Post post);
   // stop().
   ~PicturePrefetch();
@@ -34,22 +38,23 @@ class PicturePrefetch {
   Bitmap take(const std::filesystem::path& file, const std::string& nameForMessages);
   // Ends the worker after the picture in hand and lets the rest go.
   void stop();
-  // How many pictures have arrived from the worker so far.
+  // How many pictures the worker has done, as the owner's loop has heard so far.
   int arrived() const { return arrived_; }
 
  private:
   void decodeFromTheEnd(const std::vector<std::filesystem::path>& files);
-  // Claims a file for whichever side comes to it first; false when taken already.
-  bool claim(const std::filesystem::path& file);
 
   sys::Post post_;
   bool started_ = false;
   bool stopped_ = false;
-  // The owner's thread only: pictures arrived and not yet taken.
-  std::map<std::filesystem::path, Bitmap> arrivedPictures_;
-  int arrived_ = 0;
-  std::mutex claimsMutex_;
+  int arrived_ = 0;  // the owner's thread only
+  std::mutex mutex_;
+  std::condition_variable done_;
+  // Files either side has come to; the worker's are in `inHand_` until done.
   std::set<std::filesystem::path> claimed_;
+  std::set<std::filesystem::path> inHand_;
+  // What the worker has done and nobody has taken: nothing where it failed.
+  std::map<std::filesystem::path, std::optional<Bitmap>> decoded_;
   sys::Lifetime lifetime_;
   sys::Worker worker_;  // last: it ends before the members above go
 };

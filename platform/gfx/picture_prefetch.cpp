@@ -30,7 +30,7 @@ void PicturePrefetch::decodeFromTheEnd(const std::vector<std::filesystem::path>&
       if (!claimed_.insert(*it).second) continue;
       inHand_.insert(*it);
     }
-    std::optional<Bitmap> picture;
+    Bitmap picture;  // left empty when it fails: no picture loads empty
     try {
       picture = loadPicture(*it, it->string());
     } catch (...) {
@@ -55,9 +55,9 @@ Bitmap PicturePrefetch::take(const std::filesystem::path& file, const std::strin
     // only do the same work twice.
     done_.wait(lock, [&] { return !inHand_.contains(file); });
     if (auto it = decoded_.find(file); it != decoded_.end()) {
-      std::optional<Bitmap> picture = std::move(it->second);
+      Bitmap picture = std::move(it->second);
       decoded_.erase(it);
-      if (picture) return std::move(*picture);
+      if (!picture.empty()) return picture;
     } else {
       claimed_.insert(file);
     }

@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -53,8 +52,8 @@ class PicturePrefetch {
   // Files either side has come to; the worker's are in `inHand_` until done.
   std::set<std::filesystem::path> claimed_;
   std::set<std::filesystem::path> inHand_;
-  // What the worker has done and nobody has taken: nothing where it failed.
-  std::map<std::filesystem::path, std::optional<Bitmap>> decoded_;
+  // What the worker has done and nobody has taken: empty where it failed.
+  std::map<std::filesystem::path, Bitmap> decoded_;
   sys::Lifetime lifetime_;
   sys::Worker worker_;  // last: it ends before the members above go
 };

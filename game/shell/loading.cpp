@@ -95,14 +95,13 @@ void TfLoading::Timer1Timer() {
   Timer1.tickAtOnce();
 }
 
-std::shared_ptr<const gfx::Bitmap> TfLoading::picture(const std::string& file) {
+gfx::LoadedPicture TfLoading::picture(const std::string& file) {
   auto it = loaded_.find(file);
   if (it != loaded_.end()) return it->second;
   const std::string path = kImages + file;
-  std::shared_ptr<const gfx::Bitmap> bitmap;
+  gfx::LoadedPicture bitmap;
   try {
-    bitmap = std::make_shared<const gfx::Bitmap>(
-        host_.picturePrefetch().take(sys::resolve(path), sys::cp1250::toUtf8(path)));
+    bitmap = host_.picturePrefetch().take(sys::resolve(path), sys::cp1250::toUtf8(path));
   } catch (const std::exception& e) {
     // Whatever keeps a picture out (a folder in its place, a read error, no
     // memory) fails that picture alone; the step still ends.
@@ -126,8 +125,12 @@ void TfLoading::prefetchPictures() {
 
 void TfLoading::load(ui::Image& target, const std::string& file) {
   auto p = picture(file);
-  if (!p) return;
-  target.setPicture(std::move(p));
+  if (!p.pixels) return;
+  // Kept as the file's bytes: decoded again when its screen is shown.
+  if (p.stored)
+    target.setPicture(std::move(p.stored));
+  else
+    target.setPicture(std::move(p.pixels));
   // A file several windows share is looked at once.
   auto [sharper, fresh] = sharperDrawings_.try_emplace(file);
   if (fresh) sharper->second = sharperDrawingOf(file, kImages + file);
@@ -193,6 +196,9 @@ void TfLoading::finish() {
   dots[9]->setBrush({kDone, false});
   Timer1.setEnabled(false);
   LoadActive = false;
+  // The pictures the main window paints next keep their pixels; the rest go
+  // once it has been painted.
+  application().post([held = std::move(loaded_)] {});
   loaded_.clear();
   sharperDrawings_.clear();
   host_.picturePrefetch().stop();

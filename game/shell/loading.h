@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/gfx/bitmap.h"
+#include "platform/gfx/stored_picture.h"
 #include "platform/ui/form.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -49,13 +50,15 @@ class TfLoading : public ui::Form, private shell::PictureLoader {
   // Loads a picture of DATA\images into a control; a file that cannot be read is
   // remembered for one message at the end of the loading and loading goes on.
   void load(ui::Image& target, const std::string& file) override;
-  std::shared_ptr<const gfx::Bitmap> picture(const std::string& file);
+  gfx::LoadedPicture picture(const std::string& file);
   void noteFailure(const std::string& text);
   void reportFailures();
 
   shell::ScreenHost& host_;
   shell::TfAutorzy& authors_;
-  std::map<std::string, std::shared_ptr<const gfx::Bitmap>> loaded_;
+  // Each file's picture, with its pixels held until the main window has been
+  // painted: what no window on show has painted is then let go.
+  std::map<std::string, gfx::LoadedPicture> loaded_;
   // What makes each loaded file's sharper drawing; empty for most.
   std::map<std::string, std::function<gfx::Bitmap()>> sharperDrawings_;
   std::vector<std::string> failures_;

@@ -30,9 +30,9 @@ void PicturePrefetch::decodeFromTheEnd(const std::vector<std::filesystem::path>&
       if (!claimed_.insert(*it).second) continue;
       inHand_.insert(*it);
     }
-    Bitmap picture;  // left empty when it fails: no picture loads empty
+    LoadedPicture picture;
     try {
-      picture = loadPicture(*it, it->string());
+      picture = loadStoredPicture(*it, it->string());
     } catch (...) {
       // The caller decodes it again, for an error in its own words.
     }
@@ -48,21 +48,21 @@ void PicturePrefetch::decodeFromTheEnd(const std::vector<std::filesystem::path>&
   }
 }
 
-Bitmap PicturePrefetch::take(const std::filesystem::path& file, const std::string& nameForMessages) {
+LoadedPicture PicturePrefetch::take(const std::filesystem::path& file, const std::string& nameForMessages) {
   {
     std::unique_lock lock(mutex_);
     // The worker's copy in hand is waited for: decoding it here too would
     // only do the same work twice.
     done_.wait(lock, [&] { return !inHand_.contains(file); });
     if (auto it = decoded_.find(file); it != decoded_.end()) {
-      Bitmap picture = std::move(it->second);
+      LoadedPicture picture = std::move(it->second);
       decoded_.erase(it);
-      if (!picture.empty()) return picture;
+      if (picture.pixels) return picture;
     } else {
       claimed_.insert(file);
     }
   }
-  return loadPicture(file, nameForMessages);
+  return loadStoredPicture(file, nameForMessages);
 }
 
 }  // namespace gfx

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/gfx/bitmap.h"
+#include "platform/gfx/stored_picture.h"
 #include "platform/sys/worker.h"
 
 namespace gfx {
@@ -31,10 +31,10 @@ class PicturePrefetch {
 
   // The files to decode; a second list is ignored.
   void start(std::vector<std::filesystem::path> files);
-  // The picture of `file` as loadPicture gives it, PictureError included
-  // (a picture the worker could not decode is decoded here again, so the
-  // error names it as the caller does).
-  Bitmap take(const std::filesystem::path& file, const std::string& nameForMessages);
+  // The picture of `file` as loadStoredPicture gives it, PictureError
+  // included (a picture the worker could not decode is decoded here again,
+  // so the error names it as the caller does).
+  LoadedPicture take(const std::filesystem::path& file, const std::string& nameForMessages);
   // Ends the worker after the picture in hand and lets the rest go.
   void stop();
   // How many pictures the worker has done, as the owner's loop has heard so far.
@@ -52,8 +52,8 @@ class PicturePrefetch {
   // Files either side has come to; the worker's are in `inHand_` until done.
   std::set<std::filesystem::path> claimed_;
   std::set<std::filesystem::path> inHand_;
-  // What the worker has done and nobody has taken: empty where it failed.
-  std::map<std::filesystem::path, Bitmap> decoded_;
+  // What the worker has done and nobody has taken: no pixels where it failed.
+  std::map<std::filesystem::path, LoadedPicture> decoded_;
   sys::Lifetime lifetime_;
   sys::Worker worker_;  // last: it ends before the members above go
 };

@@ -54,7 +54,7 @@ TEST(PicturePrefetch, APictureTheWorkerHasInHandIsWaitedForNotDecodedAgain) {
   gfx::PicturePrefetch prefetch(loop.poster());
   prefetch.start({file});
   ASSERT_EQ(opens.count(true), 1) << "the worker opens the picture";
-  EXPECT_EQ(prefetch.take(file, "duzy.bmp"), picture);
+  EXPECT_EQ(*prefetch.take(file, "duzy.bmp").pixels, picture);
   EXPECT_EQ(opens.count(), 1) << "nobody opened it a second time";
 }
 

@@ -33,7 +33,8 @@
 #                     after a first sound, once the window has its new size
 #   peer idle         begins once the peer has settled: no second of its last
 #                     three used more than 1 % of a core (at most 60 s)
-#   random music      CPU and wake-ups of all threads while random music plays
+#   random music      CPU and wake-ups of all threads while random music plays,
+#                     on the driver SDL picks, the silent one and the disk one
 #   hover             CPU per change of the hovered menu button (pointer between
 #                     a button and the background), main thread and all threads
 #   keyboard slide    CPU of one slide of a level's on-screen keyboard, open and close
@@ -356,19 +357,27 @@ printf "  game  keyboard slide: open %s ms main thread (%s all), close %s ms (%s
 stop "$pid"
 
 # Random music at the menu, the intro skipped: the sound system's and the
-# Music timer's cost while nothing else happens.
-echo "== the game with random music (${idle} s window)"
+# Music timer's cost while nothing else happens, on the driver SDL picks and
+# on the two a machine without a sound server gets (the silent fallback, the
+# disk driver, which writes what it plays).
+echo "== the game with random music (${idle} s windows)"
 printf '0\r\n1\r\n0\r\n0\r\n1\r\n' > "$game_copy/DATA/Config.cfg"
-launch game > /dev/null
-pid=$(cat "$work/pid")
-sleep 1
-xdotool key Escape mousemove 5 5
-sleep 4
-read -r cpu wakes < <(idle_window "$pid")
-read -r music_rss _ < <(memory_of "$pid")
-printf "  game  random music: %s %% of a core (target <= 1.5), %s wake-ups/s of all threads (target <= 15), RSS %s MiB\n" \
-  "$cpu" "$wakes" "$music_rss"
-stop "$pid"
+for driver in "" dummy disk; do
+  if [ -n "$driver" ]; then export SDL_AUDIODRIVER=$driver SDL_DISKAUDIOFILE=$work/disk.raw; else unset SDL_AUDIODRIVER; fi
+  launch game > /dev/null
+  pid=$(cat "$work/pid")
+  sleep 1
+  xdotool key Escape mousemove 5 5
+  sleep 4
+  read -r cpu wakes < <(idle_window "$pid")
+  read -r rss_now _ < <(memory_of "$pid")
+  [ -z "$driver" ] && music_rss=$rss_now
+  printf "  game  random music, %-14s %6s %% of a core (target <= 1.5), %5s wake-ups/s (target <= 15), RSS %s MiB\n" \
+    "${driver:-default driver}:" "$cpu" "$wakes" "$rss_now"
+  stop "$pid"
+  rm -f "$work"/disk*.raw
+done
+unset SDL_AUDIODRIVER SDL_DISKAUDIOFILE
 printf '1\r\n0\r\n0\r\n0\r\n1\r\n' > "$game_copy/DATA/Config.cfg"
 
 if [ "$peer" = yes ]; then

@@ -7,7 +7,8 @@
 // media::Player; it must outlive them. Nothing is opened
 // until a sound first starts (opening a file only reads it), so a run that
 // never plays anything never touches the sound card. The first open of the
-// sound system can be slow (drivers probed, a soundfont found): a program may
+// sound system can be slow (drivers probed; the mixer and its soundfont
+// start later, with the first track): a program may
 // start it on a worker thread (openInBackground) so that it overlaps the
 // program's own start; players that must not wait for it ask ready(), and the
 // owner hears when it is there (the worker posts to the owner's thread).

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -52,6 +53,9 @@ class TfLoading : public ui::Form, private shell::PictureLoader {
   void load(ui::Image& target, const std::string& file) override;
   gfx::LoadedPicture picture(const std::string& file);
   void noteFailure(const std::string& text);
+  // Takes the workers' decoding of the pictures given to controls unchecked,
+  // and notes those that fail, in loading order, leaving their controls empty.
+  void checkUnchecked();
   void reportFailures();
 
   shell::ScreenHost& host_;
@@ -62,6 +66,16 @@ class TfLoading : public ui::Form, private shell::PictureLoader {
   // What makes each loaded file's sharper drawing; empty for most.
   std::map<std::string, std::function<gfx::Bitmap()>> sharperDrawings_;
   std::vector<std::string> failures_;
+  // Pictures read and given to their controls before a worker had decoded
+  // them: the decoding that checks them is taken at the loading's end.
+  struct Unchecked {
+    std::filesystem::path file;
+    std::string name;
+    std::size_t failuresBefore = 0;  // where its failure goes in the message
+    std::shared_ptr<gfx::StoredPicture> picture;
+    std::vector<ui::Image*> shownBy;
+  };
+  std::map<std::string, Unchecked> unchecked_;
   bool stepRunning_ = false;
 };
 

@@ -14,6 +14,8 @@ namespace {
 
 std::string quoted(const std::string& name) { return "\"" + name + "\""; }
 
+}  // namespace
+
 // Refuses what is not a bitmap or a JPEG, and sizes no skin needs, before a
 // decoder reserves memory for them.
 PictureHeader checkedHeader(const ByteReader& read, const std::string& name) {
@@ -27,8 +29,6 @@ PictureHeader checkedHeader(const ByteReader& read, const std::string& name) {
                        "; nie jest wczytywany.");
   return *header;
 }
-
-}  // namespace
 
 Bitmap decodePicture(std::span<const std::uint8_t> bytes, const std::string& name) {
   if (bytes.empty()) throw PictureError("Obrazek " + quoted(name) + " jest pusty.");

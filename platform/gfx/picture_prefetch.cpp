@@ -6,25 +6,30 @@
 
 namespace gfx {
 
-PicturePrefetch::PicturePrefetch(sys::Post post) : post_(std::move(post)), worker_(true) { prepareDecoders(); }
+PicturePrefetch::PicturePrefetch(sys::Post post) : post_(std::move(post)) {
+  prepareDecoders();
+  for (int i = 0; i < kWorkers; ++i) workers_.push_back(std::make_unique<sys::Worker>());
+}
 
 PicturePrefetch::~PicturePrefetch() { stop(); }
 
 void PicturePrefetch::start(std::vector<std::filesystem::path> files) {
   if (started_) return;
   started_ = true;
-  worker_.submit([this, files = std::move(files)] { decodeFromTheEnd(files); });
+  auto shared = std::make_shared<const std::vector<std::filesystem::path>>(std::move(files));
+  for (auto& worker : workers_)
+    worker->submit([this, shared, &w = *worker] { decodeFromTheEnd(*shared, w); });
 }
 
 void PicturePrefetch::stop() {
-  worker_.stop();
+  for (auto& worker : workers_) worker->stop();
   stopped_ = true;
   const std::lock_guard lock(mutex_);
   decoded_.clear();
 }
 
-void PicturePrefetch::decodeFromTheEnd(const std::vector<std::filesystem::path>& files) {
-  for (auto it = files.rbegin(); it != files.rend() && !worker_.stopping(); ++it) {
+void PicturePrefetch::decodeFromTheEnd(const std::vector<std::filesystem::path>& files, const sys::Worker& worker) {
+  for (auto it = files.rbegin(); it != files.rend() && !worker.stopping(); ++it) {
     {
       const std::lock_guard lock(mutex_);
       if (!claimed_.insert(*it).second) continue;
@@ -46,6 +51,16 @@ void PicturePrefetch::decodeFromTheEnd(const std::vector<std::filesystem::path>&
       if (alive.alive() && !stopped_) ++arrived_;
     });
   }
+}
+
+std::optional<LoadedPicture> PicturePrefetch::takeIfDone(const std::filesystem::path& file) {
+  std::unique_lock lock(mutex_);
+  done_.wait(lock, [&] { return !inHand_.contains(file); });
+  auto it = decoded_.find(file);
+  if (it == decoded_.end() || !it->second.pixels) return std::nullopt;
+  LoadedPicture picture = std::move(it->second);
+  decoded_.erase(it);
+  return picture;
 }
 
 LoadedPicture PicturePrefetch::take(const std::filesystem::path& file, const std::string& nameForMessages) {

@@ -1,16 +1,19 @@
 #pragma once
-// Pictures decoded on a second core ahead of their use. The worker starts
-// idle (start it early: a thread started while a library loads waits for the
-// load), is given a list of files and decodes them from the end of the list.
-// Whoever asks for a picture takes it if the worker has done it, waits for it
-// if the worker has it in hand, and otherwise decodes it on the spot; the
-// worker then leaves it out. The two share the work and no picture is
-// decoded twice. The owner's thread hears of each picture done through its
-// loop (arrived()).
+// Pictures decoded on other cores ahead of their use, by workers at the
+// normal priority (their owner waits for them in the end). They start idle
+// (start them early: a thread started while a library loads waits for the
+// load), are given a list of files and decode them from the end of the list.
+// Whoever asks for a picture takes it if a worker has done it, waits for it
+// if a worker has it in hand, and otherwise decodes it on the spot (take) or
+// leaves it to the workers for later (takeIfDone); the workers then leave out
+// what was taken. No picture is decoded twice. The owner's thread hears of
+// each picture done through its loop (arrived()).
 #include <condition_variable>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -35,13 +38,18 @@ class PicturePrefetch {
   // included (a picture the worker could not decode is decoded here again,
   // so the error names it as the caller does).
   LoadedPicture take(const std::filesystem::path& file, const std::string& nameForMessages);
-  // Ends the worker after the picture in hand and lets the rest go.
+  // The picture of `file` when a worker has decoded it (waiting for one in
+  // hand); nothing when no worker has come to it yet, or it failed there: it
+  // is then left to them, and take() gives it later.
+  std::optional<LoadedPicture> takeIfDone(const std::filesystem::path& file);
+  // Ends the workers after the pictures in hand and lets the rest go.
   void stop();
   // How many pictures the worker has done, as the owner's loop has heard so far.
   int arrived() const { return arrived_; }
 
  private:
-  void decodeFromTheEnd(const std::vector<std::filesystem::path>& files);
+  static constexpr int kWorkers = 3;
+  void decodeFromTheEnd(const std::vector<std::filesystem::path>& files, const sys::Worker& worker);
 
   sys::Post post_;
   bool started_ = false;
@@ -55,7 +63,7 @@ class PicturePrefetch {
   // What the worker has done and nobody has taken: no pixels where it failed.
   std::map<std::filesystem::path, LoadedPicture> decoded_;
   sys::Lifetime lifetime_;
-  sys::Worker worker_;  // last: it ends before the members above go
+  std::vector<std::unique_ptr<sys::Worker>> workers_;  // last: they end before the members above go
 };
 
 }  // namespace gfx

@@ -23,6 +23,9 @@ constexpr std::uint64_t kMaxKeptBytes = std::uint64_t{kMaxPictureSide} * kMaxPic
 StoredPicture::StoredPicture(std::string bytes, std::string name, const std::shared_ptr<const Bitmap>& pixels)
     : bytes_(std::move(bytes)), name_(std::move(name)), size_(pixels->size()), pixels_(pixels) {}
 
+StoredPicture::StoredPicture(std::string bytes, std::string name, Size size)
+    : bytes_(std::move(bytes)), name_(std::move(name)), size_(size) {}
+
 std::shared_ptr<const Bitmap> StoredPicture::pixels() const {
   if (auto held = pixels_.lock()) return held;
   std::shared_ptr<const Bitmap> decoded;
@@ -50,6 +53,21 @@ LoadedPicture loadStoredPicture(const std::filesystem::path& file, const std::st
   }
   // What cannot be read whole fails as loadPicture fails it, in its words.
   return {std::make_shared<const Bitmap>(loadPicture(file, name)), nullptr};
+}
+
+std::shared_ptr<StoredPicture> readStoredPicture(const std::filesystem::path& file, const std::string& name) {
+  sys::ReadableFile in(file);
+  if (!in.isOpen() || in.size() > kMaxKeptBytes) return nullptr;
+  std::optional<std::string> bytes = in.readAll();
+  if (!bytes) return nullptr;
+  const std::string& b = *bytes;
+  const ByteReader read = [&](std::uint64_t offset, std::size_t count) -> std::optional<std::string> {
+    if (offset >= b.size()) return std::string();
+    return b.substr(static_cast<std::size_t>(offset), count);
+  };
+  if (b.empty()) throw PictureError("Obrazek \"" + name + "\" jest pusty.");
+  const PictureHeader header = checkedHeader(read, name);
+  return std::make_shared<StoredPicture>(std::move(*bytes), name, Size{header.width, header.height});
 }
 
 }  // namespace gfx

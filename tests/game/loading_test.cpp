@@ -219,6 +219,24 @@ TEST_F(LoadingTest, APictureThatCannotBeReadIsReportedOnceAndLoadingGoesOnToTheE
   for (const auto& c : cases) expectReportedOnceAndLoadingGoesOn(c);
 }
 
+// A picture only decoding finds damaged, of a screen hidden at the end, and a
+// later step's missing one: one message, naming them in loading order.
+TEST_F(LoadingTest, APictureFoundDamagedByDecodingIsNamedInLoadingOrder) {
+  std::string b = "\xFF\xD8\xFF\xC0";
+  b += std::string("\x00\x11\x08\x00\x40\x00\x40\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01", 17);
+  std::ofstream("DATA/images/okno.dje", std::ios::binary) << b + "\xFF\xDA" + std::string(600, '\x55');
+  ASSERT_TRUE(fs::remove("DATA/images/wyniki.djs"));
+  startGame();
+  const std::vector<std::string> messages = shownMessages(h);
+  ASSERT_EQ(messages.size(), 1u);
+  const auto damaged = messages[0].find("okno.bmp"), missing = messages[0].find("wyniki.jpg");
+  ASSERT_NE(damaged, std::string::npos) << messages[0];
+  ASSERT_NE(missing, std::string::npos) << messages[0];
+  EXPECT_LT(damaged, missing) << messages[0];
+  EXPECT_FALSE(menu().fLatwy1->Klawiaturka->hasPicture()) << "left without a picture, as before loading";
+  EXPECT_TRUE(allDisguised());
+}
+
 TEST_F(LoadingTest, AGameEndedDuringLoadingLeavesEveryPictureUnderItsStoredName) {
   {
     HeadlessApp app;

@@ -92,6 +92,31 @@ std::optional<std::string> startSilentAudio() {
   return failure;
 }
 
+void silence(void*, Uint8* stream, int bytes) { std::memset(stream, 0, static_cast<std::size_t>(bytes)); }
+
+// SDL's audio with a driver that can play: the one SDL picks when one of its
+// devices opens (tried and closed at once, so the slow probing of a machine
+// without a sound card happens here, on the worker of a background start),
+// else the silent one unless the player chose a driver by name.
+std::optional<std::string> startPlayableAudio() {
+  std::optional<std::string> failure = startAudio();
+  if (driverChosen()) return failure;
+  if (!failure) {
+    SDL_AudioSpec wanted{};
+    wanted.freq = AudioDevice::kFrequency;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = AudioDevice::kChannels;
+    wanted.samples = kBufferSamples;
+    wanted.callback = &silence;
+    if (const SDL_AudioDeviceID tried = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0)) {
+      SDL_CloseAudioDevice(tried);
+      return std::nullopt;
+    }
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  return startSilentAudio();
+}
+
 // Opens the mixer on the driver SDL has chosen: the error text on failure.
 std::optional<std::string> openMixer(const mixer::Library& mix) {
   // No format changes allowed: SDL converts, so what we mix is what the
@@ -111,7 +136,7 @@ void AudioDevice::openInBackground(sys::Post post, std::function<void()> opened,
   worker_ = std::make_unique<sys::Worker>();
   worker_->submit([this, post = std::move(post), first = std::move(first), alive = lifetime_.witness()] {
     if (first) first();
-    outcome_ = startAudio();
+    outcome_ = startPlayableAudio();
     post([this, alive] {
       if (alive.alive()) backgroundOpenEnded();
     });
@@ -218,9 +243,8 @@ void AudioDevice::start() {
     opening_ = false;
     failure = outcome_.value_or("the sound system's start was cut short");
   } else {
-    failure = startAudio();
+    failure = startPlayableAudio();
   }
-  if (failure && !driverChosen()) failure = startSilentAudio();
   if (failure) throw DeviceError("no sound device can be opened (" + *failure + ")");
   started_ = true;
 }

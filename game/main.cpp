@@ -23,7 +23,6 @@ int main() {
   try {
     ui::Application app(std::move(display));
     app.setTitle("Tramvel 2.0");
-    app.setHelpFile("DATA\\Pomoc\\index.html");
     const sys::InstanceLock running(sys::resolve("DATA\\Trvl2.lock"));
     if (running.heldElsewhere()) {
       app.showException("Gra jest już uruchomiona");

@@ -18,6 +18,7 @@
 
 #include "platform/backend/hole_mask.h"
 #include "platform/backend/sdl/signal_wake.h"
+#include "platform/backend/sdl/x11_borderless.h"
 #include "platform/backend/sdl/x11_output.h"
 
 namespace backend {
@@ -440,6 +441,7 @@ SdlWindow::SdlWindow(SdlBackend& owner, const WindowOptions& o) : owner_(owner),
       break;
   }
   if (!window_) throw std::runtime_error(std::string("Cannot create a window: ") + SDL_GetError());
+  if (o.style != WindowStyle::Standard) keepBorderless(window_);
   SDL_SetWindowPosition(window_, b.left, b.top);
   owner_.windowCreated(window_);
   x11_ = X11Output::open(window_);

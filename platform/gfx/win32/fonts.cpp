@@ -23,6 +23,15 @@ std::wstring wide(const std::string& cp1250) {
   return out;
 }
 
+// What the face is, for a system that lacks it and picks another: Wine, or a
+// Windows without the old faces, must still give "Courier New" a fixed pitch,
+// so a column of digits keeps its width.
+DWORD pitchAndFamily(const std::string& face) {
+  if (face == "Courier New") return FIXED_PITCH | FF_MODERN;
+  if (face == "Arial" || face == "MS Sans Serif") return VARIABLE_PITCH | FF_SWISS;
+  return DEFAULT_PITCH | FF_DONTCARE;
+}
+
 }  // namespace
 
 struct Fonts::Faces {
@@ -47,7 +56,7 @@ struct Fonts::Faces {
       const std::wstring face = wide(f.name);
       HFONT font = CreateFontW(f.height, 0, 0, 0, f.bold ? FW_BOLD : FW_NORMAL, f.italic, f.underline, FALSE,
                                EASTEUROPE_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY,
-                               DEFAULT_PITCH | FF_DONTCARE, face.c_str());
+                               pitchAndFamily(f.name), face.c_str());
       if (!font) throw std::runtime_error("Cannot open the font " + sys::cp1250::toUtf8(f.name) + ".");
       it = open.emplace(key, font).first;
     }

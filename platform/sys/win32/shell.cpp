@@ -92,7 +92,9 @@ bool openDocument(const fs::path& file) {
   std::error_code ec;
   const fs::path absolute = fs::absolute(file, ec);
   if (ec) return false;
-  // The shell picks the program for the file's kind; the file goes as the one document, not a command line.
+  // The shell picks the program for the file's kind; the file goes as the one
+  // document, not a command line. Its handlers may be COM objects.
+  const win32::ComScope com(COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
   const HINSTANCE started = ShellExecuteW(nullptr, L"open", absolute.c_str(), nullptr,
                                           absolute.parent_path().c_str(), SW_SHOWNORMAL);
   return reinterpret_cast<INT_PTR>(started) > 32;

@@ -1,7 +1,6 @@
 #include "platform/backend/sdl/sdl_backend.h"
 
 #include <SDL.h>
-#include <SDL_shape.h>
 #include <SDL_syswm.h>
 #include <X11/Xutil.h>
 #include <poll.h>
@@ -11,137 +10,23 @@
 #include <algorithm>
 #include <atomic>
 #include <map>
-#include <stdexcept>
 #include <memory>
 #include <string_view>
-#include <vector>
 
-#include "platform/backend/hole_mask.h"
+#include "platform/backend/sdl/key_codes.h"
+#include "platform/backend/sdl/sdl_window.h"
 #include "platform/backend/sdl/signal_wake.h"
-#include "platform/backend/sdl/x11_borderless.h"
-#include "platform/backend/sdl/x11_output.h"
+#include "platform/backend/sdl/surface.h"
 
 namespace backend {
+namespace sdl {
 namespace {
 
 std::string noDisplayText(const std::string& why) {
   return "Nie można otworzyć ekranu: gra potrzebuje pulpitu z oknami.\n(" + why + ")";
 }
 
-int virtualKey(SDL_Keycode k) {
-  if (k >= SDLK_a && k <= SDLK_z) return 'A' + (k - SDLK_a);
-  if (k >= SDLK_0 && k <= SDLK_9) return '0' + (k - SDLK_0);
-  if (k >= SDLK_F1 && k <= SDLK_F12) return key::F1 + (k - SDLK_F1);
-  switch (k) {
-    case SDLK_ESCAPE: return key::Escape;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER: return key::Enter;
-    case SDLK_BACKSPACE: return key::Backspace;
-    case SDLK_TAB: return key::Tab;
-    case SDLK_SPACE: return key::Space;
-    case SDLK_LEFT: return key::Left;
-    case SDLK_UP: return key::Up;
-    case SDLK_RIGHT: return key::Right;
-    case SDLK_DOWN: return key::Down;
-    case SDLK_DELETE: return key::Delete;
-    case SDLK_INSERT: return key::Insert;
-    case SDLK_HOME: return key::Home;
-    case SDLK_END: return key::End;
-    case SDLK_PAGEUP: return key::PageUp;
-    case SDLK_PAGEDOWN: return key::PageDown;
-    case SDLK_PAUSE: return key::Pause;
-    case SDLK_LSHIFT:
-    case SDLK_RSHIFT: return key::Shift;
-    case SDLK_LCTRL:
-    case SDLK_RCTRL: return key::Control;
-    case SDLK_LALT:
-    case SDLK_RALT: return key::Alt;
-    default: return 0;
-  }
-}
-
-Modifiers modifiers(Uint16 mod) {
-  return Modifiers{(mod & KMOD_SHIFT) != 0, (mod & KMOD_CTRL) != 0, (mod & KMOD_ALT) != 0};
-}
-
-struct SurfaceDeleter {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
-SurfacePtr wrap(const gfx::Bitmap& b) {
-  return SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(b.data()), b.width(), b.height(), 32,
-                                                       b.width() * 4, SDL_PIXELFORMAT_ARGB8888));
-}
-
-class SdlBackend;
-
-class SdlWindow : public Window {
- public:
-  SdlWindow(SdlBackend& owner, const WindowOptions& o);
-  ~SdlWindow() override;
-  WindowId id() const override { return SDL_GetWindowID(window_); }
-  void setBounds(const gfx::Rect& r) override {
-    bounds_ = r;
-    // Each change waits on the window system: a hidden window takes its
-    // place when shown, a shown one is given only what changed.
-    if (SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN) applyBounds();
-  }
-  gfx::Rect bounds() const override { return bounds_; }
-  void show() override {
-    applySize();
-    SDL_ShowWindow(window_);
-    // Shaped windows are born off screen; put the window where the form says.
-    SDL_SetWindowPosition(window_, bounds_.left, bounds_.top);
-    SDL_RaiseWindow(window_);
-  }
-  void hide() override { SDL_HideWindow(window_); }
-  void minimize() override { SDL_MinimizeWindow(window_); }
-  void raise() override {
-    SDL_RaiseWindow(window_);
-    SDL_SetWindowInputFocus(window_);
-  }
-  // Without a window manager a click gives no window the keyboard.
-  void takeKeyboard() override { SDL_SetWindowInputFocus(window_); }
-  void setTitle(const std::string& t) override { SDL_SetWindowTitle(window_, t.c_str()); }
-  void present(const gfx::Bitmap& pixels, std::optional<gfx::Color> key, const gfx::Rect& changed) override;
-  void beginCaptionDrag() override;
-  void captureMouse(bool on) override { SDL_CaptureMouse(on ? SDL_TRUE : SDL_FALSE); }
-  void setOwner(Window* owner) override;
-  void setSizeLimits(gfx::Size min, gfx::Size max) override {
-    SDL_SetWindowMinimumSize(window_, std::max(1, min.width), std::max(1, min.height));
-    SDL_SetWindowMaximumSize(window_, std::max(1, max.width), std::max(1, max.height));
-  }
-
-  SDL_Window* sdl() const { return window_; }
-  void movedTo(int x, int y) { bounds_.left = x, bounds_.top = y; }
- private:
-  void applyShape(const gfx::Bitmap& pixels, gfx::Color key, gfx::Rect changed);
-  void applySize() {
-    int w, h;
-    SDL_GetWindowSize(window_, &w, &h);
-    if (w != bounds_.width || h != bounds_.height) SDL_SetWindowSize(window_, bounds_.width, bounds_.height);
-  }
-  void applyBounds() {
-    applySize();
-    int x, y;
-    SDL_GetWindowPosition(window_, &x, &y);
-    if (x != bounds_.left || y != bounds_.top) SDL_SetWindowPosition(window_, bounds_.left, bounds_.top);
-  }
-  SdlBackend& owner_;
-  SDL_Window* window_ = nullptr;
-  bool shaped_ = false;
-  // The holes as the window's shape was last worked out, and whether a shape was ever set.
-  HoleMask holes_;
-  bool shapeSet_ = false;
-  // On X11 the pixels go to the window straight from the form's buffer; elsewhere
-  // through SDL's window surface, and a new surface (after a resize) is drawn whole.
-  std::unique_ptr<X11Output> x11_;
-  SDL_Surface* drawn_ = nullptr;
-  gfx::Rect bounds_;
-};
-
-class SdlBackend : public Backend {
+class SdlBackend final : public Backend, public WindowHost {
  public:
   SdlBackend() {
     // The screen saver runs unless the program holds it off (while a window of it has the focus).
@@ -180,7 +65,7 @@ class SdlBackend : public Backend {
     windows_[w->id()] = w.get();
     return w;
   }
-  void forget(WindowId id) { windows_.erase(id); }
+  void forget(WindowId id) override { windows_.erase(id); }
 
   std::optional<Event> waitEvent(std::optional<Millis> deadline) override {
     for (;;) {
@@ -267,8 +152,8 @@ class SdlBackend : public Backend {
 
   // The pointer's offset in the window comes from the press that starts the drag;
   // every motion of the window's own then puts the window under the pointer again.
-  void startDrag(SdlWindow* w) {
-    drag_ = Drag{w, lastPress_.x, lastPress_.y};
+  void startDrag(SdlWindow& w) override {
+    drag_ = Drag{&w, lastPress_.x, lastPress_.y};
     // The X server reports each motion's place on the screen; SDL keeps only the window's.
     if (display_) SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     SDL_CaptureMouse(SDL_TRUE);
@@ -398,7 +283,8 @@ class SdlBackend : public Backend {
   }
 
  public:
-  void windowCreated(SDL_Window* w) {
+  void windowCreated(SdlWindow& window) override {
+    SDL_Window* w = window.sdl();
     classify(w);
     if (display_) return;
     SDL_SysWMinfo info;
@@ -418,86 +304,9 @@ class SdlBackend : public Backend {
   SDL_Cursor* cursor_ = nullptr;
 };
 
-SdlWindow::SdlWindow(SdlBackend& owner, const WindowOptions& o) : owner_(owner), bounds_(o.bounds) {
-  const gfx::Rect& b = o.bounds;
-  switch (o.style) {
-    case WindowStyle::Borderless:
-      // A shaped window lets the key colour punch holes; fall back to a plain one where unsupported.
-      window_ = SDL_CreateShapedWindow(o.titleUtf8.c_str(), b.left, b.top, b.width, b.height,
-                                       SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);
-      shaped_ = window_ != nullptr;
-      if (!window_)
-        window_ = SDL_CreateWindow(o.titleUtf8.c_str(), b.left, b.top, b.width, b.height,
-                                   SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);
-      break;
-    case WindowStyle::Standard:
-      // Not resizable: the window system then offers minimise and close only.
-      window_ = SDL_CreateWindow(o.titleUtf8.c_str(), b.left, b.top, b.width, b.height, SDL_WINDOW_HIDDEN);
-      break;
-    case WindowStyle::Popup:
-      window_ = SDL_CreateWindow(o.titleUtf8.c_str(), b.left, b.top, b.width, b.height,
-                                 SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_POPUP_MENU |
-                                     SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_ALWAYS_ON_TOP);
-      break;
-  }
-  if (!window_) throw std::runtime_error(std::string("Cannot create a window: ") + SDL_GetError());
-  if (o.style != WindowStyle::Standard) keepBorderless(window_);
-  SDL_SetWindowPosition(window_, b.left, b.top);
-  owner_.windowCreated(window_);
-  x11_ = X11Output::open(window_);
-}
-
-void SdlWindow::setOwner(Window* owner) {
-  if (auto* o = dynamic_cast<SdlWindow*>(owner)) SDL_SetWindowModalFor(window_, o->window_);
-}
-
-SdlWindow::~SdlWindow() {
-  x11_.reset();
-  owner_.forget(SDL_GetWindowID(window_));
-  SDL_DestroyWindow(window_);
-}
-
-// The key colour's pixels become holes. Only the changed part is looked at;
-// the shape is set again when a pixel there became a hole or stopped being one,
-// or when the size changed. A window without holes never gets a shape.
-void SdlWindow::applyShape(const gfx::Bitmap& pixels, gfx::Color key, gfx::Rect changed) {
-  if (!holes_.update(pixels, key, changed, shapeSet_)) return;
-  SurfacePtr s = wrap(pixels);
-  if (!s) return;
-  SDL_WindowShapeMode mode;
-  mode.mode = ShapeModeColorKey;
-  mode.parameters.colorKey = SDL_Color{Uint8(key.r()), Uint8(key.g()), Uint8(key.b()), 255};
-  SDL_SetWindowShape(window_, s.get(), &mode);
-  shapeSet_ = true;
-  // Setting the first shape moves the window to where it was created; keep it where it is.
-  SDL_SetWindowPosition(window_, bounds_.left, bounds_.top);
-}
-
-void SdlWindow::present(const gfx::Bitmap& pixels, std::optional<gfx::Color> key, const gfx::Rect& changed) {
-  int w, h;
-  SDL_GetWindowSize(window_, &w, &h);
-  if (w != pixels.width() || h != pixels.height()) SDL_SetWindowSize(window_, pixels.width(), pixels.height());
-  const gfx::Rect all{0, 0, pixels.width(), pixels.height()};
-  gfx::Rect area = changed.intersect(all);
-  if (shaped_ && key) applyShape(pixels, *key, area);
-  if (x11_) return x11_->put(pixels, area);
-  SDL_Surface* target = SDL_GetWindowSurface(window_);
-  SurfacePtr src = wrap(pixels);
-  if (!target || !src) return;
-  if (target != drawn_ || target->w != pixels.width() || target->h != pixels.height()) area = all;
-  drawn_ = target;
-  if (area.empty()) return;
-  SDL_SetSurfaceBlendMode(src.get(), SDL_BLENDMODE_NONE);
-  SDL_Rect r{area.left, area.top, area.width, area.height};
-  SDL_Rect to = r;
-  SDL_BlitSurface(src.get(), &r, target, &to);
-  SDL_UpdateWindowSurfaceRects(window_, &r, 1);
-}
-
-void SdlWindow::beginCaptionDrag() { owner_.startDrag(this); }
-
 }  // namespace
+}  // namespace sdl
 
-std::unique_ptr<Backend> createSdlBackend() { return std::make_unique<SdlBackend>(); }
+std::unique_ptr<Backend> createSdlBackend() { return std::make_unique<sdl::SdlBackend>(); }
 
 }  // namespace backend

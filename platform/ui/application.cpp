@@ -211,6 +211,9 @@ void Application::dispatch(const backend::Event& e) {
 }
 
 bool Application::helpKey(const backend::Event& e) {
+  // The page's viewer usually takes the keyboard before F1 is let go: the
+  // release then never comes here.
+  if (e.type == backend::EventType::FocusLost || e.type == backend::EventType::FocusGained) helpKeyHeld_ = false;
   const bool key = e.type == backend::EventType::KeyDown || e.type == backend::EventType::KeyUp;
   if (helpFile_.empty() || !key || e.key != key::F1) return false;
   // A held key repeats its press: the page opens once per press.

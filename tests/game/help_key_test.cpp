@@ -66,6 +66,13 @@ TEST_F(HelpKey, AHeldF1OpensThePageOnceAndTheScreenNeverSeesIt) {
   EXPECT_EQ(keysSeen, 0);
   pressF1(menu());
   EXPECT_EQ(opened.size(), 2u) << "the next press opens it again";
+  // The viewer takes the keyboard while F1 is down: the release goes to it.
+  h.key(menu(), EventType::KeyDown, backend::key::F1);
+  h.post(menu(), EventType::FocusLost, 0, 0);
+  h.post(menu(), EventType::FocusGained, 0, 0);
+  h.key(menu(), EventType::KeyDown, backend::key::F1);
+  h.settle();
+  EXPECT_EQ(opened.size(), 4u) << "a press after the keyboard came back opens it again";
 }
 
 TEST_F(HelpKey, AMissingOrUnopenablePageGetsOneMessage) {

@@ -59,8 +59,8 @@ drive_steps() {
     cat
   } > "$WORK/drive.sh"
   chmod +x "$WORK/drive.sh"
-  # SCREEN: another screen size, for tests that fill it.
-  xvfb_run -s "-screen 0 ${SCREEN:-1024x768}x24" "$WORK/drive.sh" > "$WORK/drive.log" 2>&1
+  # SCREEN: another screen size, for tests that fill it; XVFB_ARGS: more of the server's options.
+  xvfb_run -s "-screen 0 ${SCREEN:-1024x768}x24 ${XVFB_ARGS:-}" "$WORK/drive.sh" > "$WORK/drive.log" 2>&1
 }
 
 # Ends a test script with the drive's output and the verdict: the drive's

@@ -29,7 +29,6 @@ int main(int argc, char** argv) {
     ui::Application app(std::move(display));
     app.setTitle("Tramvel 2.0");
     app.setIcon(skin::builtin("WindowIcon"));
-    app.setHelpFile("DATA\\Pomoc\\index.html");
     const auto lockFile = sys::resolve("DATA\\Trvl2.lock");
     const sys::InstanceLock running(lockFile);
     if (!shell::runsAlone(app, running, lockFile)) return 1;

@@ -25,6 +25,24 @@ std::string musicText(int row) {
   }
 }
 
+// An item as the error box can show it: a control character (a NUL would end
+// the text the window draws) as \xNN, and a line too long to read cut short.
+std::string readable(std::string_view item) {
+  constexpr std::size_t kShown = 64;
+  std::string out;
+  for (const char c : item.substr(0, kShown)) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte != 0x7F) {
+      out += c;
+      continue;
+    }
+    constexpr char kHex[] = "0123456789ABCDEF";
+    out += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xF]};
+  }
+  if (item.size() > kShown) out += "\x85";  // the ellipsis in CP1250
+  return out;
+}
+
 }  // namespace
 
 bool trackFieldEnabled(std::string_view music) { return is(music, kSingleTrack); }
@@ -47,7 +65,7 @@ ReadResult applyItems(const std::array<std::string, 5>& items, const Choices& cu
       if (const auto track = assets::trackNumber(items[3]))
         c.track = *track;
       else
-        out.error = "'" + items[3] + "' is not a valid integer value";
+        out.error = "'" + readable(items[3]) + "' is not a valid integer value";
     }
   }
   if (const auto row = assets::effectsRowOf(items[4]))

@@ -49,7 +49,8 @@ int clampTrack(int value);
 struct ReadResult {
   Choices choices;
   // Set when the single-track item holds no whole number: the framework's
-  // conversion message. The track field then keeps its value.
+  // conversion message, the item in it shown readably (control characters as
+  // \xNN, at most 64 characters). The track field then keeps its value.
   std::optional<std::string> error;
 };
 

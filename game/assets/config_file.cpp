@@ -14,15 +14,23 @@ namespace {
 
 constexpr std::size_t kItems = 5;
 
-// The file as the text reader sees it: every CR LF pair becomes one LF.
-std::string asText(std::string_view bytes) {
-  std::string text;
-  text.reserve(bytes.size());
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
-    text.push_back(bytes[i]);
+// The first five lines of the file; a line ends at CR, LF or CR LF and is
+// taken whole. Lines past the end of the file, or of a missing file, are empty.
+std::array<std::string, kItems> firstLines(const sys::Folder& base, const std::string& windowsPath) {
+  std::array<std::string, kItems> lines;
+  const std::string bytes = base.readFile(windowsPath).value_or("");
+  std::size_t start = 0;
+  for (std::size_t line = 0; line < kItems && start < bytes.size(); ++line) {
+    const std::size_t end = bytes.find_first_of("\r\n", start);
+    if (end == std::string::npos) {
+      lines[line] = bytes.substr(start);
+      break;
+    }
+    lines[line] = bytes.substr(start, end - start);
+    start = end + 1;
+    if (bytes[end] == '\r' && start < bytes.size() && bytes[start] == '\n') ++start;
   }
-  return text;
+  return lines;
 }
 
 }  // namespace
@@ -72,18 +80,7 @@ std::optional<int> effectsRowOf(const std::string& line5) {
 std::array<std::string, 7> ReadConfigLines(const sys::Folder& base,
                                            const std::string& windowsPath) {
   std::array<std::string, 7> slots;
-  const std::string bytes = base.readFile(windowsPath).value_or("");
-  std::size_t start = 0;
-  for (std::size_t slot = 0; slot < kItems && start < bytes.size(); ++slot) {
-    const std::size_t end = bytes.find_first_of("\r\n", start);
-    if (end == std::string::npos) {
-      slots[slot] = bytes.substr(start);
-      break;
-    }
-    slots[slot] = bytes.substr(start, end - start);
-    start = end + 1;
-    if (bytes[end] == '\r' && start < bytes.size() && bytes[start] == '\n') ++start;
-  }
+  std::ranges::move(firstLines(base, windowsPath), slots.begin());
   slots[6] = trackText(slots[3]);
   return slots;
 }
@@ -94,16 +91,10 @@ std::array<std::string, 7> ReadConfigLines(const std::string& windowsPath) {
 
 std::array<std::string, 5> ReadConfigItems(const sys::Folder& base,
                                            const std::string& windowsPath) {
-  std::array<std::string, 5> items;
-  const std::string text = asText(base.readFile(windowsPath).value_or(""));
-  std::size_t start = 0;
-  for (std::size_t item = 0; item < kItems && start < text.size(); ++item) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    items[item] = text.substr(start, end - start);
-    start = end + 1;
-  }
-  return items;
+  // The same reading as at start: a file must mean the same to the game at
+  // start, on its options screen and in the settings tool, or saving in one
+  // would change what the other had in force.
+  return firstLines(base, windowsPath);
 }
 
 std::array<std::string, 5> ReadConfigItems(const std::string& windowsPath) {

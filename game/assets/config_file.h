@@ -58,11 +58,9 @@ std::optional<int> effectsRowOf(const std::string& line5);
 std::array<std::string, 7> ReadConfigLines(const std::string& windowsPath);
 std::array<std::string, 7> ReadConfigLines(const sys::Folder& base, const std::string& windowsPath);
 
-// The options screen's reading: the five items, each the characters up to the
-// next LF or the end of the file. The file is read as text, so CR LF counts as
-// one LF, but a CR on its own is an ordinary character and stays in its item
-// ("1\r" is not "1"). Items past the end of the file, or of a missing file,
-// are empty.
+// The options screen's and the settings tool's reading: the five items, read
+// as ReadConfigLines reads slots 0-4 (a CR alone ends an item too), so every
+// reader gives a file the same meaning.
 std::array<std::string, 5> ReadConfigItems(const std::string& windowsPath);
 std::array<std::string, 5> ReadConfigItems(const sys::Folder& base, const std::string& windowsPath);
 

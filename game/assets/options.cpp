@@ -1,6 +1,7 @@
 #include "game/assets/options.h"
 
 #include "game/assets/music.h"
+#include "game/toolkit/arrow_face.h"
 #include "game/toolkit/controls.h"
 #include "game/toolkit/frames.h"
 #include "game/toolkit/resources.h"
@@ -265,6 +266,14 @@ void TfOptions::LoadPictures(shell::PictureLoader& loader) {
   loader.loadLooks(*anuluj, "anuluj", {" deactiv.bmp", " activ.bmp", " click.bmp"});
   loader.loadLooks(*Right, "Right", shell::kSmallLooks);
   loader.loadLooks(*Left, "Left", shell::kSmallLooks);
+  // Without its picture an arrow would be an invisible spot: the loading window
+  // reports the file, and the arrow gets a plain face and stays in use.
+  for (auto [arrow, points] : {std::pair{Left, shell::ArrowPoints::Left}, {Right, shell::ArrowPoints::Right}}) {
+    const std::pair<ui::Image*, gfx::Color> looks[] = {
+        {&arrow->idle(), gfx::colors::white}, {&arrow->hovered(), gfx::colors::yellow}, {&arrow->pressed(), kSilver}};
+    for (auto [look, color] : looks)
+      if (!look->hasPicture()) look->setPicture(shell::arrowFace(look->bounds().size(), points, color));
+  }
   loader.load(*Yeach, "Yeach.bmp");
   loader.load(*Yeach2, "Yeach.bmp");
 }
@@ -323,10 +332,18 @@ void TfOptions::ShowSettings(const OptionsFromConfig& s) {
   Track = s.track;
 }
 
-void TfOptions::ShowConfigFile() { ShowSettings(applyConfigItems(ReadConfigItems(kConfigPath), ShownSettings())); }
+OptionsFromConfig TfOptions::ShownInForce() const {
+  OptionsFromConfig shown = ShownSettings();
+  // A line 5 that is neither "1" nor "0" leaves the sounds as they are, so the
+  // marker shows them as they are: off at a start without a clear "1".
+  shown.effectsRow = host_.EffectsOn ? kEffectsOnRow : kEffectsOffRow;
+  return shown;
+}
+
+void TfOptions::ShowConfigFile() { ShowSettings(applyConfigItems(ReadConfigItems(kConfigPath), ShownInForce())); }
 
 void TfOptions::ShowStartupConfig(const std::array<std::string, 7>& lines) {
-  OptionsFromConfig shown = ShownSettings();
+  OptionsFromConfig shown = ShownInForce();
   if (const auto row = musicRowOf(lines[0], lines[1], lines[2])) shown.musicRow = *row;
   if (const auto row = effectsRowOf(lines[4])) shown.effectsRow = *row;
   ShowSettings(shown);

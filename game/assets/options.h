@@ -59,8 +59,9 @@ class TfOptions : public shell::SkinnedScreen<ui::Frame> {
   // Reads DATA\Config.cfg again and shows its items (applyConfigItems).
   void ShowConfigFile();
   // Start-up: the markers on the rows the configuration's lines choose, as
-  // read into the main window's ConfigLines; lines that choose no row leave
-  // their marker where it is.
+  // read into the main window's ConfigLines; lines that choose no music row
+  // leave its marker where it is, and a line 5 that chooses no effects row
+  // shows the sounds as they are (both here and in ShowConfigFile).
   void ShowStartupConfig(const std::array<std::string, 7>& lines);
   // The snapshot cancel restores, taken when the menu opens the screen. A
   // marker between the rows leaves its field as it was, and a track text that
@@ -108,6 +109,8 @@ class TfOptions : public shell::SkinnedScreen<ui::Frame> {
   void cancel();
   void accept();
   void stepTrack(shell::SkinnedButton& arrow, int step);
+  // ShownSettings with the effects marker on the sounds in force.
+  OptionsFromConfig ShownInForce() const;
   std::array<ui::Label*, 6> hoverLabels() const { return {Label1, Label2, Label3, Label7, Label8, Label10}; }
 };
 

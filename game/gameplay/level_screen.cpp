@@ -41,6 +41,9 @@ TfLevel::TfLevel(ui::Control* parent, shell::ScreenHost& host, const LevelTraits
       engine_(t.words(), [&app = application()] { return app.backend().calendarSeconds(); }) {
   setBounds(0, 0, 526, 416);
   hide();
+  // The titles are renamed only at a game's end, never by the loading window:
+  // one a stopped game left under its working name is put back here, at start.
+  for (const char* title : {t.wonTitle, t.lostTitle}) shell::restoreStoredName(title);
 
   addBackground();
   // The scene keeps the shape it has at the window's normal size in a filled
@@ -261,8 +264,7 @@ void TfLevel::EndGame(const std::string& titlePicture) {
   fWygrana1->show();
   std::exception_ptr failure;
   {
-    // Stored as ".dje", read as ".bmp".
-    const shell::WorkingName working(titlePicture.substr(0, titlePicture.size() - 4) + ".dje", titlePicture);
+    const shell::WorkingName working(shell::storedName(titlePicture), titlePicture);
     try {
       fWygrana1->Gratulacje->loadFromFile(titlePicture);
     } catch (...) {

@@ -47,6 +47,8 @@ bool runsAlone(ui::Application& app, const sys::InstanceLock& lock, const std::f
 }
 
 Forms createForms(ui::Application& app) {
+  // F1 in any of the windows opens it.
+  app.setHelpFile("DATA\\Pomoc\\index.html");
   auto& fMenu = app.createForm<TfMenu>();
   auto& fAutorzy = app.createForm<TfAutorzy>(fMenu);
   auto& fLoading = app.createForm<TfLoading>(fMenu, fAutorzy);

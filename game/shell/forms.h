@@ -28,6 +28,7 @@ struct Forms {
   scores::TDelWynik& DelWynik;
 };
 
+// Also names the application's help page, DATA\Pomoc\index.html, which F1 opens.
 Forms createForms(ui::Application& app);
 
 // Whether the skin pictures' names can be switched in DATA\images (a

@@ -18,4 +18,13 @@ WorkingName::~WorkingName() {
 WorkingName::WorkingName(WorkingName&& other) noexcept
     : stored_(std::move(other.stored_)), working_(std::move(other.working_)), owns_(std::exchange(other.owns_, false)) {}
 
+std::string storedName(std::string_view working) {
+  std::string stored(working);
+  if (stored.ends_with(".bmp")) stored.replace(stored.size() - 4, 4, ".dje");
+  if (stored.ends_with(".jpg")) stored.replace(stored.size() - 4, 4, ".djs");
+  return stored;
+}
+
+void restoreStoredName(std::string_view working) { sys::renameFile(working, storedName(working)); }
+
 }  // namespace shell

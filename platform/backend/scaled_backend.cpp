@@ -144,6 +144,7 @@ class ScaledBackend final : public Backend {
   }
   void setScreenSaverEnabled(bool enabled) override { device_->setScreenSaverEnabled(enabled); }
   void setApplicationTitle(const std::string& utf8) override { device_->setApplicationTitle(utf8); }
+  void setApplicationIcon(std::span<const std::uint8_t> png) override { device_->setApplicationIcon(png); }
   void showMessage(const std::string& title, const std::string& text) override { device_->showMessage(title, text); }
   std::string clipboardText() override { return device_->clipboardText(); }
   void setClipboardText(const std::string& utf8) override { device_->setClipboardText(utf8); }

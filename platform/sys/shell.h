@@ -45,6 +45,12 @@ bool saveShellLink(const ShellLink& link, const std::filesystem::path& file);
 // caller and is not its child. False when it could not be started.
 bool shellOpen(const std::filesystem::path& program, const std::filesystem::path& folder);
 
+// Opens a document (a help page) in the program the desktop gives its kind:
+// "xdg-open <file>" on Linux, the shell's "open" on Windows; detached, the file
+// handed over as one argument, never through a command line a shell parses.
+// False when no opener could be started.
+bool openDocument(const std::filesystem::path& file);
+
 // The names files have on this platform: a program ("Trvl2", or "Trvl2.exe"
 // on Windows), a shell link showing `name` ("name.desktop", "name.lnk"), a
 // menu entry (Linux names it by a plain `id`, Windows' Start menu shows the

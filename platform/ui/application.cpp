@@ -2,9 +2,15 @@
 
 #include <algorithm>
 #include <exception>
+#include <system_error>
+#include <utility>
 
 #include "platform/sys/cp1250.h"
+#include "platform/sys/path.h"
+#include "platform/sys/shell.h"
+#include "platform/sys/utf8_path.h"
 #include "platform/ui/form.h"
+#include "platform/ui/keys.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/timer.h"
 
@@ -191,6 +197,7 @@ void Application::dispatch(const backend::Event& e) {
   }
   for (Form* f : liveForms_)
     if (f->windowId() == e.window) {
+      if (helpKey(e)) return;
       trackPointer(*f, e);
       if (e.type == backend::EventType::MouseDown) {
         // A press outside an open drop-down closes it and goes no further.
@@ -201,6 +208,33 @@ void Application::dispatch(const backend::Event& e) {
       if (admit(*f, e)) guarded([&] { f->handle(e); });
       return;
     }
+}
+
+bool Application::helpKey(const backend::Event& e) {
+  // The page's viewer usually takes the keyboard before F1 is let go: the
+  // release then never comes here.
+  if (e.type == backend::EventType::FocusLost || e.type == backend::EventType::FocusGained) helpKeyHeld_ = false;
+  const bool key = e.type == backend::EventType::KeyDown || e.type == backend::EventType::KeyUp;
+  if (helpFile_.empty() || !key || e.key != key::F1) return false;
+  // A held key repeats its press: the page opens once per press.
+  if (e.type == backend::EventType::KeyUp)
+    helpKeyHeld_ = false;
+  else if (!std::exchange(helpKeyHeld_, true))
+    showHelp();
+  return true;
+}
+
+void Application::showHelp() {
+  // A box about the page already up is enough.
+  if (helpFile_.empty() || helpMessageShown_) return;
+  std::error_code ec;
+  const std::filesystem::path page = std::filesystem::absolute(sys::resolve(helpFile_), ec);
+  const bool found = !ec && std::filesystem::is_regular_file(page, ec);
+  if (found && (openDocument_ ? openDocument_(page) : sys::openDocument(page))) return;
+  const std::string where = sys::utf8Of(page);
+  helpMessageShown_ = true;
+  showException((found ? "Nie udało się otworzyć strony pomocy:\n" : "Nie znaleziono strony pomocy:\n") + where);
+  helpMessageShown_ = false;
 }
 
 Form* Application::formAtPointer() const {

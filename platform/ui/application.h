@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -37,8 +38,16 @@ class Application {
   void setIcon(std::span<const std::uint8_t> png) {
     if (!png.empty()) backend_->setApplicationIcon(png);
   }
+  // The help page, a Windows path from the working folder (CP1250). With one
+  // set, F1 in any window opens it (showHelp) and goes no further.
   void setHelpFile(std::string path) { helpFile_ = std::move(path); }
   const std::string& helpFile() const { return helpFile_; }
+  // What opens the page; sys::openDocument unless a test puts its own.
+  using DocumentOpener = std::function<bool(const std::filesystem::path&)>;
+  void setDocumentOpener(DocumentOpener open) { openDocument_ = std::move(open); }
+  // Opens the help page in the desktop's viewer; a page that is missing or
+  // cannot be opened gets one message box.
+  void showHelp();
 
   // Forms are owned by the application and live until it ends; the first is the main form.
   template <class F, class... Args>
@@ -101,6 +110,8 @@ class Application {
   void fireDueTimers();
   void runPosted();
   void dispatch(const backend::Event& e);
+  // F1 with a help page set: opens it (showHelp) and is used up (true).
+  bool helpKey(const backend::Event& e);
   bool admit(Form& f, const backend::Event& e);
   void trackPointer(Form& f, const backend::Event& e);
   void settlePointer();
@@ -119,6 +130,9 @@ class Application {
   Screen screen_;
   std::string title_;
   std::string helpFile_;
+  DocumentOpener openDocument_;
+  bool helpKeyHeld_ = false;       // F1 is down: its repeats open nothing more
+  bool helpMessageShown_ = false;  // the box about the page is up
   std::vector<Timer*> timers_;
   std::vector<Form*> liveForms_;
   std::vector<Form*> stacking_;  // shown forms, bottom first

@@ -32,20 +32,21 @@ class ConfigFile : public testing::Test {
 struct ReadCase {
   const char* name;
   std::string bytes;
-  Items lines;  // the start-up line reader's slots 0-4
-  Items items;  // the options screen's character reader
+  Items lines;  // what every reader gives: the start-up slots 0-4 and the items
 };
 void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
 
-class BothReaders : public ConfigFile, public testing::WithParamInterface<ReadCase> {};
+// The start-up reading, the options screen and the settings tool give a file
+// one meaning, so saving in one never changes what another had in force.
+class EveryReader : public ConfigFile, public testing::WithParamInterface<ReadCase> {};
 
-TEST_P(BothReaders, TakeTheFirstFiveItemsWhole) {
+TEST_P(EveryReader, TakeTheFirstFiveItemsWhole) {
   const auto& c = GetParam();
   install(c.bytes);
   const auto slots = assets::ReadConfigLines(base, kPath);
   for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(slots[i], c.lines[i]) << "slot " << i;
   EXPECT_EQ(slots[5], "");  // slot 6, the track: StartUpTrackSlotHoldsTheNearestTrack
-  EXPECT_EQ(assets::ReadConfigItems(base, kPath), c.items);
+  EXPECT_EQ(assets::ReadConfigItems(base, kPath), c.lines);
 }
 
 const Items kSingle12 = {"0", "0", "1", "12", "1"};
@@ -53,28 +54,23 @@ const Items kSingle130 = {"0", "0", "1", "130", "0"};
 const Items kRandom = {"0", "1", "0", "0", "1"};
 
 INSTANTIATE_TEST_SUITE_P(
-    Files, BothReaders,
+    Files, EveryReader,
     testing::Values(
-        ReadCase{"TwoDigitTrack", "0\r\n0\r\n1\r\n12\r\n1\r\n", kSingle12, kSingle12},
-        ReadCase{"ThreeDigitTrack", "0\r\n0\r\n1\r\n130\r\n0\r\n", kSingle130, kSingle130},
-        ReadCase{"LastLineWithoutLineEnd", "0\r\n0\r\n1\r\n12\r\n1", kSingle12, kSingle12},
-        ReadCase{"LineFeedsOnly", "0\n0\n1\n12\n1\n", kSingle12, kSingle12},
-        ReadCase{"MixedLineEnds", "0\n0\r\n1\n12\r\n1", kSingle12, kSingle12},
-        ReadCase{"LinesAfterTheFifthIgnored", "0\r\n1\r\n0\r\n0\r\n1\r\n1\r\nzzz\r\n", kRandom,
-                 kRandom},
+        ReadCase{"TwoDigitTrack", "0\r\n0\r\n1\r\n12\r\n1\r\n", kSingle12},
+        ReadCase{"ThreeDigitTrack", "0\r\n0\r\n1\r\n130\r\n0\r\n", kSingle130},
+        ReadCase{"LastLineWithoutLineEnd", "0\r\n0\r\n1\r\n12\r\n1", kSingle12},
+        ReadCase{"LineFeedsOnly", "0\n0\n1\n12\n1\n", kSingle12},
+        ReadCase{"MixedLineEnds", "0\n0\r\n1\n12\r\n1", kSingle12},
+        ReadCase{"LinesAfterTheFifthIgnored", "0\r\n1\r\n0\r\n0\r\n1\r\n1\r\nzzz\r\n", kRandom},
         ReadCase{"SpacesStayInTheItem", "1 \r\n0\r\n 1\r\n0\r\n1 ",
-                 Items{"1 ", "0", " 1", "0", "1 "}, Items{"1 ", "0", " 1", "0", "1 "}},
-        ReadCase{"EmptyLinesAreEmptyItems", "\r\n\r\n1\r\n5\r\n\r\n", Items{"", "", "1", "5", ""},
-                 Items{"", "", "1", "5", ""}},
-        ReadCase{"ShortFileLeavesTheRestEmpty", "1\r\n0\r\n", Items{"1", "0", "", "", ""},
-                 Items{"1", "0", "", "", ""}},
-        ReadCase{"EmptyFile", "", Items{}, Items{}},
-        // The line reader ends a line at a lone CR; the character reader, which
-        // only sees CR LF as a line end, keeps a lone CR as part of the item.
-        ReadCase{"LoneCarriageReturns", "0\r0\r1\r7\r1\r", Items{"0", "0", "1", "7", "1"},
-                 Items{"0\r0\r1\r7\r1\r", "", "", "", ""}},
-        ReadCase{"CarriageReturnBeforeCrLf", "1\r\r\n0\r\n0\r\n0\r\n1\r\n",
-                 Items{"1", "", "0", "0", "0"}, Items{"1\r", "0", "0", "0", "1"}}),
+                 Items{"1 ", "0", " 1", "0", "1 "}},
+        ReadCase{"EmptyLinesAreEmptyItems", "\r\n\r\n1\r\n5\r\n\r\n", Items{"", "", "1", "5", ""}},
+        ReadCase{"ShortFileLeavesTheRestEmpty", "1\r\n0\r\n", Items{"1", "0", "", "", ""}},
+        ReadCase{"EmptyFile", "", Items{}},
+        // A lone CR ends a line as CR LF does (an old Mac editor's file).
+        ReadCase{"LoneCarriageReturns", "0\r0\r1\r12\r1\r", kSingle12},
+        ReadCase{"LoneCarriageReturnsWithoutTheLastLineEnd", "0\r0\r1\r12\r1", kSingle12},
+        ReadCase{"CarriageReturnBeforeCrLf", "1\r\r\n0\r\n0\r\n0\r\n1\r\n", Items{"1", "", "0", "0", "0"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The start-up reading hands the music a track it has: a number outside the

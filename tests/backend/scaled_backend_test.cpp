@@ -59,6 +59,20 @@ TEST(ScaledBackend, TheCursorIsEnlargedWithItsHotSpot) {
   EXPECT_EQ(s.device->cursor().pixel(1, 1).rgb & 0xFFFFFF, 0u);
 }
 
+// What is no matter of pixels reaches the window system as it is.
+TEST(ScaledBackend, TitlesIconsAndMessagesPassThrough) {
+  Scaled s(2.0);
+  s.scaled->setApplicationTitle("Tramvel 2.0");
+  EXPECT_EQ(s.device->applicationTitle(), "Tramvel 2.0");
+  const std::uint8_t png[] = {0x89, 'P', 'N', 'G'};
+  s.scaled->setApplicationIcon(png);
+  EXPECT_EQ(s.device->applicationIcon().size(), 4u);
+  s.scaled->noteMessageBox("Tramvel 2.0", "tekst");
+  EXPECT_EQ(s.device->messages().size(), 1u);
+  s.window->setTitle("okno 2");
+  EXPECT_EQ(s.device->window(s.window->id()).title, "okno 2");
+}
+
 TEST(ScaledBackend, AWindowMovedToADenserScreenTakesItsDensityAndIsPaintedAnew) {
   Scaled s(1.0);
   s.device->window(s.window->id()).bounds = {300, 200, 100, 50};  // where the system put it

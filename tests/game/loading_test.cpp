@@ -169,6 +169,31 @@ TEST_F(LoadingTest, AMissingPictureIsReportedOnceAndLoadingGoesOn) {
   EXPECT_FALSE(menu().fLatwy1->Klawiaturka->hasPicture());
 }
 
+// A missing arrow picture is reported, and the arrow keeps a face in each look,
+// so the track can still be stepped back.
+TEST_F(LoadingTest, AMissingArrowPictureIsReportedAndTheArrowGetsAPlainFace) {
+  for (const char* file : {"Left.dje", "Left activ.dje", "Left click.dje"}) {
+    SCOPED_TRACE(file);
+    InstallationFolder own;
+    HeadlessApp app;
+    ASSERT_TRUE(fs::remove(fs::path("DATA/images") / file));
+    auto started = shell::createForms(app.app);
+    app.app.runFor(1000);
+    const std::vector<std::string> messages = shownMessages(app);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find(std::string(file).substr(0, std::strlen(file) - 4) + ".bmp"), std::string::npos)
+        << messages[0];
+    const assets::TfOptions& options = *started.fMenu.fOptions1;
+    for (const ui::Image* look : {&options.Left->idle(), &options.Left->hovered(), &options.Left->pressed()}) {
+      ASSERT_TRUE(look->hasPicture()) << look->name();
+      EXPECT_EQ(look->picture()->size(), look->bounds().size()) << look->name();
+      // Something is drawn beside the colour the picture leaves out.
+      const gfx::Bitmap& face = *look->picture();
+      EXPECT_NE(face.pixel(face.width() / 2, face.height() / 2), face.transparentColor()) << look->name();
+    }
+  }
+}
+
 TEST_F(LoadingTest, TheFirstStartCreatesTheScoreTablesAndTheNextWritesNothing) {
   startGame();
   EXPECT_FALSE(loading().ScoresKeyFound);
@@ -249,6 +274,27 @@ TEST_F(LoadingTest, AGameEndedDuringLoadingLeavesEveryPictureUnderItsStoredName)
   EXPECT_TRUE(allDisguised());
 }
 
+// A game stopped while a screen read one of its own pictures (a game's end
+// reads its title, the exit and reset windows theirs when they are made) left
+// that file under its working name: the next start puts it back.
+TEST_F(LoadingTest, APictureAScreenLeftUnderItsWorkingNameIsRestoredAtTheNextStart) {
+  for (const char* base : {"tytul_latwy_p.dje", "tytul_latwy.dje", "tytul_sredni_p.dje", "tytul_trudny.dje",
+                           "Wyjscie.djs", "tak ACTIV.dje", "nie CLICK.dje"}) {
+    SCOPED_TRACE(base);
+    InstallationFolder own;
+    HeadlessApp app;
+    const std::string stored = std::string("DATA\\images\\") + base;
+    std::string working = stored;
+    working.replace(working.size() - 4, 4, stored.ends_with(".dje") ? ".bmp" : ".jpg");
+    ASSERT_TRUE(sys::renameFile(stored, working));
+    auto started = shell::createForms(app.app);
+    app.app.runFor(1000);
+    EXPECT_EQ(started.fLoading.LoadStep, 11);
+    EXPECT_EQ(shownMessages(app), std::vector<std::string>{});
+    EXPECT_TRUE(allDisguised()) << ::testing::PrintToString(imageNames());
+  }
+}
+
 // One of the pictures the exit and reset windows load while they are made
 // (both share them) is missing or damaged: no box opens while the windows are
 // made, and the loading reports the pictures in its one message.
@@ -298,6 +344,8 @@ TEST_P(EffectsLine, TurnsTheSoundsOnOnlyWhenItIsOne) {
   ASSERT_TRUE(sys::writeFile("DATA\\Config.cfg", GetParam().config));
   startGame();
   EXPECT_EQ(menu().EffectsOn, GetParam().effectsOn);
+  // The options screen shows the effects in force.
+  EXPECT_EQ(menu().fOptions1->EffectsRow(), GetParam().effectsOn ? assets::kEffectsOnRow : assets::kEffectsOffRow);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, EffectsLine,

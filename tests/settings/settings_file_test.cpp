@@ -81,8 +81,32 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"TrackWithASpace", "0\r\n0\r\n1\r\n12 \r\n0", {kSingle, kOff, 1, true},
                  "'12 ' is not a valid integer value"},
         ReadCase{"TrackMissing", "0\r\n0\r\n1\r\n", {kSingle, kOff, 1, true},
-                 "'' is not a valid integer value"}),
+                 "'' is not a valid integer value"},
+        // The box shows what is there: a NUL would end its text, a huge line never fit.
+        ReadCase{"TrackWithANul", std::string("0\r\n0\r\n1\r\n1\0\r\n1", 14), {kSingle, kOn, 1, true},
+                 "'1\\x00' is not a valid integer value"},
+        ReadCase{"TrackWithAControlCharacter", "0\r\n0\r\n1\r\n1\x01\x7F\r\n1", {kSingle, kOn, 1, true},
+                 "'1\\x01\\x7F' is not a valid integer value"},
+        ReadCase{"HugeTrackLineIsCutShort", "0\r\n0\r\n1\r\n" + std::string(100000, 'x') + "\r\n1",
+                 {kSingle, kOn, 1, true}, "'" + std::string(64, 'x') + "\x85' is not a valid integer value"},
+        // Lone CRs end the lines, as the game reads them at start.
+        ReadCase{"LoneCarriageReturns", "0\r0\r1\r12\r1", {kSingle, kOn, 12, true}, ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A file the tool did not write keeps its meaning for the game through a save:
+// the tool reads it as the game's start does and writes the same choices.
+TEST_F(DataFolder, SavingWhatWasReadKeepsTheGamesSettings) {
+  for (const std::string bytes : {"0\r0\r1\r12\r1\r", "0\n1\n0\n0\n0", "1\r\n0\r\n0\r\n0\r\n1\r\n"}) {
+    SCOPED_TRACE(testing::PrintToString(bytes));
+    install(bytes);
+    const auto before = assets::ReadConfigLines(sys::Folder{tmp.path()}, settings::kConfigName);
+    ASSERT_EQ(file.save(file.read(Choices{}).choices).status, SaveStatus::Saved);
+    const auto after = assets::ReadConfigLines(sys::Folder{tmp.path()}, settings::kConfigName);
+    EXPECT_EQ(assets::musicRowOf(after[0], after[1], after[2]), assets::musicRowOf(before[0], before[1], before[2]));
+    EXPECT_EQ(after[6], before[6]);
+    EXPECT_EQ(after[4], before[4]);
+  }
+}
 
 TEST_F(DataFolder, MissingFileKeepsTheDesignState) {
   const auto result = file.read(Choices{});

@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <span>
 #include <vector>
 
 #include "platform/backend/backend.h"
@@ -44,6 +45,7 @@ class HeadlessBackend : public Backend {
   void setScreenSaverEnabled(bool enabled) override { screenSaverEnabled_ = enabled; }
   void showMessage(const std::string& title, const std::string& text) override;
   void setApplicationTitle(const std::string& utf8) override { applicationTitle_ = utf8; }
+  void setApplicationIcon(std::span<const std::uint8_t> png) override { applicationIcon_.assign(png.begin(), png.end()); }
   std::string clipboardText() override { return clipboard_; }
   void setClipboardText(const std::string& utf8) override { clipboard_ = utf8; }
   // Notes the text among messages() and answers with messageBoxAnswer; with no
@@ -72,6 +74,7 @@ class HeadlessBackend : public Backend {
   gfx::Point cursorHotSpot() const { return hotSpot_; }
   bool screenSaverEnabled() const { return screenSaverEnabled_; }
   const std::string& applicationTitle() const { return applicationTitle_; }
+  const std::vector<std::uint8_t>& applicationIcon() const { return applicationIcon_; }
   // The window that has the keyboard as a window system without a window
   // manager keeps it: the last one shown, raised or given it; none (0) once
   // that one is hidden. Focus events are not posted: tests post them.
@@ -96,6 +99,7 @@ class HeadlessBackend : public Backend {
   int cursorChanges_ = 0;
   bool screenSaverEnabled_ = true;
   std::string applicationTitle_;
+  std::vector<std::uint8_t> applicationIcon_;
   std::vector<WindowId> stack_;
   WindowId keyboard_ = 0;
   std::atomic<bool> woken_ = false;  // every window, bottom first; shown and raised ones go on top

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/backend/sdl/surface.h"
+#include "platform/backend/sdl/x11_borderless.h"
 
 namespace backend::sdl {
 
@@ -32,6 +33,7 @@ SdlWindow::SdlWindow(WindowHost& owner, const WindowOptions& o) : owner_(owner),
       break;
   }
   if (!window_) throw std::runtime_error(std::string("Cannot create a window: ") + SDL_GetError());
+  if (o.style != WindowStyle::Standard) keepBorderless(window_);
   SDL_SetWindowPosition(window_, b.left, b.top);
   owner_.windowCreated(*this);
   x11_ = X11Output::open(window_);

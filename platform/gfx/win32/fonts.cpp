@@ -9,6 +9,7 @@
 #include <map>
 #include <stdexcept>
 #include <tuple>
+#include <vector>
 
 #include "platform/gfx/bitmap.h"
 #include "platform/sys/cp1250.h"
@@ -22,6 +23,26 @@ std::wstring wide(const std::string& cp1250) {
     if (const char32_t u = sys::cp1250::toUnicode(static_cast<unsigned char>(c))) out.push_back(static_cast<wchar_t>(u));
   return out;
 }
+
+// What the face is, for a system that lacks it and picks another: Wine, or a
+// Windows without the old faces, must still give "Courier New" a fixed pitch,
+// so a column of digits keeps its width.
+DWORD pitchAndFamily(const std::string& face) {
+  if (face == "Courier New") return FIXED_PITCH | FF_MODERN;
+  if (face == "Arial" || face == "MS Sans Serif") return VARIABLE_PITCH | FF_SWISS;
+  return DEFAULT_PITCH | FF_DONTCARE;
+}
+
+// The place of each letter as the font measures it: advances[i] is the width
+// of letter i, and the letters are drawn at exactly these places. Left to
+// itself, TextOutW may space them otherwise than the measure says (Wine does,
+// for the faces it stands in), and a caret or a selection placed by the
+// measure would miss the letters drawn.
+struct TextLayout {
+  std::wstring letters;
+  std::vector<INT> advances;
+  Size size;
+};
 
 }  // namespace
 
@@ -47,11 +68,28 @@ struct Fonts::Faces {
       const std::wstring face = wide(f.name);
       HFONT font = CreateFontW(f.height, 0, 0, 0, f.bold ? FW_BOLD : FW_NORMAL, f.italic, f.underline, FALSE,
                                EASTEUROPE_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY,
-                               DEFAULT_PITCH | FF_DONTCARE, face.c_str());
+                               pitchAndFamily(f.name), face.c_str());
       if (!font) throw std::runtime_error("Cannot open the font " + sys::cp1250::toUtf8(f.name) + ".");
       it = open.emplace(key, font).first;
     }
     SelectObject(dc, it->second);
+  }
+
+  TextLayout layout(const std::string& text, const Font& f) {
+    select(f);
+    TextLayout out{wide(text), {}, {}};
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    out.size = {0, metrics.tmHeight};
+    if (out.letters.empty()) return out;
+    std::vector<INT> ends(out.letters.size());
+    SIZE size{};
+    GetTextExtentExPointW(dc, out.letters.c_str(), static_cast<int>(out.letters.size()), 0, nullptr, ends.data(),
+                          &size);
+    out.advances.resize(ends.size());
+    for (std::size_t i = 0; i < ends.size(); ++i) out.advances[i] = ends[i] - (i == 0 ? 0 : ends[i - 1]);
+    out.size = {ends.back(), size.cy};
+    return out;
   }
 };
 
@@ -59,20 +97,12 @@ Fonts::Fonts() : faces_(std::make_unique<Faces>()) {}
 
 Fonts::~Fonts() = default;
 
-Size Fonts::measure(const std::string& text, const Font& font) {
-  faces_->select(font);
-  TEXTMETRICW metrics{};
-  GetTextMetricsW(faces_->dc, &metrics);
-  if (text.empty()) return {0, metrics.tmHeight};
-  const std::wstring w = wide(text);
-  SIZE size{};
-  GetTextExtentPoint32W(faces_->dc, w.c_str(), static_cast<int>(w.size()), &size);
-  return {size.cx, size.cy};
-}
+Size Fonts::measure(const std::string& text, const Font& font) { return faces_->layout(text, font).size; }
 
 void Fonts::draw(Bitmap& target, const Rect& clip, Point at, const std::string& text, const Font& font) {
   if (text.empty()) return;
-  const Size size = measure(text, font);
+  const TextLayout letters = faces_->layout(text, font);
+  const Size size = letters.size;
   // Italic letters may lean past their advance; a little room on the right.
   const int width = size.width + size.height / 2 + 2, height = size.height;
   const Rect area = clip.intersect(Rect{0, 0, target.width(), target.height()}).intersect(Rect{at.x, at.y, width, height});
@@ -92,8 +122,8 @@ void Fonts::draw(Bitmap& target, const Rect& clip, Point at, const std::string& 
   std::fill_n(static_cast<std::uint32_t*>(bits), static_cast<std::size_t>(width) * height, 0u);
   SetBkMode(faces_->dc, TRANSPARENT);
   SetTextColor(faces_->dc, RGB(255, 255, 255));
-  const std::wstring w = wide(text);
-  TextOutW(faces_->dc, 0, 0, w.c_str(), static_cast<int>(w.size()));
+  ExtTextOutW(faces_->dc, 0, 0, 0, nullptr, letters.letters.c_str(), static_cast<UINT>(letters.letters.size()),
+              letters.advances.data());
   GdiFlush();
 
   const std::uint32_t cr = font.color.r(), cg = font.color.g(), cb = font.color.b();

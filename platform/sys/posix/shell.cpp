@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <system_error>
+#include <vector>
 
 #include "platform/sys/atomic_file.h"
 #include "platform/sys/cp1250.h"
@@ -90,10 +91,16 @@ bool saveShellLink(const ShellLink& link, const fs::path& file) {
   return !ec;
 }
 
-bool shellOpen(const fs::path& program, const fs::path& folder) {
-  // The grandchild runs the program: the middle child ends at once, so the
-  // program is nobody's child here and never becomes a zombie of ours. A
-  // pipe closed on exec tells whether the exec worked.
+namespace {
+
+// Runs `argv` in `folder`, detached. The grandchild runs the program: the
+// middle child ends at once, so the program is nobody's child here and never
+// becomes a zombie of ours. A pipe closed on exec tells whether the exec
+// worked. `searchPath`: argv[0] is looked up in PATH.
+bool spawnDetached(const std::vector<std::string>& args, const fs::path& folder, bool searchPath) {
+  std::vector<char*> argv;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
   int report[2];
   if (::pipe2(report, O_CLOEXEC) != 0) return false;
   const pid_t child = ::fork();
@@ -111,9 +118,10 @@ bool shellOpen(const fs::path& program, const fs::path& folder) {
     if (::chdir(folder.c_str()) != 0) {
       error = errno;
     } else {
-      const std::string path = program.string();
-      char* const argv[] = {const_cast<char*>(path.c_str()), nullptr};
-      ::execv(path.c_str(), argv);
+      if (searchPath)
+        ::execvp(argv[0], argv.data());
+      else
+        ::execv(argv[0], argv.data());
       error = errno;
     }
     [[maybe_unused]] auto written = ::write(report[1], &error, sizeof error);
@@ -129,6 +137,20 @@ bool shellOpen(const fs::path& program, const fs::path& folder) {
   }
   ::close(report[0]);
   return WIFEXITED(status) && WEXITSTATUS(status) == 0 && n == 0;
+}
+
+}  // namespace
+
+bool shellOpen(const fs::path& program, const fs::path& folder) {
+  return spawnDetached({program.string()}, folder, false);
+}
+
+bool openDocument(const fs::path& file) {
+  // An absolute path, so the opener never takes the name for one of its options.
+  std::error_code ec;
+  const fs::path absolute = fs::absolute(file, ec);
+  if (ec) return false;
+  return spawnDetached({"xdg-open", absolute.string()}, absolute.parent_path(), true);
 }
 
 fs::path executableFolder() {

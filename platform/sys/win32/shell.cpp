@@ -5,6 +5,7 @@
 #include <windows.h>
 #include <objbase.h>
 #include <objidl.h>
+#include <shellapi.h>
 #include <shlobj.h>
 #include <shobjidl.h>
 
@@ -87,6 +88,18 @@ bool shellOpen(const fs::path& program, const fs::path& folder) {
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
   return true;
+}
+
+bool openDocument(const fs::path& file) {
+  std::error_code ec;
+  const fs::path absolute = fs::absolute(file, ec);
+  if (ec) return false;
+  // The shell picks the program for the file's kind; the file goes as the one
+  // document, not a command line. Its handlers may be COM objects.
+  const win32::ComScope com(COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+  const HINSTANCE started = ShellExecuteW(nullptr, L"open", absolute.c_str(), nullptr,
+                                          absolute.parent_path().c_str(), SW_SHOWNORMAL);
+  return reinterpret_cast<INT_PTR>(started) > 32;
 }
 
 fs::path executableFolder() {

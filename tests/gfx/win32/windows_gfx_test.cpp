@@ -2,6 +2,7 @@
 // own painting where Linux has Cairo.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -116,6 +117,44 @@ TEST(GdiText, PolishTextIsMeasuredAndDrawnInsideItsClip) {
   fonts.draw(clipped, gfx::Rect{0, 0, 15, 40}, {10, 10}, text, font);
   for (int y = 0; y < 40; ++y)
     for (int x = 15; x < 100; ++x) EXPECT_EQ(clipped.pixel(x, y), gfx::colors::white);
+}
+
+// "Courier New" keeps a fixed pitch wherever another face stands in for it
+// (Wine has none of its own): the track number's digits keep their column.
+TEST(GdiText, CourierNewIsFixedPitch) {
+  gfx::Fonts fonts;
+  const gfx::Font font{"Courier New", 27, true, false, false, gfx::colors::black};
+  const int one = fonts.measure("1", font).width;
+  for (const char* text : {"W", "i", "0", "m"}) EXPECT_EQ(fonts.measure(text, font).width, one) << text;
+  EXPECT_EQ(fonts.measure("Utwór 1"_cp, font).width, 7 * one);
+}
+
+// The letters are drawn where the measure puts them, so a caret or a selection
+// placed by measure() meets them: each prefix's ink ends at its measured
+// width, give or take a pixel of the last letter.
+TEST(GdiText, LettersAreDrawnWhereTheMeasurePutsThem) {
+  gfx::Fonts fonts;
+  for (const gfx::Font& font : {gfx::Font{"MS Sans Serif", -11, false, false, false, gfx::colors::black},
+                                gfx::Font{"MS Sans Serif", -11, true, false, false, gfx::colors::black},
+                                gfx::Font{"Arial", 19, true, false, false, gfx::colors::black}}) {
+    for (const std::string& text : {std::string("Losowo"), std::string("Odtwarzane osobno"),
+                                    std::string("C:\\Program Files\\Trvl2"), "Wyłączone"_cp.str()}) {
+      for (std::size_t n = 1; n <= text.size(); ++n) {
+        const std::string prefix = text.substr(0, n);
+        SCOPED_TRACE(font.name + (font.bold ? " bold: " : ": ") + prefix);
+        gfx::Bitmap target(400, 40, gfx::colors::white);
+        fonts.draw(target, gfx::Rect{0, 0, 400, 40}, {0, 0}, prefix, font);
+        int right = 0;
+        for (int y = 0; y < 40; ++y)
+          for (int x = 0; x < 400; ++x)
+            if (target.pixel(x, y) != gfx::colors::white) right = std::max(right, x + 1);
+        if (prefix.back() == ' ') continue;  // a space leaves no ink
+        const int width = fonts.measure(prefix, font).width;
+        EXPECT_GE(right, width - 3) << "the letters end before the measure";
+        EXPECT_LE(right, width + 1) << "the letters run past the measure";
+      }
+    }
+  }
 }
 
 TEST(OwnPainting, AnEllipseIsFilledInsideAntialiasedAtItsEdgeAndLeavesTheCorners) {

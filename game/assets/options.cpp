@@ -128,13 +128,13 @@ void TfOptions::cancel() {
       case kNoMusicRow:
         Yeach->setTop(kMusicRowTops[0]);
         MusicMode = kModeNoMusic;
-        host_.StopMusic();
+        host_.media().StopMusic();
         showTrackControls(false);
         Label9->setCaption("1");
         break;
       case kRandomRow:
         Yeach->setTop(kMusicRowTops[1]);
-        host_.NextRandomTrack();
+        host_.media().NextRandomTrack();
         showTrackControls(false);
         Label9->setCaption("1");
         break;
@@ -142,18 +142,18 @@ void TfOptions::cancel() {
         Yeach->setTop(kMusicRowTops[2]);
         MusicMode = kModeSingleTrack;
         Label9->setCaption(std::to_string(SavedTrack));
-        host_.PlaySelectedTrack();
-        host_.PlayMusicAgain();
+        host_.media().PlaySelectedTrack();
+        host_.media().PlayMusicAgain();
         break;
       default:  // no snapshot yet: nothing to restore
         break;
     }
     if (SavedEffects == kEffectsOnRow) {
       Yeach2->setTop(kEffectsRowTops[0]);
-      host_.SwitchEffects(true);
+      host_.media().SwitchEffects(true);
     } else if (SavedEffects == kEffectsOffRow) {
       Yeach2->setTop(kEffectsRowTops[1]);
-      host_.SwitchEffects(false);
+      host_.media().SwitchEffects(false);
     }
   }
   Changed = false;
@@ -168,15 +168,15 @@ void TfOptions::accept() {
   if (Changed) {
     if (musicRow == kNoMusicRow) {
       MusicMode = kModeNoMusic;
-      host_.StopMusic();
+      host_.media().StopMusic();
     } else if (musicRow == kSingleTrackRow) {
       MusicMode = kModeSingleTrack;
-      host_.PlaySelectedTrack();
-      host_.PlayMusicAgain();
+      host_.media().PlaySelectedTrack();
+      host_.media().PlayMusicAgain();
     } else if (musicRow == kRandomRow) {
-      host_.NextRandomTrack();
+      host_.media().NextRandomTrack();
     }
-    if (effectsRow) host_.SwitchEffects(*effectsRow == kEffectsOnRow);
+    if (effectsRow) host_.media().SwitchEffects(*effectsRow == kEffectsOnRow);
   }
   host_.hideScreen(shell::ScreenHost::Screen::Options);
   Changed = false;
@@ -233,8 +233,8 @@ void TfOptions::Label7Click() { chooseEffectsRow(kEffectsOffRow); }
 
 void TfOptions::Label10Click() {
   MusicMode = kModeSingleTrack;
-  host_.PlaySelectedTrack();
-  host_.PlayMusicAgain();
+  host_.media().PlaySelectedTrack();
+  host_.media().PlayMusicAgain();
 }
 
 void TfOptions::LabelMouseMove(ui::Label& label) {

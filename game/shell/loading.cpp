@@ -184,7 +184,7 @@ void TfLoading::finish() {
   // The configuration as the game starts with it.
   m.ConfigLines = assets::ReadConfigLines(assets::kConfigPath);
   m.options().ShowStartupConfig(m.ConfigLines);
-  m.StartMusicAndEffects(m.ConfigLines);
+  m.media().StartMusicAndEffects(m.ConfigLines);
 
   hide();
   m.mainWindow().show();

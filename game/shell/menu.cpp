@@ -1,11 +1,8 @@
 #include "game/shell/menu.h"
 
-#include <cstdint>
-#include <ctime>
 #include <stdexcept>
 #include <utility>
 
-#include "game/assets/config_file.h"
 #include "game/shell/loading.h"
 #include "game/assets/options.h"
 #include "game/gameplay/latwy.h"
@@ -20,25 +17,6 @@
 namespace shell {
 namespace {
 
-// The music player as the music's rules see it.
-class MusicPlayerOf final : public assets::MusicPlayer {
- public:
-  explicit MusicPlayerOf(media::Player& p) : p_(p) {}
-  void setFileName(std::string name) override { p_.setFileName(std::move(name)); }
-  void open() override { p_.open(); }
-  void close() override { p_.close(); }
-  void play() override { p_.play(); }
-  void stop() override { p_.stop(); }
-  bool isOpen() const override { return p_.isOpen(); }
-  std::int64_t length() const override { return p_.length(); }
-  std::int64_t position() const override { return p_.position(); }
-
- private:
-  media::Player& p_;
-};
-
-constexpr const char* kIntroFile = "DATA\\intro.avi";
-
 ui::Image& glyph(ui::Control& parent, const char* name, int left) {
   auto& i = parent.add<ui::Image>(name);
   i.setBounds(left, 7, 12, 11);
@@ -51,19 +29,12 @@ ui::Image& glyph(ui::Control& parent, const char* name, int left) {
 
 TfMenu::TfMenu(ui::Application& app)
     : SkinnedScreen<ui::Form>(*this, {.hoverResetsOthers = true}, app, "fMenu"),
-      pictures_(app.poster()),
-      Efekty(audio_),
-      MusicPlay(audio_),
       Music(addTimer("Music", 1, true)),
       Wczytajka(addTimer("Wczytajka", 1, true)),
       VideoTimer(addTimer("VideoTimer", 1, true)),
-      soundRest_(addTimer("SoundRest", 3000, false)) {
-  // The sound system's first open is slow: it runs beside the window's set-up
-  // and the loading. Sounds asked for meanwhile wait in their players, and
-  // start once it is there.
-  audio_.openInBackground(app.poster(), [this] {
-    for (const media::Player* p : {&MusicPlay, &Efekty}) p->position();
-  });
+      soundRest_(addTimer("SoundRest", 3000, false)),
+      media_(app, {Music, VideoTimer, soundRest_}),
+      pictures_(app.poster()) {
   setCaption("Tramvel 2.0");
   setColor(gfx::colors::white);
   setTransparentColor(gfx::colors::fuchsia);
@@ -108,11 +79,7 @@ TfMenu::TfMenu(ui::Application& app)
   fOptions1->UseMainWindowLayout();
   fWyniki1 = &add<scores::TfWyniki>(*this);
   VideoPanel = &add<shell::VideoPanel>("VideoPanel");
-  VideoPanel->setPlayer(&Efekty);
   VideoPanel->hide();
-  musicPlayer_ = std::make_unique<MusicPlayerOf>(MusicPlay);
-  music_ = std::make_unique<assets::MusicSequencer>(*musicPlayer_, fOptions1->MusicMode,
-                                                    [this](const std::string& text) { reportMediaError(text); });
   // Only now: the children take their design places on the design size first.
   setConstraints({kMinWidth, kMinHeight, 0, 0});
 
@@ -128,33 +95,7 @@ TfMenu::TfMenu(ui::Application& app)
   max->onClick = [this] { maxClick(); };
   min->onClick = [this] { minClick(); };
   Wczytajka.onTimer = [this] { WczytajkaTimer(); };
-  soundRest_.onTimer = [this] {
-    if (audio_.closeIfSilent()) soundRest_.setEnabled(false);
-  };
-  // Without a track to follow the poll changes nothing: the timer sleeps until
-  // something starts the music again. With the music off the track is closed
-  // too, so the sound device can rest; every way back to music opens a track.
-  // A running track needs no look before its end: the timer sleeps until then.
-  Music.onTimer = [this] {
-    MusicTimer();
-    const int mode = fOptions1->MusicMode;
-    if (mode == assets::kModeNoMusic) MusicPlay.close();
-    Music.setDormant(mode != assets::kModeRandom && mode != assets::kModeSingleTrack);
-    if (const auto quiet = music_->QuietFor()) Music.sleepFor(*quiet);
-  };
-  VideoTimer.onTimer = [this] { VideoTimerTimer(); };
-
-  // Both players open their first files without playing. A missing file is
-  // shown once when the loop runs, and the game plays on without it.
-  MusicPlay.setFileName(assets::trackFile(1));
-  Efekty.setFileName(kIntroFile);
-  for (media::Player* p : {&MusicPlay, &Efekty}) {
-    try {
-      p->open();
-    } catch (const media::DeviceError& e) {
-      pendingError_ = e.what();
-    }
-  }
+  media_.attach(*VideoPanel, *fOptions1);
 
   FormCreate();
 }
@@ -202,23 +143,6 @@ void TfMenu::showScreen(Screen screen) {
 
 void TfMenu::hideScreen(Screen screen) { screenOf(screen).hide(); }
 
-void TfMenu::PlayEffect(const std::string& path) {
-  if (!EffectsOn) return;
-  Efekty.close();
-  // A sound that cannot be played is reported once, then left out in silence.
-  brokenEffects_.attempt(path, [&] {
-    Efekty.setFileName(path);
-    Efekty.open();
-    Efekty.play();
-  });
-  RestSoundLater();
-}
-
-void TfMenu::RestSoundLater() {
-  soundRest_.setEnabled(false);  // a whole rest period from now
-  soundRest_.setEnabled(true);
-}
-
 void TfMenu::Timer1Timer() {
   if (nowa_gra->takePress()) {
     CenterOnMenu(*fPoziom1->LoadIMG);
@@ -249,7 +173,7 @@ void TfMenu::FormClose() { application().terminate(); }
 
 void TfMenu::FormKeyPress(char& key) {
   // The typed character of Escape is its key code.
-  if (key == static_cast<char>(ui::key::Escape) && VideoPanel->visible()) EndIntro();
+  if (key == static_cast<char>(ui::key::Escape) && VideoPanel->visible()) media_.EndIntro();
   for (gameplay::TfLevel* level : levels())
     if (level->visible()) level->TypedCharacter(static_cast<unsigned char>(key));
 }
@@ -270,120 +194,6 @@ void TfMenu::toggleFill(bool& filled) {
 void TfMenu::PasekTytuluDblClick() { toggleFill(TitleBarMaximized); }
 void TfMenu::maxClick() { toggleFill(MaxButtonMaximized); }
 void TfMenu::minClick() { application().minimize(); }
-
-void TfMenu::reportMediaError(const std::string& text) {
-  if (mediaErrorShown_) return;
-  mediaErrorShown_ = true;
-  application().showException(text);
-}
-
-void TfMenu::StartMusicAndEffects(const std::array<std::string, 7>& slots) {
-  Music.setDormant(false);
-  Music.sleepFor(0);  // the music changed: look again soon
-  music_->DrawRandomTracks(static_cast<std::uint32_t>(std::time(nullptr)));
-  auto& mode = fOptions1->MusicMode;
-  if (slots[0] == "1") {
-    MusicPlay.stop();
-    mode = assets::kModeNoMusic;
-  }
-  if (slots[1] == "1") {
-    mode = assets::kModeRandom;
-    music_->RandomIndex = 1;
-    music_->PlayRandomTrack();
-  }
-  if (slots[2] == "1") {
-    mode = assets::kModeSingleTrack;
-    MusicPlay.close();
-    if (const auto track = assets::trackOfText(slots[6])) MusicPlay.setFileName(assets::trackFile(*track));
-    music_->OpenAndPlay();
-  }
-  if (slots[4] == "1") SwitchEffects(true);
-  if (slots[4] == "0") SwitchEffects(false);
-}
-
-void TfMenu::NextRandomTrack() {
-  Music.setDormant(false);
-  Music.sleepFor(0);  // the music changed: look again soon
-  fOptions1->MusicMode = assets::kModeRandom;
-  music_->AdvanceRandomIndex();
-  music_->PlayRandomTrack();
-}
-
-void TfMenu::PlaySelectedTrack() {
-  Music.setDormant(false);
-  Music.sleepFor(0);  // the music changed: look again soon
-  music_->PlaySelectedTrack(fOptions1->Label9->caption());
-}
-void TfMenu::PlayMusicAgain() {
-  Music.setDormant(false);
-  Music.sleepFor(0);  // the music changed: look again soon
-  music_->PlayAgain();
-}
-void TfMenu::StopMusic() {
-  MusicPlay.stop();
-  Music.sleepFor(0);  // the music changed: look again soon
-}
-
-void TfMenu::SwitchEffects(bool on) {
-  EffectsOn = on;
-  effectsClosed_ = !on;
-  if (!on) return Efekty.close();
-  try {
-    Efekty.open();
-  } catch (const media::DeviceError& e) {
-    reportMediaError(e.what());
-  }
-  // The intro reopened after its starts are used up would stand still at its
-  // first picture: it ends now instead.
-  if (VideoTimer.enabled() && IntroStarts == kIntroStarts) EndIntro();
-}
-
-void TfMenu::VideoTimerTimer() {
-  if (!pendingError_.empty()) {
-    reportMediaError(std::exchange(pendingError_, {}));
-    // The box's own loop ran this timer meanwhile: an intro that cannot be
-    // opened has been ended there, and must not be started over here.
-    if (!VideoTimer.enabled()) return;
-  }
-  if (IntroStarts != kIntroStarts) {
-    // Closed by the effects switch, the intro is not opened again: the starts
-    // left are only counted, so it ends silently at the tick after them.
-    if (effectsClosed_) {
-      ++IntroStarts;
-      return;
-    }
-    try {
-      Efekty.open();
-    } catch (const media::DeviceError& e) {
-      reportMediaError(e.what());
-      return EndIntro();
-    }
-    VideoPanel->show();
-    Efekty.setDisplay(VideoPanel);
-    VideoPanel->setAlign(ui::Align::Client);
-    Efekty.setDisplayRect({0, 0, VideoPanel->width(), VideoPanel->height()});
-    // Counted first: a box about the sound runs this timer in its own loop.
-    ++IntroStarts;
-    try {
-      Efekty.play();
-    } catch (const media::DeviceError& e) {
-      // No sound device: told once, and the pictures play on without sound.
-      reportMediaError(e.what());
-    }
-  }
-  if (effectsClosed_ || Efekty.position() == Efekty.length()) EndIntro();
-}
-
-void TfMenu::EndIntro() {
-  Efekty.setFileName(kClickSound);
-  Efekty.stop();
-  Efekty.setDisplay(nullptr);
-  VideoPanel->setAlign(ui::Align::None);
-  VideoPanel->hide();
-  VideoTimer.setEnabled(false);
-  // The intro's sound is over: the device may rest until the next sound.
-  RestSoundLater();
-}
 
 void TfMenu::WczytajkaTimer() {
   // A tick before the loading window exists (a box's loop while the windows

@@ -47,7 +47,7 @@ class SkinnedScreen : public Window {
       : Window(std::forward<WindowArgs>(windowArgs)...),
         Timer1(this->addTimer("Timer1", 50, false)),
         host_(host),
-        buttons_(Timer1, [&host](const std::string& path) { host.PlayEffect(path); }, options) {
+        buttons_(Timer1, [&host](const std::string& path) { host.media().PlayEffect(path); }, options) {
     Timer1.onTimer = [this] { Timer1Timer(); };
     installGameCursor(this->application().screen());
   }

@@ -156,7 +156,7 @@ TEST_F(LoadingTest, TheFirstStartCreatesTheScoreTablesAndTheNextWritesNothing) {
 TEST_F(LoadingTest, TheConfigurationDecidesTheEffectsAndTheMarkers) {
   ASSERT_TRUE(sys::writeFile("DATA\\Config.cfg", "0\r\n0\r\n1\r\n12\r\n0\r\n"));
   startGame();
-  EXPECT_FALSE(menu().EffectsOn);
+  EXPECT_FALSE(menu().media().EffectsOn);
   EXPECT_EQ(menu().fOptions1->Yeach->top(), 160);
   EXPECT_EQ(menu().fOptions1->Yeach2->top(), 114);
   EXPECT_EQ(menu().ConfigLines[6], "12");
@@ -237,7 +237,7 @@ struct EffectsLine : LoadingTest, ::testing::WithParamInterface<EffectsLineCase>
 TEST_P(EffectsLine, TurnsTheSoundsOnOnlyWhenItIsOne) {
   ASSERT_TRUE(sys::writeFile("DATA\\Config.cfg", GetParam().config));
   startGame();
-  EXPECT_EQ(menu().EffectsOn, GetParam().effectsOn);
+  EXPECT_EQ(menu().media().EffectsOn, GetParam().effectsOn);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, EffectsLine,

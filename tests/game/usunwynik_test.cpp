@@ -40,7 +40,7 @@ struct ResetDialogTest : GameTest {
   void SetUp() override {
     GameTest::SetUp();
     screen.DelWynik = &dialog;
-    menu.EffectsOn = true;
+    menu.media().EffectsOn = true;
     scores::ScoreStore store;
     store.CreateDefaultTablesIfMissing();
     for (int level = 0; level < 3; ++level) store.InsertScore(scores::kLevelKeys[level], names[level], "40");
@@ -245,7 +245,7 @@ TEST_F(ResetDialogTest, TheBackgroundRestoresOnlyTheButtonsOnShow) {
   h.move(dialog, centre(dialog.tak->idle()).x, centre(dialog.tak->idle()).y);
   h.settle();
   EXPECT_TRUE(dialog.tak->hovered().visible());
-  EXPECT_EQ(menu.Efekty.fileName(), shell::kHoverSound);
+  EXPECT_EQ(menu.media().Efekty.fileName(), shell::kHoverSound);
   h.move(dialog, background.x, background.y);
   h.settle();
   EXPECT_TRUE(dialog.tak->idle().visible());
@@ -272,7 +272,7 @@ TEST_F(ResetDialogTest, AReleasePlaysTheClickAndTheActionWaitsForTheTick) {
   h.press(dialog, p.x, p.y);
   h.release(dialog, p.x, p.y);
   h.settle();
-  EXPECT_EQ(menu.Efekty.fileName(), shell::kClickSound);
+  EXPECT_EQ(menu.media().Efekty.fileName(), shell::kClickSound);
   h.app.runFor(40);
   EXPECT_TRUE(dialog.visible());
   h.app.runFor(20);

@@ -58,7 +58,7 @@ struct ExitTest : GameTest {
   void SetUp() override {
     GameTest::SetUp();
     menu.Wyjsciok = &exit;
-    menu.EffectsOn = true;
+    menu.media().EffectsOn = true;
   }
   void at(EventType type, const ui::Control& c) {
     const ui::Point p = centre(c);
@@ -161,7 +161,7 @@ TEST_P(ExitAnswerTest, TakesEffectOnTheTickEvenAfterABackgroundMove) {
   EXPECT_TRUE(answer.pressed().visible());
   EXPECT_FALSE(answer.hovered().visible());
   // The last sound asked for: yes plays no click, no does.
-  EXPECT_EQ(menu.Efekty.fileName(), c.yes ? shell::kHoverSound : shell::kClickSound);
+  EXPECT_EQ(menu.media().Efekty.fileName(), c.yes ? shell::kHoverSound : shell::kClickSound);
   if (c.backgroundMove) {
     at(EventType::MouseMove, *exit.tlo);
     h.settle();

@@ -20,7 +20,7 @@ TEST(NoSoundDevice, IsReportedOnceAndTheIntroPlaysOnWithoutSound) {
   menu.show();
   // The music asks first; once the slow open on its worker has failed, the
   // next track tells the player.
-  menu.StartMusicAndEffects({"0", "1", "0", "0", "1", "", "0"});
+  menu.media().StartMusicAndEffects({"0", "1", "0", "0", "1", "", "0"});
   for (int i = 0; i < 1000 && h.backend->messages().empty(); ++i) {
     h.app.runFor(10);
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -30,9 +30,9 @@ TEST(NoSoundDevice, IsReportedOnceAndTheIntroPlaysOnWithoutSound) {
   menu.VideoTimer.setEnabled(true);
   for (int i = 0; i < 20; ++i) h.app.runFor(10);
   EXPECT_EQ(h.backend->messages().size(), 1u) << h.backend->messages().back();
-  EXPECT_EQ(menu.IntroStarts, 12);
+  EXPECT_EQ(menu.media().IntroStarts, 12);
   EXPECT_TRUE(menu.VideoPanel->visible());
-  EXPECT_GT(menu.Efekty.position(), 0);
+  EXPECT_GT(menu.media().Efekty.position(), 0);
 }
 
 }  // namespace

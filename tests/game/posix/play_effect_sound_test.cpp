@@ -23,7 +23,7 @@ struct PlayEffectSoundTest : ::testing::Test {
   std::optional<HeadlessApp> h{std::in_place};
   shell::TfMenu* menu = &h->app.createForm<shell::TfMenu>();
 
-  void SetUp() override { menu->EffectsOn = true; }
+  void SetUp() override { menu->media().EffectsOn = true; }
 
   // Milliseconds of sound in the effects' recording (16-bit stereo at 44100
   // Hz; the music writes output.raw), read once the program has ended and the
@@ -43,16 +43,16 @@ struct PlayEffectSoundTest : ::testing::Test {
 };
 
 TEST_F(PlayEffectSoundTest, TheHoverSoundIsHeard) {
-  menu->PlayEffect(shell::kHoverSound);
+  menu->media().PlayEffect(shell::kHoverSound);
   std::this_thread::sleep_for(300ms);
   EXPECT_GT(soundingMillis(), 20);
 }
 
 TEST_F(PlayEffectSoundTest, ASecondEffectCutsOffTheFirst) {
   std::ofstream("DATA/Sounds/long.wav", std::ios::binary) << testing_media::toneWav(2000, 440);
-  menu->PlayEffect("DATA\\Sounds\\long.wav");
+  menu->media().PlayEffect("DATA\\Sounds\\long.wav");
   std::this_thread::sleep_for(100ms);
-  menu->PlayEffect(shell::kClickSound);
+  menu->media().PlayEffect(shell::kClickSound);
   std::this_thread::sleep_for(400ms);
   const double heard = soundingMillis();
   EXPECT_GT(heard, 90);
@@ -60,8 +60,8 @@ TEST_F(PlayEffectSoundTest, ASecondEffectCutsOffTheFirst) {
 }
 
 TEST_F(PlayEffectSoundTest, WithEffectsOffNothingIsHeard) {
-  menu->EffectsOn = false;
-  menu->PlayEffect(shell::kClickSound);
+  menu->media().EffectsOn = false;
+  menu->media().PlayEffect(shell::kClickSound);
   std::this_thread::sleep_for(200ms);
   EXPECT_EQ(soundingMillis(), 0);
 }

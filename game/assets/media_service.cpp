@@ -98,6 +98,10 @@ void MediaService::RestSoundLater() {
 void MediaService::reportMediaError(const std::string& text) {
   if (mediaErrorShown_) return;
   mediaErrorShown_ = true;
+  if (timers_.intro.enabled()) {
+    heldError_ = text;
+    return;
+  }
   app_.showException(text);
 }
 
@@ -166,12 +170,7 @@ void MediaService::SwitchEffects(bool on) {
 }
 
 void MediaService::VideoTimerTimer() {
-  if (!pendingError_.empty()) {
-    reportMediaError(std::exchange(pendingError_, {}));
-    // The box's own loop ran this timer meanwhile: an intro that cannot be
-    // opened has been ended there, and must not be started over here.
-    if (!timers_.intro.enabled()) return;
-  }
+  if (!pendingError_.empty()) reportMediaError(std::exchange(pendingError_, {}));
   if (IntroStarts != kIntroStarts) {
     // Closed by the effects switch, the intro is not opened again: the starts
     // left are only counted, so it ends silently at the tick after them.
@@ -189,12 +188,11 @@ void MediaService::VideoTimerTimer() {
     Efekty.setDisplay(panel_);
     panel_->setAlign(ui::Align::Client);
     Efekty.setDisplayRect({0, 0, panel_->width(), panel_->height()});
-    // Counted first: a box about the sound runs this timer in its own loop.
     ++IntroStarts;
     try {
       Efekty.play();
     } catch (const media::DeviceError& e) {
-      // No sound device: told once, and the pictures play on without sound.
+      // No sound device: told once the intro is over, and the pictures play on without sound.
       reportMediaError(e.what());
     }
   }
@@ -210,6 +208,7 @@ void MediaService::EndIntro() {
   timers_.intro.setEnabled(false);
   // The intro's sound is over: the device may rest until the next sound.
   RestSoundLater();
+  if (!heldError_.empty()) app_.showException(std::exchange(heldError_, {}));
 }
 
 }  // namespace assets

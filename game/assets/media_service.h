@@ -57,9 +57,12 @@ class MediaService final : public shell::MediaHost {
   void MusicTimer() { music_->MusicTimer(); }
   // The intro's tick: its twelve starts, then its end when it has played.
   void VideoTimerTimer();
-  // The end of the intro: the effects player serves the interface sounds from now on.
+  // The end of the intro: the effects player serves the interface sounds from
+  // now on, and a message held back while the intro played is shown.
   void EndIntro();
   MusicSequencer& music() { return *music_; }
+  // The failure that waits for the intro's end to be shown; empty when none does.
+  const std::string& heldMessage() const { return heldError_; }
 
   // Interface sounds on; written only by the configuration at start and the options' OK.
   bool EffectsOn = false;
@@ -69,7 +72,9 @@ class MediaService final : public shell::MediaHost {
   media::Player MusicPlay;  // the music
 
  private:
-  // Shows a media error once a run, so a missing file is not reported on every tick.
+  // Shows a media error once a run, so a missing file is not reported on
+  // every tick. While the intro plays the box waits for its end: a box would
+  // stand over a black window with the intro's sound behind it.
   void reportMediaError(const std::string& text);
   // The music changed: the music timer looks again soon.
   void wakeMusicTimer();
@@ -79,6 +84,7 @@ class MediaService final : public shell::MediaHost {
   shell::VideoPanel* panel_ = nullptr;
   TfOptions* options_ = nullptr;
   bool mediaErrorShown_ = false;
+  std::string heldError_;  // reported while the intro played, shown at its end
   // The effects switch closed the effects player: an intro still running ends.
   bool effectsClosed_ = false;
   // A file that failed to open while the window was created, shown at the first tick.

@@ -118,10 +118,18 @@ TEST_P(MissingMediaTest, IsReportedOnceAndTheGamePlaysOn) {
   menu.media().StartMusicAndEffects({"0", "1", "0", "0", "1", "", "0"});
   for (auto& entry : menu.media().music().RandomTracks) entry = 0;  // every random track is 1.mid
   for (int i = 0; i < 30; ++i) h.app.runFor(10);
+  const bool intro = std::string(GetParam()).ends_with(".avi");
+  if (!intro) {
+    // The intro plays: the box waits for its end rather than stand over it.
+    EXPECT_TRUE(menu.VideoPanel->visible());
+    EXPECT_TRUE(h.backend->messages().empty());
+    h.key(menu, backend::EventType::KeyDown, kEscapeKey);
+    for (int i = 0; i < 30; ++i) h.app.runFor(10);
+  }
   ASSERT_EQ(h.backend->messages().size(), 1u);
   EXPECT_NE(h.backend->messages()[0].find(std::filesystem::path(GetParam()).filename().string()), std::string::npos)
       << h.backend->messages()[0];
-  EXPECT_FALSE(menu.VideoPanel->visible() && std::string(GetParam()).ends_with(".avi"));
+  EXPECT_FALSE(menu.VideoPanel->visible());
   EXPECT_TRUE(menu.visible());
 }
 

@@ -14,7 +14,15 @@ PicturePrefetch::~PicturePrefetch() { stop(); }
 void PicturePrefetch::start(std::vector<std::filesystem::path> files) {
   if (started_) return;
   started_ = true;
-  worker_.submit([this, files = std::move(files)] { decodeFromTheEnd(files); });
+  // From the end of the list: the loading asks from its start, and the two
+  // meet in the middle.
+  for (auto it = files.rbegin(); it != files.rend(); ++it)
+    worker_.submit([this, file = *it] { return decode(file); }, post_, lifetime_.witness(),
+                   [this, file = *it](std::optional<Bitmap> picture) {
+                     if (!picture || stopped_) return;
+                     arrivedPictures_.insert_or_assign(file, std::move(*picture));
+                     ++arrived_;
+                   });
 }
 
 void PicturePrefetch::stop() {
@@ -28,21 +36,13 @@ bool PicturePrefetch::claim(const std::filesystem::path& file) {
   return claimed_.insert(file).second;
 }
 
-void PicturePrefetch::decodeFromTheEnd(const std::vector<std::filesystem::path>& files) {
-  for (auto it = files.rbegin(); it != files.rend() && !worker_.stopping(); ++it) {
-    if (!claim(*it)) continue;
-    std::optional<Bitmap> decoded;
-    try {
-      decoded = loadPicture(*it, it->string());
-    } catch (...) {
-      // The caller decodes it again, for an error in its own words.
-      continue;
-    }
-    post_([this, alive = lifetime_.witness(), file = *it, picture = std::move(*decoded)]() mutable {
-      if (!alive.alive() || stopped_) return;
-      arrivedPictures_.insert_or_assign(file, std::move(picture));
-      ++arrived_;
-    });
+std::optional<Bitmap> PicturePrefetch::decode(const std::filesystem::path& file) {
+  if (!claim(file)) return std::nullopt;
+  try {
+    return loadPicture(file, file.string());
+  } catch (...) {
+    // The caller decodes it again, for an error in its own words.
+    return std::nullopt;
   }
 }
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -38,7 +39,9 @@ class PicturePrefetch {
   int arrived() const { return arrived_; }
 
  private:
-  void decodeFromTheEnd(const std::vector<std::filesystem::path>& files);
+  // The worker's job for one file: its picture, or none when the caller has
+  // it already or it cannot be decoded.
+  std::optional<Bitmap> decode(const std::filesystem::path& file);
   // Claims a file for whichever side comes to it first; false when taken already.
   bool claim(const std::filesystem::path& file);
 

@@ -90,13 +90,12 @@ void AudioDevice::openInBackground(sys::Post post, std::function<void()> opened,
   opening_ = true;
   opened_ = std::move(opened);
   worker_ = std::make_unique<sys::Worker>();
-  worker_->submit([this, post = std::move(post), first = std::move(first), alive = lifetime_.witness()] {
-    if (first) first();
-    outcome_ = startSoundSystem();
-    post([this, alive] {
-      if (alive.alive()) backgroundOpenEnded();
-    });
-  });
+  worker_->submit(
+      [this, first = std::move(first)] {
+        if (first) first();
+        outcome_ = startSoundSystem();
+      },
+      std::move(post), lifetime_.witness(), [this] { backgroundOpenEnded(); });
 }
 
 void AudioDevice::backgroundOpenEnded() {

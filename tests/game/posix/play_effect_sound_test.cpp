@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -25,6 +26,20 @@ struct PlayEffectSoundTest : ::testing::Test {
 
   void SetUp() override { menu->media().EffectsOn = true; }
 
+  // Waits until the effects' recording covers `millis` of output, sound or
+  // silence, however slowly a busy machine renders it, the game's loop
+  // running meanwhile (the sound system's open ends there).
+  bool recorded(int millis) {
+    const auto wanted = static_cast<std::uintmax_t>(44100) * millis / 1000 * 4;
+    for (int i = 0; i < 6000; ++i) {
+      std::error_code e;
+      if (std::filesystem::file_size(installation.folder / "output-effects.raw", e) >= wanted && !e) return true;
+      h->app.runFor(10);
+      std::this_thread::sleep_for(10ms);
+    }
+    return false;
+  }
+
   // Milliseconds of sound in the effects' recording (16-bit stereo at 44100
   // Hz; the music writes output.raw), read once the program has ended and the
   // driver has written everything.
@@ -44,16 +59,16 @@ struct PlayEffectSoundTest : ::testing::Test {
 
 TEST_F(PlayEffectSoundTest, TheHoverSoundIsHeard) {
   menu->media().PlayEffect(shell::kHoverSound);
-  std::this_thread::sleep_for(300ms);
+  ASSERT_TRUE(recorded(300));
   EXPECT_GT(soundingMillis(), 20);
 }
 
 TEST_F(PlayEffectSoundTest, ASecondEffectCutsOffTheFirst) {
   std::ofstream("DATA/Sounds/long.wav", std::ios::binary) << testing_media::toneWav(2000, 440);
   menu->media().PlayEffect("DATA\\Sounds\\long.wav");
-  std::this_thread::sleep_for(100ms);
+  ASSERT_TRUE(recorded(100));
   menu->media().PlayEffect(shell::kClickSound);
-  std::this_thread::sleep_for(400ms);
+  ASSERT_TRUE(recorded(500));
   const double heard = soundingMillis();
   EXPECT_GT(heard, 90);
   EXPECT_LT(heard, 500) << "the long sound stopped when the click began";
@@ -62,7 +77,9 @@ TEST_F(PlayEffectSoundTest, ASecondEffectCutsOffTheFirst) {
 TEST_F(PlayEffectSoundTest, WithEffectsOffNothingIsHeard) {
   menu->media().EffectsOn = false;
   menu->media().PlayEffect(shell::kClickSound);
-  std::this_thread::sleep_for(200ms);
+  // The player was not touched (it holds the intro, unplayed), so nothing can sound later.
+  EXPECT_EQ(menu->media().Efekty.fileName(), "DATA\\intro.avi");
+  EXPECT_EQ(menu->media().Efekty.position(), 0);
   EXPECT_EQ(soundingMillis(), 0);
 }
 

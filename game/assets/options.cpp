@@ -126,24 +126,16 @@ void TfOptions::cancel() {
   if (Changed) {
     switch (SavedMode) {
       case kNoMusicRow:
-        Yeach->setTop(kMusicRowTops[0]);
-        MusicMode = kModeNoMusic;
-        host_.media().StopMusic();
-        showTrackControls(false);
-        Label9->setCaption("1");
-        break;
       case kRandomRow:
-        Yeach->setTop(kMusicRowTops[1]);
-        host_.media().NextRandomTrack();
+        Yeach->setTop(kMusicRowTops[static_cast<std::size_t>(SavedMode - 1)]);
+        playMusicOf(SavedMode);
         showTrackControls(false);
         Label9->setCaption("1");
         break;
       case kSingleTrackRow:
         Yeach->setTop(kMusicRowTops[2]);
-        MusicMode = kModeSingleTrack;
-        Label9->setCaption(std::to_string(SavedTrack));
-        host_.media().PlaySelectedTrack();
-        host_.media().PlayMusicAgain();
+        Label9->setCaption(std::to_string(SavedTrack));  // the track that plays
+        playMusicOf(SavedMode);
         break;
       default:  // no snapshot yet: nothing to restore
         break;
@@ -166,20 +158,28 @@ void TfOptions::accept() {
   const auto effectsRow = EffectsRow();
   if (musicRow && effectsRow) WriteConfig(kConfigPath, *musicRow, Track, *effectsRow == kEffectsOnRow);
   if (Changed) {
-    if (musicRow == kNoMusicRow) {
-      MusicMode = kModeNoMusic;
-      host_.media().StopMusic();
-    } else if (musicRow == kSingleTrackRow) {
-      MusicMode = kModeSingleTrack;
-      host_.media().PlaySelectedTrack();
-      host_.media().PlayMusicAgain();
-    } else if (musicRow == kRandomRow) {
-      host_.media().NextRandomTrack();
-    }
+    if (musicRow) playMusicOf(*musicRow);
     if (effectsRow) host_.media().SwitchEffects(*effectsRow == kEffectsOnRow);
   }
   host_.hideScreen(shell::ScreenHost::Screen::Options);
   Changed = false;
+}
+
+void TfOptions::playMusicOf(int row) {
+  switch (row) {
+    case kNoMusicRow:
+      MusicMode = kModeNoMusic;
+      host_.media().StopMusic();
+      break;
+    case kRandomRow:
+      host_.media().NextRandomTrack();  // sets the random mode itself
+      break;
+    case kSingleTrackRow:
+      MusicMode = kModeSingleTrack;
+      host_.media().PlaySelectedTrack();
+      host_.media().PlayMusicAgain();
+      break;
+  }
 }
 
 void TfOptions::stepTrack(shell::SkinnedButton& arrow, int step) {
@@ -231,11 +231,7 @@ void TfOptions::Label3Click() {
 void TfOptions::Label8Click() { chooseEffectsRow(kEffectsOnRow); }
 void TfOptions::Label7Click() { chooseEffectsRow(kEffectsOffRow); }
 
-void TfOptions::Label10Click() {
-  MusicMode = kModeSingleTrack;
-  host_.media().PlaySelectedTrack();
-  host_.media().PlayMusicAgain();
-}
+void TfOptions::Label10Click() { playMusicOf(kSingleTrackRow); }
 
 void TfOptions::LabelMouseMove(ui::Label& label) {
   gfx::Font f = label.font();

@@ -72,21 +72,21 @@ class TfOptions : public shell::SkinnedScreen<ui::Frame> {
   // Gilt frames round the music and the effects, laid where the groups lie apart.
   ui::Image* RamkaMuzyki = nullptr;
   ui::Image* RamkaEfektow = nullptr;
-  ui::Label* Label5 = nullptr;
-  ui::Label* Label6 = nullptr;
-  ui::Label* Label1 = nullptr;
-  ui::Label* Label2 = nullptr;
-  ui::Label* Label3 = nullptr;
-  ui::Image* Yeach = nullptr;
-  ui::Label* Label8 = nullptr;
-  ui::Label* Label7 = nullptr;
-  ui::Image* Yeach2 = nullptr;
+  ui::Label* Label5 = nullptr;  // heading "Muzyka"
+  ui::Label* Label6 = nullptr;  // heading "Efekty"
+  ui::Label* Label1 = nullptr;  // music row "Brak Muzyki"
+  ui::Label* Label2 = nullptr;  // music row "Losowo"
+  ui::Label* Label3 = nullptr;  // music row "Odtwarzane osobno"
+  ui::Image* Yeach = nullptr;   // the music rows' marker: its top is the row chosen
+  ui::Label* Label8 = nullptr;  // effects row "Włączone"
+  ui::Label* Label7 = nullptr;  // effects row "Wyłączone"
+  ui::Image* Yeach2 = nullptr;  // the effects rows' marker: its top is the row chosen
   // "Left_deactiv", "Left_activ", "Left_click"; hidden until a single track is chosen.
   shell::SkinnedButton* Left = nullptr;
-  ui::Label* Label4 = nullptr;
-  ui::Label* Label9 = nullptr;
+  ui::Label* Label4 = nullptr;  // "Utwór", before the track number
+  ui::Label* Label9 = nullptr;  // the track number, 1 to 130
   shell::SkinnedButton* Right = nullptr;
-  ui::Label* Label10 = nullptr;
+  ui::Label* Label10 = nullptr;  // "Odtwórz": plays the shown track
   shell::SkinnedButton* ok = nullptr;
   shell::SkinnedButton* anuluj = nullptr;
 
@@ -105,6 +105,9 @@ class TfOptions : public shell::SkinnedScreen<ui::Frame> {
   void chooseMusicRow(int row);
   void chooseEffectsRow(int row);
   void showTrackControls(bool visible);
+  // The music a row chooses, started: no music stops it, random plays the
+  // next random track, one track plays the number Label9 shows.
+  void playMusicOf(int row);
   void cancel();
   void accept();
   void stepTrack(shell::SkinnedButton& arrow, int step);

@@ -182,37 +182,34 @@ void TfWyniki::setVisible(bool v) {
   SkinnedScreen::setVisible(v);
 }
 
+std::string_view TfWyniki::stepTables(shell::SkinnedButton& toward, shell::SkinnedButton& back, bool& towardOn,
+                                      bool& backOn, int step) {
+  const std::array<ui::Image*, 3> titles{pLatwy, pSredni, pTrudny};
+  std::size_t at = 0;
+  while (at < titles.size() && !titles[at]->visible()) ++at;
+  if (at == titles.size() || (step < 0 && at == 0) || (step > 0 && at + 1 == titles.size())) return {};
+  const std::size_t to = step < 0 ? at - 1 : at + 1;
+  titles[at]->hide();
+  titles[to]->show();
+  toward.pressed().hide();
+  if (to == 0 || to + 1 == titles.size()) {
+    towardOn = false;  // no further that way
+  } else {
+    toward.hovered().show();
+    back.idle().show();
+    backOn = true;
+  }
+  return kLevelKeys[to];
+}
+
 void TfWyniki::Timer1Timer() {
   // Off first and the looks changed before the table is read: a table that
   // cannot be read is reported once, over the level it belongs to.
   Timer1.setEnabled(false);
   std::string_view table;
-  if (sLeft->pressed().visible()) {
-    if (pSredni->visible()) {
-      table = kLevelKeys[0];
-      pSredni->hide(), pLatwy->show(), sLeft->pressed().hide();
-      LeftArrowOn = false;
-    }
-    if (pTrudny->visible()) {
-      table = kLevelKeys[1];
-      pTrudny->hide(), pSredni->show(), sRight->idle().show();
-      RightArrowOn = true;
-      sLeft->pressed().hide(), sLeft->hovered().show();
-    }
-  }
-  if (sRight->pressed().visible()) {
-    if (pSredni->visible()) {
-      table = kLevelKeys[2];
-      pTrudny->show(), pSredni->hide(), sRight->pressed().hide();
-      RightArrowOn = false;
-    }
-    if (pLatwy->visible()) {
-      table = kLevelKeys[1];
-      pSredni->show(), pLatwy->hide(), sLeft->idle().show();
-      LeftArrowOn = true;
-      sRight->pressed().hide(), sRight->hovered().show();
-    }
-  }
+  if (sLeft->pressed().visible()) table = stepTables(*sLeft, *sRight, LeftArrowOn, RightArrowOn, -1);
+  if (sRight->pressed().visible())
+    if (const auto t = stepTables(*sRight, *sLeft, RightArrowOn, LeftArrowOn, +1); !t.empty()) table = t;
   if (powrot->takePress()) hide();
   // Not once the screen has gone: the dialog asks about the table it shows.
   if (Del_Scr->font().color == gfx::colors::yellow && DelWynik && visible()) DelWynik->Open();

@@ -65,6 +65,11 @@ class TfWyniki : public shell::SkinnedScreen<ui::Frame> {
   bool RightArrowOn = true;
 
  private:
+  // A press of one arrow (`step` -1 left, +1 right): the next level's title
+  // shown, the arrow put away at the last level and the other one offered
+  // again; the level's table key, or empty at the end already.
+  std::string_view stepTables(shell::SkinnedButton& toward, shell::SkinnedButton& back, bool& towardOn, bool& backOn,
+                              int step);
   void addRows(int from, int to);
   void placeChalk();
 };

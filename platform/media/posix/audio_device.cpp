@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -38,6 +39,14 @@ std::string findSoundFont() {
   return std::ranges::min(found).string();
 }
 
+// SDL's audio and the mixer are one per process, whichever device starts or
+// ends them and on whichever thread (a device's worker, or the user-interface
+// thread): their start, open, close and end never overlap.
+std::mutex& soundSystemMutex() {
+  static std::mutex m;
+  return m;
+}
+
 }  // namespace
 
 AudioDevice::~AudioDevice() {
@@ -45,6 +54,7 @@ AudioDevice::~AudioDevice() {
   worker_.reset();
   if (opening_ && outcome_ && !*outcome_) started_ = open_ = true;
   if (!started_) return;
+  const std::lock_guard lock(soundSystemMutex());
   effects_.close();
   if (open_) {
     Mix_HaltMusic();
@@ -74,6 +84,7 @@ std::optional<std::string> openMixer() {
 // The slow part of the first open: the soundfont chosen, the MIDI decoder
 // started, the driver probed and the mixer opened. What went wrong, if anything.
 std::optional<std::string> startSoundSystem() {
+  const std::lock_guard lock(soundSystemMutex());
   // A soundfont named in SDL_SOUNDFONTS by the user wins over ours.
   const char* userFonts = std::getenv("SDL_SOUNDFONTS");
   if (!userFonts || !*userFonts) {
@@ -120,6 +131,7 @@ void AudioDevice::open() {
   if (open_) return;
   if (started_) {
     // Back from a rest: the driver chosen the first time is still set.
+    const std::lock_guard lock(soundSystemMutex());
     if (Mix_OpenAudioDevice(kFrequency, AUDIO_S16SYS, kChannels, kBufferSamples, nullptr, 0) != 0)
       throw DeviceError(std::string("no sound device can be opened (") + Mix_GetError() + ")");
     open_ = true;
@@ -134,6 +146,7 @@ void AudioDevice::openEffects() {
   if (!started_) start();
   if (effects_.isOpen()) return;
   try {
+    const std::lock_guard lock(soundSystemMutex());
     effects_.open();
   } catch (const DeviceError&) {
     // A driver with a single device (the silent one) has given it to the
@@ -159,6 +172,7 @@ void AudioDevice::start() {
     // answering every click with an error: the silent driver stands in. The
     // hint must override the environment, where an empty SDL_AUDIODRIVER
     // (meaning "unset") would otherwise win over it.
+    const std::lock_guard lock(soundSystemMutex());
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     failure = openMixer();
     // The driver stays chosen while the audio subsystem is up; the next
@@ -175,6 +189,7 @@ void AudioDevice::start() {
 }
 
 bool AudioDevice::closeIfSilent() {
+  const std::lock_guard lock(soundSystemMutex());
   if (!effects_.anyPlaying()) effects_.close();
   // Sounds riding on the mixer keep it open.
   if (open_ && !musicTaken_ && !effects_.isOpen()) {

@@ -116,7 +116,6 @@ void TfOptions::Timer1Timer() {
   if (ok->pressed().visible()) accept();
   if (Left->pressed().visible()) stepTrack(*Left, -1);
   if (Right->pressed().visible()) stepTrack(*Right, +1);
-  Timer1.setEnabled(false);
 }
 
 void TfOptions::cancel() {

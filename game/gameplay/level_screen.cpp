@@ -302,7 +302,6 @@ void TfLevel::Timer1Timer() {
   if (Klawiatura->pressed().visible()) {
     Klawiatura->hovered().show();
     Klawiatura->pressed().hide();
-    Timer1.setEnabled(false);
   }
   if (powrot->takePress()) {
     fPpytanko->setAlign(ui::Align::Client);
@@ -319,7 +318,6 @@ void TfLevel::Timer1Timer() {
     GuessLetter(kAlphabet[i].upper);
     l.hide();
   }
-  Timer1.setEnabled(false);
 }
 
 void TfLevel::KlawTimerTimer() {

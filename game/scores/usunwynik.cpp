@@ -93,8 +93,7 @@ void TDelWynik::tloMouseMove() {
 }
 
 void TDelWynik::Timer1Timer() {
-  // Off first: a table that cannot be written is reported once.
-  Timer1.setEnabled(false);
+  // The timer, single-shot, is off already: a table that cannot be written is reported once.
   if (tak->pressed().visible()) {
     tak->showIdle();
     // The level shown now, not when the dialog opened.

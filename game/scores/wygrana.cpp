@@ -82,7 +82,6 @@ void TfWygrana::Confirm() {
 
 void TfWygrana::Timer1Timer() {
   if (ok->takePress()) Confirm();
-  Timer1.setEnabled(false);
 }
 
 void TfWygrana::eWpisKeyUp(int& key) {

@@ -203,9 +203,9 @@ std::string_view TfWyniki::stepTables(shell::SkinnedButton& toward, shell::Skinn
 }
 
 void TfWyniki::Timer1Timer() {
-  // Off first and the looks changed before the table is read: a table that
-  // cannot be read is reported once, over the level it belongs to.
-  Timer1.setEnabled(false);
+  // The looks change before the table is read: a table that cannot be read
+  // is reported once, over the level it belongs to (the timer, single-shot,
+  // is off already, so the report's loop does not tick it again).
   std::string_view table;
   if (sLeft->pressed().visible()) table = stepTables(*sLeft, *sRight, LeftArrowOn, RightArrowOn, -1);
   if (sRight->pressed().visible())

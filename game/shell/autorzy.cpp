@@ -88,7 +88,6 @@ void TfAutorzy::LoadPictures(PictureLoader& loader) {
 
 void TfAutorzy::Timer1Timer() {
   if (ok->takePress()) close();
-  Timer1.setEnabled(false);
 }
 
 void TfAutorzy::FormKeyUp(int& key) {

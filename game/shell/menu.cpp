@@ -154,10 +154,9 @@ void TfMenu::Timer1Timer() {
     fOptions1->TakeCancelSnapshot();
   }
   if (wyniki->takePress()) fWyniki1->Open();
-  // The modal windows run their own loop inside this tick, the timer still armed.
+  // The modal windows run their own loop inside this tick.
   if (autorzy->takePress() && fAutorzy) application().showModal(*fAutorzy);
   if (wyjscie->takePress() && Wyjsciok) application().showModal(*Wyjsciok);
-  Timer1.setEnabled(false);
 }
 
 void TfMenu::CenterOnMenu(ui::Control& c) {

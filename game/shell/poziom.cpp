@@ -62,7 +62,6 @@ void TfPoziom::Timer1Timer() {
       levels[i]->StartGame();
     }
   if (powrot->takePress()) hide();
-  Timer1.setEnabled(false);
 }
 
 }  // namespace shell

@@ -43,7 +43,6 @@ void TWyjsciok::FormCreate() {
 void TWyjsciok::Timer1Timer() {
   if (tak->takePress()) application().terminate();
   if (Nie->takePress()) close();
-  Timer1.setEnabled(false);
 }
 
 }  // namespace shell

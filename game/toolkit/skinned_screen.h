@@ -48,6 +48,8 @@ class SkinnedScreen : public Window {
         Timer1(this->addTimer("Timer1", 50, false)),
         host_(host),
         buttons_(Timer1, [&host](const std::string& path) { host.media().PlayEffect(path); }, options) {
+    // One tick per press: the handler never switches it off itself.
+    Timer1.setSingleShot(true);
     Timer1.onTimer = [this] { Timer1Timer(); };
     installGameCursor(this->application().screen());
   }

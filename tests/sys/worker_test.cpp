@@ -4,53 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <condition_variable>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
 
+#include "sys/posted_tasks.h"
+
 namespace {
 
-// The owner's thread as a queue of posted functions, run by the test itself.
-class PostedQueue {
- public:
-  sys::Post post() {
-    return [this](std::function<void()> f) {
-      {
-        const std::lock_guard lock(mutex_);
-        queue_.push_back(std::move(f));
-      }
-      arrived_.notify_all();
-    };
-  }
-  // Waits until a function has been posted.
-  void waitForPost() {
-    std::unique_lock lock(mutex_);
-    arrived_.wait(lock, [this] { return !queue_.empty(); });
-  }
-  // Waits for one posted function and runs it here.
-  void runOne() {
-    std::function<void()> f;
-    {
-      std::unique_lock lock(mutex_);
-      arrived_.wait(lock, [this] { return !queue_.empty(); });
-      f = std::move(queue_.front());
-      queue_.pop_front();
-    }
-    f();
-  }
-
- private:
-  std::mutex mutex_;
-  std::condition_variable arrived_;
-  std::deque<std::function<void()>> queue_;
-};
-
 TEST(Worker, HandsTheJobsResultToTheCompletionOnTheOwnersThread) {
-  PostedQueue owner;
+  testing_sys::PostedTasks owner;
   sys::Lifetime lifetime;
   sys::Worker worker;
   std::thread::id jobThread;
@@ -61,27 +28,32 @@ TEST(Worker, HandsTheJobsResultToTheCompletionOnTheOwnersThread) {
         jobThread = std::this_thread::get_id();
         return 42;
       },
-      owner.post(), lifetime.witness(),
+      owner.poster(), lifetime.witness(),
       [&](int result) {
         got = result;
         doneThread = std::this_thread::get_id();
       });
-  owner.runOne();
+  ASSERT_TRUE(owner.runUntil([&] { return got.has_value(); }));
   EXPECT_EQ(got, 42);
   EXPECT_NE(jobThread, std::this_thread::get_id());
   EXPECT_EQ(doneThread, std::this_thread::get_id());
 }
 
 TEST(Worker, RunsNoCompletionOnceItsOwnerHasGone) {
-  PostedQueue owner;
+  testing_sys::PostedTasks owner;
+  std::atomic<bool> posted = false;
+  const sys::Post post = [&, inner = owner.poster()](std::function<void()> f) {
+    inner(std::move(f));
+    posted = true;
+  };
   sys::Worker worker;
   bool doneRan = false;
   auto lifetime = std::make_unique<sys::Lifetime>();
-  worker.submit([] { return std::make_shared<int>(7); }, owner.post(), lifetime->witness(),
+  worker.submit([] { return std::make_shared<int>(7); }, post, lifetime->witness(),
                 [&](std::shared_ptr<int>) { doneRan = true; });
-  owner.waitForPost();  // the job is done, its completion on its way
-  lifetime.reset();     // the owner goes meanwhile
-  owner.runOne();
+  while (!posted) std::this_thread::yield();  // the job is done, its completion on its way
+  lifetime.reset();                           // the owner goes meanwhile
+  EXPECT_EQ(owner.run(), 1);
   EXPECT_FALSE(doneRan);
 }
 

@@ -5,17 +5,21 @@
 #include <memory>
 
 #include "game/shell/forms.h"
+#include "game/shell/menu.h"
 #include "platform/backend/native_backend.h"
 #include "platform/sys/instance_lock.h"
 #include "platform/sys/path.h"
+#include "platform/sys/size_limit_signal.h"
 #include "platform/ui/application.h"
 
-int main() {
+int main(int argc, char** argv) {
+  sys::failWritesPastFileSizeLimit();
   // The display first: without one nothing else is touched, no picture is
   // renamed and no registry written.
   std::unique_ptr<backend::Backend> display;
   try {
-    display = backend::createNativeBackend();
+    display = backend::createNativeBackend(
+        {backend::scaleOption(argc, argv), {shell::TfMenu::kMinWidth, shell::TfMenu::kMinHeight}});
   } catch (const std::exception& e) {
     std::fprintf(stderr, "Tramvel 2.0: %s\n", e.what());
     return 1;
@@ -24,11 +28,9 @@ int main() {
     ui::Application app(std::move(display));
     app.setTitle("Tramvel 2.0");
     app.setHelpFile("DATA\\Pomoc\\index.html");
-    const sys::InstanceLock running(sys::resolve("DATA\\Trvl2.lock"));
-    if (running.heldElsewhere()) {
-      app.showException("Gra jest już uruchomiona");
-      return 1;
-    }
+    const auto lockFile = sys::resolve("DATA\\Trvl2.lock");
+    const sys::InstanceLock running(lockFile);
+    if (!shell::runsAlone(app, running, lockFile)) return 1;
     if (!shell::skinNamesSwitchable(app)) return 1;
     try {
       shell::createForms(app);

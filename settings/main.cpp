@@ -4,12 +4,15 @@
 #include <exception>
 
 #include "platform/backend/native_backend.h"
+#include "platform/sys/size_limit_signal.h"
 #include "platform/ui/application.h"
 #include "settings/form1.h"
 
-int main() {
+int main(int argc, char** argv) {
+  sys::failWritesPastFileSizeLimit();
   try {
-    ui::Application app(backend::createNativeBackend());
+    ui::Application app(backend::createNativeBackend(
+        {backend::scaleOption(argc, argv), {settings::TForm1::kWidth, settings::TForm1::kDesignHeight}}));
     app.setTitle(settings::TForm1::kApplicationTitle);
     try {
       app.createForm<settings::TForm1>().show();

@@ -3,6 +3,7 @@
 //   trvl_skin --data <dir>      the game's DATA folder: skin pictures, sounds, configuration
 //   trvl_skin --setup <dir>     the pictures compiled into the setup programs
 //   trvl_skin --icon <file>     the game's icon (PNG) for desktop launchers
+//   trvl_skin --icons <dir>     every program's icon: PNG at each size, SVG and Windows .ico
 //   trvl_skin --help <dir>      the help pages' pictures (PNG)
 #include <SDL_image.h>
 
@@ -17,13 +18,14 @@
 #include "skin/builtin_set.h"
 #include "skin/data_set.h"
 #include "skin/gallows.h"
+#include "skin/icons.h"
 #include "skin/setup_pictures.h"
 #include "skin/setup_set.h"
 
 namespace {
 
 int usage() {
-  std::cerr << "usage: trvl_skin --builtin <dir> | --data <dir> | --setup <dir> | --icon <file> | --help <dir>\n";
+  std::cerr << "usage: trvl_skin --builtin <dir> | --data <dir> | --setup <dir> | --icon <file> | --icons <dir> | --help <dir>\n";
   return 2;
 }
 
@@ -53,11 +55,15 @@ int main(int argc, char** argv) {
     }
     if (command == "--icon") {
       const std::filesystem::path file(argv[2]);
-      skin::write_assets(file.parent_path(), {{file.filename().string(), skin::game_icon_png(128)}});
+      skin::write_assets(file.parent_path(), {{file.filename().string(), skin::icon_png(skin::IconKind::game, 128)}});
+      return 0;
+    }
+    if (command == "--icons") {
+      skin::write_assets(argv[2], skin::icon_assets());
       return 0;
     }
     if (command == "--help") {
-      std::vector<skin::Asset> pictures = {{"ikona.png", skin::game_icon_png(64)}};
+      std::vector<skin::Asset> pictures = {{"ikona.png", skin::icon_png(skin::IconKind::game, 64)}};
       for (int stage : {3, 6, 9})
         pictures.push_back({"etap" + std::to_string(stage) + ".png", skin::keyed_png(skin::gallows(stage))});
       skin::write_assets(argv[2], pictures);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "skin/paint.h"
+#include "skin/png_writer.h"
 #include "skin/raster.h"
 
 namespace skin {
@@ -176,23 +177,6 @@ Image pointer(std::initializer_list<Point> outline) {
   return canvas.keyed();
 }
 
-// Encodes the surface, then frees it.
-std::vector<std::uint8_t> png_of(cairo_surface_t* surface) {
-  cairo_surface_flush(surface);
-  std::vector<std::uint8_t> out;
-  const cairo_status_t status = cairo_surface_write_to_png_stream(
-      surface,
-      [](void* closure, const unsigned char* data, unsigned int length) {
-        auto* bytes = static_cast<std::vector<std::uint8_t>*>(closure);
-        bytes->insert(bytes->end(), data, data + length);
-        return CAIRO_STATUS_SUCCESS;
-      },
-      &out);
-  cairo_surface_destroy(surface);
-  if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error("cannot encode a PNG picture");
-  return out;
-}
-
 }  // namespace
 
 Image setup_arrow_cursor() {
@@ -207,15 +191,6 @@ Image setup_hand_cursor() {
                   {2.5, 16.5},  {2.2, 14.8},  {3.2, 14.0},  {4.6, 14.4},  {6.0, 16.0}});
 }
 
-std::vector<std::uint8_t> game_icon_png(int size) {
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
-  cairo_t* cr = cairo_create(surface);
-  const double margin = size * 0.06;
-  letter_tile(cr, {margin, margin * 0.6, size - 2 * margin, size - 2 * margin});
-  cairo_destroy(cr);
-  return png_of(surface);
-}
-
 std::vector<std::uint8_t> keyed_png(const Image& image) {
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.width(), image.height());
   unsigned char* data = cairo_image_surface_get_data(surface);
@@ -228,7 +203,9 @@ std::vector<std::uint8_t> keyed_png(const Image& image) {
       *reinterpret_cast<std::uint32_t*>(data + y * stride + x * 4) = pixel;
     }
   cairo_surface_mark_dirty(surface);
-  return png_of(surface);
+  std::vector<std::uint8_t> png = png_of(surface);
+  cairo_surface_destroy(surface);
+  return png;
 }
 
 }  // namespace skin

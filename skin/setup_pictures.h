@@ -1,7 +1,7 @@
 #pragma once
 // The setup programs' own look: white, clean, blue accents. The installer and
 // the uninstaller share one window design (header, footer, side lines) and a
-// set of picture buttons; the game's icon is drawn here too, for launchers.
+// set of picture buttons.
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -43,9 +43,6 @@ Image setup_button(std::string_view label, int width, int height, SetupButton ki
 inline constexpr int kSetupCursorSize = 32;
 Image setup_arrow_cursor();
 Image setup_hand_cursor();
-
-// The game's icon as a PNG with an alpha channel, `size` pixels square.
-std::vector<std::uint8_t> game_icon_png(int size);
 
 // A colour-keyed picture as a PNG whose magenta pixels are see-through.
 std::vector<std::uint8_t> keyed_png(const Image& image);

@@ -9,6 +9,8 @@
 #include "game/shell/menu.h"
 #include "game/shell/wyjscie.h"
 #include "platform/sys/files.h"
+#include "platform/sys/instance_lock.h"
+#include "platform/sys/readable_file.h"
 #include "platform/ui/application.h"
 
 namespace shell {
@@ -26,6 +28,22 @@ bool skinNamesSwitchable(ui::Application& app) {
                       "”, więc gra nie wczyta swojej skórki. Zezwól na zapis w tym folderze i uruchom grę ponownie.");
   }
   return switchable;
+}
+
+bool runsAlone(ui::Application& app, const sys::InstanceLock& lock, const std::filesystem::path& lockFile) {
+  if (lock.held()) return true;
+  if (lock.heldElsewhere() && lock.useElsewhere() == sys::InstanceLock::Use::removing) {
+    app.showException("Gra jest właśnie usuwana przez deinstalator, więc nie można jej teraz uruchomić.");
+  } else if (lock.heldElsewhere()) {
+    app.showException("Gra jest już uruchomiona");
+  } else {
+    const std::u8string file = lockFile.u8string();
+    app.showException("Nie można sprawdzić, czy gra nie jest już uruchomiona: pliku blokady „" +
+                      std::string(file.begin(), file.end()) + "” nie da się zablokować (" +
+                      sys::describeFileError(lock.error()) +
+                      "). Usuń to, co leży w jego miejscu, albo zezwól na zapis w folderze DATA i uruchom grę ponownie.");
+  }
+  return false;
 }
 
 Forms createForms(ui::Application& app) {

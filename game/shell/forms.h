@@ -1,11 +1,15 @@
 #pragma once
 // The program entry's windows: what step 4 of the start makes.
+#include <filesystem>
 
 namespace ui {
 class Application;
 }
 namespace scores {
 class TDelWynik;
+}
+namespace sys {
+class InstanceLock;
 }
 
 namespace shell {
@@ -30,5 +34,11 @@ Forms createForms(ui::Application& app);
 // read-only installation cannot): when not, one message says so and names
 // the folder, and nothing is renamed. Checked before the windows are made.
 bool skinNamesSwitchable(ui::Application& app);
+
+// Whether this copy took the installation's lock `lock` (the file
+// `lockFile`): when not, one message says why it does not run — another copy
+// runs, the uninstaller is removing the game, or the lock cannot be taken, so
+// that another copy may be running unseen.
+bool runsAlone(ui::Application& app, const sys::InstanceLock& lock, const std::filesystem::path& lockFile);
 
 }  // namespace shell

@@ -70,7 +70,11 @@ class Window {
   // window system gives it on a click by itself there is nothing to do.
   virtual void takeKeyboard() {}
   virtual void setTitle(const std::string& utf8) = 0;
-  // Shows the painted pixels, of which only `changed` differs from the last
+  // Device pixels for each design pixel. Bounds, pointer positions and the
+  // work area are in design pixels; the pixels presented are device pixels.
+  virtual double scale() const { return 1.0; }
+  // Shows the painted pixels (device pixels: the bounds' size times scale()),
+  // of which only `changed` (device pixels too) differs from the last
   // present (the window's size may have changed too); with a key colour those
   // pixels become holes.
   virtual void present(const gfx::Bitmap& pixels, std::optional<gfx::Color> keyColor, const gfx::Rect& changed) = 0;
@@ -97,6 +101,9 @@ class Backend {
   virtual std::int64_t calendarSeconds() = 0;    // wall-clock time, for seeding the game's draws
   virtual gfx::Size screenSize() = 0;
   virtual gfx::Rect workArea() = 0;              // the screen less the panels and task bars
+  // The density the desktop asks programs to draw at, as dots per inch (96 is
+  // the design density); nothing where the window system does not say.
+  virtual std::optional<double> desktopDpi() { return std::nullopt; }
   virtual void setCursor(const gfx::Bitmap& image, gfx::Point hotSpot) = 0;
   virtual void setScreenSaverEnabled(bool enabled) = 0;
   // The program's name for the task bar and the window system (its class name).

@@ -6,9 +6,9 @@
 #include "platform/gallery/gallery_form.h"
 #include "platform/ui/application.h"
 
-int main() {
+int main(int argc, char** argv) {
   try {
-    ui::Application app(backend::createNativeBackend());
+    ui::Application app(backend::createNativeBackend({backend::scaleOption(argc, argv), {}}));
     app.setTitle("ui_gallery");
     auto& form = app.createForm<gallery::GalleryForm>();
     form.show();

@@ -83,6 +83,31 @@ Canvas::Canvas(Bitmap& target, Fonts& fonts)
 
 Canvas::Canvas(Bitmap& target, Fonts& fonts, const Rect& clip) : Canvas(target, fonts) { clip_ = clip_.intersect(clip); }
 
+Canvas::Canvas(Bitmap& target, Fonts& fonts, const Rect& clip, double scale) : Canvas(target, fonts, clip) {
+  scale_ = scale > 0 ? scale : 1.0;
+}
+
+namespace {
+int deviceLength(int v, double scale) { return scale == 1.0 ? v : static_cast<int>(std::lround(v * scale)); }
+}  // namespace
+
+Rect toDevice(const Rect& r, double scale) {
+  const int l = deviceLength(r.left, scale), t = deviceLength(r.top, scale);
+  return {l, t, deviceLength(r.right(), scale) - l, deviceLength(r.bottom(), scale) - t};
+}
+
+int Canvas::device(int v) const { return deviceLength(v, scale_); }
+
+Rect Canvas::toDevice(const Rect& r) const { return gfx::toDevice(r.offset(origin_.x, origin_.y), scale_); }
+
+Rect Canvas::area() const {
+  if (scale_ == 1.0) return clip_.offset(-origin_.x, -origin_.y);
+  // Every design pixel that touches the clip.
+  const int l = static_cast<int>(std::floor(clip_.left / scale_)), t = static_cast<int>(std::floor(clip_.top / scale_));
+  const int r = static_cast<int>(std::ceil(clip_.right() / scale_)), b = static_cast<int>(std::ceil(clip_.bottom() / scale_));
+  return Rect{l, t, r - l, b - t}.offset(-origin_.x, -origin_.y);
+}
+
 Bitmap nineSliced(const Bitmap& picture, Size size, Edges frame) {
   Bitmap out(size.width, size.height);
   const Rect all{0, 0, size.width, size.height};
@@ -92,9 +117,8 @@ Bitmap nineSliced(const Bitmap& picture, Size size, Edges frame) {
 
 void Canvas::push(const Rect& area) {
   saved_.emplace_back(origin_, clip_);
-  Rect abs = area.offset(origin_.x, origin_.y);
-  clip_ = clip_.intersect(abs);
-  origin_ = {abs.left, abs.top};
+  clip_ = clip_.intersect(toDevice(area));
+  origin_ = {origin_.x + area.left, origin_.y + area.top};
 }
 
 void Canvas::pop() {
@@ -103,27 +127,29 @@ void Canvas::pop() {
   saved_.pop_back();
 }
 
-void Canvas::fillRect(const Rect& r, Color c) {
-  Rect a = r.offset(origin_.x, origin_.y).intersect(clip_);
+void Canvas::fillRect(const Rect& r, Color c) { fillDevice(toDevice(r), c); }
+
+void Canvas::fillDevice(const Rect& r, Color c) {
+  const Rect a = r.intersect(clip_);
   const std::uint32_t v = 0xFF000000u | c.rgb;
   for (int y = a.top; y < a.bottom(); ++y) std::fill_n(target_.row(y) + a.left, a.width, v);
 }
 
 void Canvas::drawBitmap(const Bitmap& pic, const Rect& dest, bool transparent) {
   if (pic.empty() || dest.empty()) return;
-  Rect abs = dest.offset(origin_.x, origin_.y);
-  Rect a = abs.intersect(clip_);
+  const Rect abs = toDevice(dest);
+  const Rect a = abs.intersect(clip_);
   if (a.empty()) return;
   if (!transparent) return paintFitted(target_, pic, abs, a, nullptr);
   // See-through pictures scale by the nearest pixel, so the key colour stays exact.
-  const bool scaled = dest.width != pic.width() || dest.height != pic.height();
+  const bool scaled = abs.width != pic.width() || abs.height != pic.height();
   const std::uint32_t key = 0xFF000000u | pic.transparentColor().rgb;
   for (int y = a.top; y < a.bottom(); ++y) {
-    const int sy = scaled ? int((long long)(y - abs.top) * pic.height() / dest.height) : y - abs.top;
+    const int sy = scaled ? int((long long)(y - abs.top) * pic.height() / abs.height) : y - abs.top;
     const std::uint32_t* src = pic.row(sy);
     std::uint32_t* dst = target_.row(y);
     for (int x = a.left; x < a.right(); ++x) {
-      const int sx = scaled ? int((long long)(x - abs.left) * pic.width() / dest.width) : x - abs.left;
+      const int sx = scaled ? int((long long)(x - abs.left) * pic.width() / abs.width) : x - abs.left;
       const std::uint32_t v = src[sx] | 0xFF000000u;
       if (v != key) dst[x] = v;
     }
@@ -137,19 +163,24 @@ void Canvas::drawFramed(const Bitmap& pic, const Rect& dest, Edges frame, bool t
 void Canvas::drawFramed(const Bitmap& pic, const Rect& dest, Edges shown, Edges inPicture, bool transparent,
                         const Rect& middle) {
   if (pic.empty() || dest.empty()) return;
-  const Rect abs = dest.offset(origin_.x, origin_.y);
+  const Rect abs = toDevice(dest);
   if (abs.intersect(clip_).empty()) return;
   const std::uint32_t key = 0xFF000000u | pic.transparentColor().rgb;
-  paintFramed(target_, pic, abs, clip_, shown, inPicture, middle, transparent ? &key : nullptr);
+  const Edges onTarget{device(shown.left), device(shown.top), device(shown.right), device(shown.bottom)};
+  paintFramed(target_, pic, abs, clip_, onTarget, inPicture, middle, transparent ? &key : nullptr);
 }
 
 void Canvas::drawText(const std::string& text, Point at, const Font& font) {
   if (clip_.empty()) return;
-  fonts_.draw(target_, clip_, {at.x + origin_.x, at.y + origin_.y}, text, font);
+  const Point onTarget{device(at.x + origin_.x), device(at.y + origin_.y)};
+  if (scale_ == 1.0) return fonts_.draw(target_, clip_, onTarget, text, font);
+  Font scaled = font;
+  scaled.height = device(font.height);
+  fonts_.draw(target_, clip_, onTarget, text, scaled);
 }
 
 void Canvas::drawShape(ShapeKind kind, const Rect& r, const Pen& pen, const Brush& brush) {
-  Rect abs = r.offset(origin_.x, origin_.y);
+  Rect abs = toDevice(r);
   if (abs.intersect(clip_).empty()) return;
   const bool square = kind == ShapeKind::Square || kind == ShapeKind::Circle || kind == ShapeKind::RoundSquare;
   if (square) {
@@ -160,18 +191,20 @@ void Canvas::drawShape(ShapeKind kind, const Rect& r, const Pen& pen, const Brus
   const bool rounded = kind == ShapeKind::RoundRect || kind == ShapeKind::RoundSquare;
   if (!round && !rounded) {
     // Axis-aligned rectangles stay pixel-exact: the brush, then the pen inside the edge.
-    const Rect o = abs.offset(-origin_.x, -origin_.y);
-    const int pw = pen.clear ? 0 : std::max(1, pen.width);
-    if (!brush.clear) fillRect(o, brush.color);
+    const Rect& o = abs;
+    const int pw = pen.clear ? 0 : std::max(1, device(std::max(1, pen.width)));
+    if (!brush.clear) fillDevice(o, brush.color);
     if (pw > 0) {
-      fillRect({o.left, o.top, o.width, pw}, pen.color);
-      fillRect({o.left, o.bottom() - pw, o.width, pw}, pen.color);
-      fillRect({o.left, o.top, pw, o.height}, pen.color);
-      fillRect({o.right() - pw, o.top, pw, o.height}, pen.color);
+      fillDevice({o.left, o.top, o.width, pw}, pen.color);
+      fillDevice({o.left, o.bottom() - pw, o.width, pw}, pen.color);
+      fillDevice({o.left, o.top, pw, o.height}, pen.color);
+      fillDevice({o.right() - pw, o.top, pw, o.height}, pen.color);
     }
     return;
   }
-  paint::roundShape(target_, clip_, abs, round, pen, brush);
+  Pen onTarget = pen;
+  if (scale_ != 1.0) onTarget.width = std::max(1, device(pen.width));
+  paint::roundShape(target_, clip_, abs, round, onTarget, brush);
 }
 
 }  // namespace gfx

@@ -37,7 +37,8 @@ std::string desktopEntry(const ShellLink& link);
 
 // Writes the launcher (replacing one of the same name, making its folder
 // when missing) and makes it
-// executable, as desktops want of a trusted launcher. False on failure.
+// executable, as desktops want of a trusted launcher. A Windows link starts
+// its program with the show command "show" (5). False on failure.
 bool saveShellLink(const ShellLink& link, const std::filesystem::path& file);
 
 // Starts `program` with no arguments in `folder`, detached: it outlives the

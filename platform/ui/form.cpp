@@ -225,16 +225,20 @@ void Form::repaint() {
   Rect area = dirty_ ? dirtyArea_.intersect(clientRect()) : clientRect();
   dirty_ = false;
   dirtyArea_ = {};
-  if (pixels_.width() != width() || pixels_.height() != height()) {
-    pixels_.resize(width(), height());
+  // The pixels are the window's own: design pixels times its density.
+  const double scale = window_->scale();
+  const gfx::Rect device = gfx::toDevice(clientRect(), scale);
+  if (pixels_.width() != device.width || pixels_.height() != device.height) {
+    pixels_.resize(device.width, device.height);
     area = clientRect();
   }
   if (area.empty()) return;
   // Only the changed part is painted and shown; the rest of the pixels stand.
-  gfx::Canvas canvas(pixels_, app_.fonts(), area);
+  const gfx::Rect changed = gfx::toDevice(area, scale);
+  gfx::Canvas canvas(pixels_, app_.fonts(), changed, scale);
   canvas.fillRect(clientRect(), color());
   paintTree(canvas, clientRect());
-  window_->present(pixels_, key_, area);
+  window_->present(pixels_, key_, changed);
 }
 
 void Form::handle(const backend::Event& e) {

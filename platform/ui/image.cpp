@@ -50,7 +50,7 @@ void Image::paint(gfx::Canvas& canvas) {
     dest = {(width() - pic.width()) / 2, (height() - pic.height()) / 2, pic.width(), pic.height()};
   // A stretched picture is scaled as it is painted, only where it is repainted:
   // a filled window keeps no second full-size copy of its background.
-  const gfx::Bitmap& drawn = pictureFor(dest, canvas.area());
+  const gfx::Bitmap& drawn = pictureFor(canvas.toDevice(dest).size(), canvas.area());
   if (framed && !(dest.size() == drawn.size())) {
     // The frame keeps its width as shown, whichever drawing is painted.
     auto inDrawn = [&](int edge, int drawnSide, int side) {
@@ -82,7 +82,7 @@ Rect Image::coveredMiddle(const gfx::Bitmap& drawn, const gfx::Edges& inPicture,
           inPicture.top + static_cast<int>(std::lround((middleH - h) * coverTopShare_)), w, h};
 }
 
-const gfx::Bitmap& Image::pictureFor(const Rect& dest, const Rect& painted) {
+const gfx::Bitmap& Image::pictureFor(gfx::Size dest, const Rect& painted) {
   const gfx::Bitmap& pic = *picture_;
   if (!sharper_) return pic;
   // A quarter larger than the picture is where its softness begins to show.

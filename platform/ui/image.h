@@ -65,9 +65,9 @@ class Image : public Control {
 
  private:
   gfx::Edges frame_;
-  // The drawing painted into `dest`: the larger one where the picture would
-  // grow and that drawing is at hand.
-  const gfx::Bitmap& pictureFor(const Rect& dest, const Rect& painted);
+  // The drawing painted at `devicePixels`: the larger one where the picture
+  // would grow and that drawing is at hand.
+  const gfx::Bitmap& pictureFor(gfx::Size devicePixels, const Rect& painted);
   // The part of a framed covering picture shown within its frame.
   Rect coveredMiddle(const gfx::Bitmap& drawn, const gfx::Edges& inPicture, const Rect& dest) const;
 

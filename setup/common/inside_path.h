@@ -27,7 +27,19 @@ bool isInside(const std::filesystem::path& path, const std::filesystem::path& fo
 
 // The native path `line` names below `folder` (a native path), or nothing when
 // the line has a problem or its folders lead outside `folder` on disk. The
-// last component is not followed: a link there is the entry itself.
-std::optional<std::filesystem::path> pathInside(const std::filesystem::path& folder, std::string_view line);
+// last component is not followed: a link there is the entry itself. When the
+// disk cannot tell where the path leads (a name too long for it, ...), *error
+// (when given) is set to the system's reason (errno); it is 0 for a path that
+// only leads outside.
+std::optional<std::filesystem::path> pathInside(const std::filesystem::path& folder, std::string_view line,
+                                                int* error = nullptr);
+
+// Makes the folder `line` names below `folder`, with its missing parents, and
+// gives its native path; nothing when it leads outside `folder` (*error 0) or
+// cannot be made (*error the reason). Every link on the way is followed, the
+// last one too, and nothing is made where one leads outside: a folder a
+// program writes into must lie inside on disk, not only by name.
+std::optional<std::filesystem::path> makeFolderInside(const std::filesystem::path& folder, std::string_view line,
+                                                      int* error = nullptr);
 
 }  // namespace setup

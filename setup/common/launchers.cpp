@@ -13,21 +13,26 @@ namespace fs = std::filesystem;
 namespace setup {
 namespace {
 
-// A link to a program of the installation, with the game's icon when it was installed.
-sys::ShellLink installedLink(const fs::path& installFolder, const fs::path& program, const fs::path& workingFolder,
+// A link to a program of the installation (`program` by its platform-free
+// name), with the program's own icon where the installation has one (on
+// Windows the program itself), else the game's.
+sys::ShellLink installedLink(const fs::path& installFolder, std::string_view program, const fs::path& workingFolder,
                              std::string description) {
   sys::ShellLink link;
-  link.target = program;
+  link.target = installFolder / sys::programFileName(program);
   link.workingFolder = workingFolder;
   link.description = std::move(description);
   std::error_code ec;
-  if (fs::is_regular_file(installFolder / gameIcon(), ec)) link.icon = installFolder / gameIcon();
+  for (const std::string& icon : {sys::iconFileName(program), gameIcon()})
+    if (fs::is_regular_file(installFolder / icon, ec)) {
+      link.icon = installFolder / icon;
+      break;
+    }
   return link;
 }
 
 sys::ShellLink gameLink(const fs::path& installFolder) {
-  return installedLink(installFolder, installFolder / gameProgram(), installFolder,
-                       std::string(kLauncherName));
+  return installedLink(installFolder, kGame, installFolder, std::string(kLauncherName));
 }
 
 LauncherResult save(const sys::ShellLink& link, const fs::path& file) {
@@ -53,7 +58,7 @@ LauncherResult createSettingsLauncher(const fs::path& installFolder) {
   const fs::path tool = installFolder / settingsProgram();
   if (!fs::is_regular_file(tool, ec)) return LauncherResult::noTool;
   // The tool edits Config.cfg in its working folder.
-  return save(installedLink(installFolder, tool, installFolder / "DATA", "Tramvel 2.0 - ustawienia"),
+  return save(installedLink(installFolder, kSettingsTool, installFolder / "DATA", "Tramvel 2.0 - ustawienia"),
               installFolder / settingsLauncher());
 }
 

@@ -14,6 +14,11 @@ inline constexpr std::string_view kUninstallParent = "SOFTWARE\\Microsoft\\Windo
 inline constexpr std::string_view kUninstallSubkey = "Tramvel 2";
 inline constexpr std::string_view kUninstallKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tramvel 2";
 
+// The product's version (from the build) and its maker, as the list of
+// installed programs shows them.
+inline constexpr std::string_view kVersion = TRVL_VERSION;
+inline constexpr std::string_view kPublisher = "ZEFT";
+
 // The programs, by the names they have on every platform; the files are
 // named as the platform names programs ("Trvl2.exe" on Windows).
 inline constexpr std::string_view kGame = "Trvl2";

@@ -1,7 +1,10 @@
 #pragma once
 // The copying page's work, one file per timer tick, so the window stays
 // responsive and the progress bar moves. The first tick makes the data
-// folders below the chosen folder.
+// folders below the chosen folder. Every folder made and every file written
+// passes one check (makeFolderInside, pathInside): it lies inside the chosen
+// folder on disk, so a link in the installation cannot lead a write out.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -21,6 +24,8 @@ enum class CopyProblem {
   targetOutside,     // its target leads outside the chosen folder
   sameFile,          // source and target are one file
   writeFailed,       // the copy cannot be written (a full disk, no rights, ...)
+  folderOutside,     // a folder to make leads outside the chosen folder (a link)
+  folderFailed,      // a folder cannot be made (a file in its way, a name too long, ...)
 };
 
 class Copier {
@@ -32,13 +37,15 @@ class Copier {
 
   struct Step {
     std::string source;  // the line shown as the file being copied
-    std::string target;  // the chosen folder followed by the target line
+    std::string target;  // the chosen folder followed by the target line, or the folder that failed
     bool failed = false;
     bool last = false;  // the installation's files are all done
     CopyProblem problem = CopyProblem::none;
     int error = 0;  // the system's error number of a failed read or write
   };
-  // Copies the next file; call while !done().
+  // Copies the next file; call while !done(). A data folder that cannot be
+  // made fails the first tick: its file is not tried, and the step names
+  // the folder.
   Step tick();
 
   bool done() const { return fileNo_ >= lists_.targets.size(); }
@@ -46,9 +53,17 @@ class Copier {
   int count() const { return static_cast<int>(lists_.targets.size()); }
   // The chosen folder, ending with a backslash from the first tick on.
   const std::string& folder() const { return folder_; }
+  // The bytes of the files the lists placed in the chosen folder, each target
+  // counted once, as they are there now: the installation's size.
+  std::uintmax_t installedBytes() const;
 
  private:
   void copyOne(Step& step, std::string_view target) const;
+  // Makes a folder (a list's text) below the chosen folder; false, with the
+  // step's problem set, when it cannot be.
+  bool makeFolder(Step& step, std::string_view folder) const;
+  // The same for every data folder, in their order; the step names the one that failed.
+  bool makeDataFolders(Step& step) const;
 
   sys::Folder work_;
   std::string folder_;

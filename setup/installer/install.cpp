@@ -192,7 +192,7 @@ void TForm1::completeInstallation() {
   try {
     sys::Registry machine(sys::Hive::LocalMachine);
     sys::Registry user(sys::Hive::CurrentUser);
-    if (const auto refused = writeUninstallEntryOrFallBack(machine, user, folder))
+    if (const auto refused = writeUninstallEntryOrFallBack(machine, user, folder, copier_->installedBytes()))
       tell(app(), "Nie można zapisać wpisu gry na liście programów zainstalowanych dla wszystkich użytkowników "
                   "(HKEY_LOCAL_MACHINE):\n"_cp.str() +
                       sys::cp1250::fromUtf8(*refused) +

@@ -3,14 +3,17 @@
 #include <exception>
 
 #include "platform/backend/native_backend.h"
+#include "platform/sys/size_limit_signal.h"
 #include "platform/ui/application.h"
 #include "setup/common/pytanie.h"
 #include "setup/installer/install.h"
 #include "setup/installer/przegladaj.h"
 
-int main() {
+int main(int argc, char** argv) {
+  sys::failWritesPastFileSizeLimit();
   try {
-    ui::Application app(backend::createNativeBackend());
+    ui::Application app(backend::createNativeBackend(
+        {backend::scaleOption(argc, argv), {setup::SetupForm::kClientWidth, setup::SetupForm::kClientHeight}}));
     app.setTitle("Tramvel 2 - Instalator");
     try {
       auto& wizard = app.createForm<setup::TForm1>(sys::Folder());

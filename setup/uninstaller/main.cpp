@@ -4,13 +4,16 @@
 
 #include "platform/backend/native_backend.h"
 #include "platform/sys/shell.h"
+#include "platform/sys/size_limit_signal.h"
 #include "platform/ui/application.h"
 #include "setup/common/pytanie.h"
 #include "setup/uninstaller/install.h"
 
-int main() {
+int main(int argc, char** argv) {
+  sys::failWritesPastFileSizeLimit();
   try {
-    ui::Application app(backend::createNativeBackend());
+    ui::Application app(backend::createNativeBackend(
+        {backend::scaleOption(argc, argv), {setup::SetupForm::kClientWidth, setup::SetupForm::kClientHeight}}));
     // No title of its own: message boxes carry the program's file name.
     app.setTitle("Uninstall");
     try {

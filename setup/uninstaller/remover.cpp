@@ -1,9 +1,11 @@
 #include "setup/uninstaller/remover.h"
 
+#include <cerrno>
 #include <system_error>
 
 #include "platform/sys/cp1250.h"
 #include "platform/sys/files.h"
+#include "platform/sys/readable_file.h"
 #include "platform/sys/shell.h"
 #include "setup/common/inside_path.h"
 #include "setup/common/launchers.h"
@@ -17,10 +19,23 @@ namespace fs = std::filesystem;
 namespace setup {
 namespace {
 
-bool namesAFile(const std::vector<std::string>& lines) {
-  for (const std::string& line : lines)
-    if (checkRelativeLine(line) != LineProblem::namesNoFile) return true;
-  return false;
+// What a list names that the removal can act on.
+struct ListReach {
+  bool inside = false;  // some line names an entry inside the folder
+  std::string outside;  // the first line that leads outside, if any
+};
+
+ListReach reachOf(const std::vector<std::string>& lines, const fs::path& folder) {
+  ListReach reach;
+  for (const std::string& line : lines) {
+    if (checkRelativeLine(line) == LineProblem::namesNoFile) continue;
+    if (pathInside(folder, line)) {
+      reach.inside = true;
+      return reach;
+    }
+    if (reach.outside.empty()) reach.outside = line;
+  }
+  return reach;
 }
 
 }  // namespace
@@ -40,17 +55,28 @@ Remover::Outcome Remover::start(sys::Registry& machine, const fs::path& ownFolde
   folder_ = sys::resolve(installDir_);
 
   // A running game holds its files and renames its pictures: nothing goes
-  // from under it, and it cannot start until the removal has finished.
-  gameLock_ = std::make_unique<sys::InstanceLock>(sys::resolve(kGameLock, folder_));
-  if (gameLock_->heldElsewhere()) {
+  // from under it, and it cannot start until the removal has finished. A
+  // lock that cannot be taken hides whether it runs, so nothing goes either;
+  // only without a DATA folder can no game run, nor start, from here.
+  gameLock_ = std::make_unique<sys::InstanceLock>(sys::resolve(kGameLock, folder_), sys::InstanceLock::Use::removing);
+  if (!gameLock_->held()) {
+    const bool running = gameLock_->heldElsewhere();
+    lockError_ = gameLock_->error();
     gameLock_.reset();
-    return Outcome::gameRunning;
+    if (running) return Outcome::gameRunning;
+    if (lockError_ != ENOENT) return Outcome::lockUnavailable;
   }
   // The list is read before the entry goes: without a list the game would
-  // leave the list of installed programs with all its files in place.
+  // leave the list of installed programs with all its files in place, and so
+  // it would with a list that leads only outside the folder.
   auto lines = loadList(sys::Folder(folder_), kFileList);
-  const Outcome problem = !lines ? Outcome::listUnreadable : !namesAFile(*lines) ? Outcome::listEmpty : Outcome::ready;
+  const ListReach reach = lines ? reachOf(*lines, folder_) : ListReach{};
+  const Outcome problem = !lines                ? Outcome::listUnreadable
+                          : reach.inside          ? Outcome::ready
+                          : reach.outside.empty() ? Outcome::listEmpty
+                                                  : Outcome::listOutside;
   if (problem != Outcome::ready) {
+    if (problem == Outcome::listOutside) skipped_.push_back(reach.outside);
     gameLock_.reset();
     return problem;
   }
@@ -115,12 +141,22 @@ std::string Remover::startMessage(Outcome outcome) const {
     case Outcome::gameRunning:
       return "Gra Tramvel 2.0 jest uruchomiona.\nZamknij ją i uruchom deinstalator ponownie. "
              "Żaden plik nie został usunięty."_cp;
+    case Outcome::lockUnavailable:
+      return "Nie można sprawdzić, czy gra Tramvel 2.0 nie jest uruchomiona: pliku blokady \""_cp.str() + installDir_ +
+             std::string(kGameLock) + "\" nie da się zablokować ("_cp.str() +
+             sys::cp1250::fromUtf8(sys::describeFileError(lockError_)) +
+             ").\nUsuń to, co leży w jego miejscu, zamknij grę, jeśli działa, i uruchom deinstalator ponownie. "
+             "Żaden plik nie został usunięty."_cp.str() + entryStays();
     case Outcome::listUnreadable:
       return "Nie można odczytać listy plików \""_cp.str() + installDir_ + std::string(kFileList) +
              "\".\nŻaden plik nie został usunięty."_cp.str() + entryStays();
     case Outcome::listEmpty:
       return "Lista plików \""_cp.str() + installDir_ + std::string(kFileList) +
              "\" nie wskazuje żadnego pliku.\nŻaden plik nie został usunięty."_cp.str() + entryStays();
+    case Outcome::listOutside:
+      return "Lista plików \""_cp.str() + installDir_ + std::string(kFileList) +
+             "\" wskazuje tylko miejsca poza folderem gry, np. \""_cp.str() + shownLine(skipped_.front()) +
+             "\".\nŻaden plik nie został usunięty."_cp.str() + entryStays();
     case Outcome::ready: break;
   }
   return {};

@@ -29,8 +29,10 @@ class Remover {
     ready,           // the list is loaded and the entry removed; tick() until done()
     noInstallation,  // neither the registry nor the uninstaller's folder names one: nothing deleted
     gameRunning,     // the installed game runs: nothing deleted, the entry stays
+    lockUnavailable, // the game's lock cannot be taken, so it may be running: nothing deleted, the entry stays
     listUnreadable,  // "Files.uni" cannot be read: nothing deleted, the entry stays
     listEmpty,       // "Files.uni" names no file: nothing deleted, the entry stays
+    listOutside,     // every file "Files.uni" names lies outside the folder: nothing deleted, the entry stays
   };
 
   // `machine` is HKEY_LOCAL_MACHINE; `ownFolder` the folder the uninstaller
@@ -67,10 +69,11 @@ class Remover {
   std::vector<std::string> lines_;
   std::vector<std::string> skipped_;
   std::size_t fileNo_ = 0;
+  int lockError_ = 0;  // why the game's lock could not be taken
   bool registered_ = false;
   bool entryStayed_ = false;
   // The game's own lock, held from start() to finish() so that the game
-  // cannot start while its files go.
+  // cannot start while its files go; the game then says it is being removed.
   std::unique_ptr<sys::InstanceLock> gameLock_;
 };
 

@@ -1,11 +1,12 @@
 // Renders every screen of the game as the player sees it, headless, into
 // build/screens/*.bmp for a look, and checks each is a finished picture: at
-// the window's normal size and filling 1280 x 720 and 1920 x 1080 screens,
+// the window's normal size, filling 1280 x 720 and 1920 x 1080 screens and at twice the density,
 // each render is compared with its reference picture in tests/game/reference
 // (scripts/update-references writes them anew when a change of the look is
 // meant), and on the framed screens nothing is painted over the frame.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -32,7 +33,8 @@ namespace fs = std::filesystem;
 struct WindowSize {
   const char* folder;  // under build/screens; empty for the normal size
   bool filled;
-  gfx::Size screen;
+  gfx::Size screen;    // in design pixels
+  double scale = 1.0;  // device pixels a design pixel
 };
 
 // Named in the test's name by its folder, not by its bytes (which would
@@ -59,6 +61,7 @@ void saveControls(const ui::Form& form, const fs::path& file) {
 struct ScreenRenders : ::testing::TestWithParam<WindowSize> {
   InstallationFolder installation;
   HeadlessApp h;
+  const bool atDensity = (h.backend->setScale(GetParam().scale), true);
   shell::Forms forms = shell::createForms(h.app);
   shell::TfMenu& menu = forms.fMenu;
 
@@ -85,7 +88,13 @@ struct ScreenRenders : ::testing::TestWithParam<WindowSize> {
 // Counts the pixels of a framed screen's frame (the band its background keeps
 // at its thickness) that its controls paint over: the screen is painted with
 // and without every control above the background.
-long paintedOverFrame(HeadlessApp& h, ui::Form& form, ui::Control& screen) {
+// Whether a control painted the pixel: more than the level or two by which
+// the same picture, scaled for two repaints of different parts, may differ.
+bool apart(gfx::Color a, gfx::Color b) {
+  return std::abs(a.r() - b.r()) > 2 || std::abs(a.g() - b.g()) > 2 || std::abs(a.b() - b.b()) > 2;
+}
+
+long paintedOverFrame(HeadlessApp& h, ui::Form& form, ui::Control& screen, double scale) {
   const auto* tlo = dynamic_cast<const ui::Image*>(screen.find("tlo"));
   if (!tlo) return -1;
   h.paintSettled(form);
@@ -99,12 +108,15 @@ long paintedOverFrame(HeadlessApp& h, ui::Form& form, ui::Control& screen) {
   h.app.paintAll();
   const gfx::Edges e = tlo->frameEdges();
   const ui::Point o = tlo->formOrigin();
-  const ui::Rect b{o.x, o.y, tlo->width(), tlo->height()};
-  const ui::Rect inner{b.left + e.left, b.top + e.top, b.width - e.left - e.right, b.height - e.top - e.bottom};
+  const ui::Rect design{o.x, o.y, tlo->width(), tlo->height()};
+  const ui::Rect b = gfx::toDevice(design, scale);
+  const ui::Rect inner = gfx::toDevice({design.left + e.left, design.top + e.top, design.width - e.left - e.right,
+                                        design.height - e.top - e.bottom},
+                                       scale);
   long painted = 0;
   for (int y = b.top; y < b.bottom(); ++y)
     for (int x = b.left; x < b.right(); ++x)
-      if (!inner.contains({x, y}) && with.pixel(x, y).rgb != without.pixel(x, y).rgb) ++painted;
+      if (!inner.contains({x, y}) && apart(with.pixel(x, y), without.pixel(x, y))) ++painted;
   return painted;
 }
 
@@ -133,7 +145,7 @@ TEST_P(ScreenRenders, EveryScreenIsAFinishedPicture) {
   menu.fPoziom1->setAlign(ui::Align::Client);
   menu.fPoziom1->show();
   EXPECT_GT(render(menu, "03-level-selection"), richScreen);
-  EXPECT_EQ(paintedOverFrame(h, menu, *menu.fPoziom1), 0);
+  EXPECT_EQ(paintedOverFrame(h, menu, *menu.fPoziom1, size.scale), 0);
   for (gameplay::TfLevel* level : menu.levels()) {
     level->StartGame();
     const std::string n = std::to_string(level->traits().level);
@@ -156,12 +168,12 @@ TEST_P(ScreenRenders, EveryScreenIsAFinishedPicture) {
   menu.Timer1Timer();
   ASSERT_TRUE(menu.fWyniki1->visible());
   EXPECT_GT(render(menu, "08-scores"), richScreen);
-  EXPECT_EQ(paintedOverFrame(h, menu, *menu.fWyniki1), 0);
+  EXPECT_EQ(paintedOverFrame(h, menu, *menu.fWyniki1, size.scale), 0);
   menu.fWyniki1->hide();
   menu.fOptions1->setAlign(ui::Align::Client);
   menu.fOptions1->show();
   EXPECT_GT(render(menu, "09-options"), richScreen);
-  EXPECT_EQ(paintedOverFrame(h, menu, *menu.fOptions1), 0);
+  EXPECT_EQ(paintedOverFrame(h, menu, *menu.fOptions1, size.scale), 0);
 
   menu.fOptions1->hide();
 
@@ -185,7 +197,7 @@ TEST_P(ScreenRenders, EveryScreenIsAFinishedPicture) {
   // The pointer went back over the score screen: every look idle.
   menu.fWyniki1->tloMouseMove();
   EXPECT_GT(render(menu, "13-scores-medium-reset"), richScreen);
-  EXPECT_EQ(paintedOverFrame(h, menu, *menu.fWyniki1), 0);
+  EXPECT_EQ(paintedOverFrame(h, menu, *menu.fWyniki1, size.scale), 0);
   if (!size.filled) {
     EXPECT_GT(render(forms.DelWynik, "14-reset-notice"), 100u);
   }
@@ -195,8 +207,10 @@ TEST_P(ScreenRenders, EveryScreenIsAFinishedPicture) {
 INSTANTIATE_TEST_SUITE_P(Sizes, ScreenRenders,
                          ::testing::Values(WindowSize{"", false, {1024, 768}},
                                            WindowSize{"filled-1280x720", true, {1280, 720}},
-                                           WindowSize{"filled-1920x1080", true, {1920, 1080}}),
+                                           WindowSize{"filled-1920x1080", true, {1920, 1080}},
+                                           WindowSize{"scale-2", false, {1280, 800}, 2.0}),
                          [](const auto& info) {
+                           if (info.param.scale != 1.0) return "Scale" + std::to_string(int(info.param.scale * 100));
                            return info.param.filled ? "Filled" + std::to_string(info.param.screen.width)
                                                     : std::string("NormalSize");
                          });

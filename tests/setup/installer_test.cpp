@@ -78,6 +78,12 @@ TEST(CopyFailureMessage, SaysWhyAndNamesTheFileOnTheSecondLine) {
       {P::sourceMissing, 0, "Brak pliku w pakiecie instalacyjnym: Dane\\DATA\\intro.avi"},
       {P::sourceUnreadable, EIO, "Nie można odczytać pliku: Dane\\DATA\\intro.avi"},
       {P::targetOutside, 0, "Miejsce pliku wychodzi poza wybrany folder: C:\\Gry\\DATA\\intro.avi"},
+      {P::writeFailed, EFBIG, "Plik jest za duży dla dysku docelowego: C:\\Gry\\DATA\\intro.avi"},
+      {P::writeFailed, ENAMETOOLONG, "Nazwa pliku lub folderu jest za długa: C:\\Gry\\DATA\\intro.avi"},
+      {P::folderFailed, ENOTDIR, "Część ścieżki jest plikiem, a nie folderem: C:\\Gry\\DATA\\intro.avi"},
+      {P::folderFailed, EEXIST, "W miejscu folderu jest coś innego niż folder: C:\\Gry\\DATA\\intro.avi"},
+      {P::folderFailed, EIO, "Nie można utworzyć folderu (błąd systemu 5): C:\\Gry\\DATA\\intro.avi"},
+      {P::folderOutside, 0, "Folder prowadzi poza wybrany folder: C:\\Gry\\DATA\\intro.avi"},
   };
   for (const auto& c : cases) {
     setup::Copier::Step step{"Dane\\DATA\\intro.avi", "C:\\Gry\\DATA\\intro.avi", true, false, c.problem, c.error};
@@ -186,18 +192,66 @@ TEST_F(Installer, MissingListIsNamed) {
   EXPECT_NE(loaded.error.find("C:\\Trvl2\\PlikiToCopy.txt"), std::string::npos);
 }
 
-TEST_F(Installer, UninstallEntryHoldsItsFourValues) {
+// The four values the uninstaller relies on, and what the list of installed
+// programs shows beside the name; removing the entry takes all of them.
+TEST_F(Installer, UninstallEntryHoldsItsTenValues) {
   sys::Registry machine(sys::Hive::LocalMachine);
-  setup::writeUninstallEntry(machine, kDefaultFolder);
-  EXPECT_EQ(machine.readString(setup::kUninstallKey, "DisplayName"), "Tramvel 2.0");
-  EXPECT_EQ(machine.readString(setup::kUninstallKey, "UninstallString"),
-            "C:\\Program Files\\Tramvel 2.0\\" + sys::programFileName("Uninstall"));
-  EXPECT_EQ(machine.readString(setup::kUninstallKey, "Source"), kDefaultFolder);
-  EXPECT_TRUE(machine.update([](sys::RegistryHive& hive) {
-    const auto key = hive.openKey(setup::kUninstallKey, false);
-    return key && key->hasValue("Install");
-  }));
+  setup::writeUninstallEntry(machine, kDefaultFolder, 5 * 1024 * 1024 + 1);
+  const std::string folder = kDefaultFolder;
+  struct Text {
+    const char* name;
+    std::string value;
+  };
+  for (const Text& v : std::initializer_list<Text>{
+           {"DisplayName", "Tramvel 2.0"},
+           {"UninstallString", folder + sys::programFileName("Uninstall")},
+           {"Source", folder},
+           // A program's icon is its resource 0; a picture has no index.
+           {"DisplayIcon", folder + sys::iconFileName("Trvl2") +
+                               (sys::iconFileName("Trvl2") == sys::programFileName("Trvl2") ? ",0" : "")},
+           {"DisplayVersion", "2.0"},
+           {"Publisher", "ZEFT"},
+           {"InstallLocation", folder},
+       })
+    EXPECT_EQ(machine.readString(setup::kUninstallKey, v.name), v.value) << v.name;
+  struct Number {
+    const char* name;
+    std::uint32_t value;
+  };
+  // A number as this platform's registry stores it, from a key of its own.
+  const auto dword = [&](std::uint32_t value) {
+    return machine.update([&](sys::RegistryHive& hive) {
+      auto probe = hive.openKey("SOFTWARE\\TrvlTestProbe", true);
+      probe->writeInteger("n", value);
+      auto data = probe->readData("n");
+      hive.deleteKey("SOFTWARE\\TrvlTestProbe");
+      return data;
+    });
+  };
+  for (const Number& v : std::initializer_list<Number>{
+           {"Install", 1}, {"EstimatedSize", 5 * 1024 + 1}, {"NoModify", 1}, {"NoRepair", 1}})
+    EXPECT_EQ(machine.update([&](sys::RegistryHive& hive) {
+      const auto key = hive.openKey(setup::kUninstallKey, false);
+      return key ? key->readData(v.name) : std::nullopt;
+    }), dword(v.value)) << v.name;
   EXPECT_EQ(setup::readInstallSource(machine), kDefaultFolder);
+
+  EXPECT_TRUE(setup::removeUninstallEntry(machine));
+  EXPECT_FALSE(machine.update([](sys::RegistryHive& hive) { return hive.keyExists(setup::kUninstallKey); }));
+}
+
+// The size the entry names is that of the files the lists placed, each once,
+// whatever else lies in the folder chosen.
+TEST_F(Installer, InstalledSizeCountsTheCopiedFilesOnce) {
+  write(package() / "Dane/DATA/Config.cfg", std::string(3000, 'c'));
+  write(installed() / "DATA/other player's file", std::string(100000, 'x'));
+  auto l = lists();
+  l.sources.push_back("Dane\\DATA\\Config.cfg");
+  l.targets.push_back("DATA\\Config.cfg");  // listed twice, installed once
+  setup::Copier copier(work(), kDefaultFolder, l);
+  EXPECT_EQ(copier.installedBytes(), 0u);
+  runAll(copier);
+  EXPECT_EQ(copier.installedBytes(), std::string("game").size() + 3000 + std::string("jpeg").size());
 }
 
 TEST_F(Installer, PackageRemovesItselfButNothingElse) {

@@ -132,11 +132,19 @@ TEST_F(Uninstaller, ListThatNamesNothingKeepsTheEntryAndEveryFile) {
     const char* name;
     std::function<void(const fs::path&)> spoil;
     O outcome;
+    const char* says;  // UTF-8, besides the list's name and the entry staying
   } cases[] = {
-      {"missing", [](const fs::path& f) { fs::remove(f); }, O::listUnreadable},
-      {"a folder", [](const fs::path& f) { fs::remove(f), fs::create_directories(f / "x"); }, O::listUnreadable},
-      {"empty", [](const fs::path& f) { write(f, ""); }, O::listEmpty},
-      {"blank lines", [](const fs::path& f) { write(f, "\r\n\r\n.\\\r\n"); }, O::listEmpty},
+      {"missing", [](const fs::path& f) { fs::remove(f); }, O::listUnreadable, "Nie można odczytać"},
+      {"a folder", [](const fs::path& f) { fs::remove(f), fs::create_directories(f / "x"); }, O::listUnreadable,
+       "Nie można odczytać"},
+      {"empty", [](const fs::path& f) { write(f, ""); }, O::listEmpty, "nie wskazuje żadnego pliku"},
+      {"blank lines", [](const fs::path& f) { write(f, "\r\n\r\n.\\\r\n"); }, O::listEmpty,
+       "nie wskazuje żadnego pliku"},
+      // Deleting nothing and reporting success would leave every file of a
+      // game no longer on the list.
+      {"only lines leading outside",
+       [](const fs::path& f) { write(f, "\r\n..\\Trvl2\r\nC:\\Program Files\\Tramvel 2.0\\Trvl2\r\n\\Trvl2\r\n"); },
+       O::listOutside, "wskazuje tylko miejsca poza folderem gry, np. \"..\\Trvl2\""},
   };
   for (const auto& c : cases) {
     registerInstallation();
@@ -148,6 +156,7 @@ TEST_F(Uninstaller, ListThatNamesNothingKeepsTheEntryAndEveryFile) {
     EXPECT_TRUE(fs::exists(installed() / "Trvl2")) << c.name;
     const std::string message = sys::cp1250::toUtf8(remover.startMessage(outcome));
     EXPECT_NE(message.find("Files.uni"), std::string::npos) << message;
+    EXPECT_NE(message.find(c.says), std::string::npos) << message;
     EXPECT_NE(message.find("pozostaje na liście"), std::string::npos) << message;
     fs::remove_all(installed() / "Files.uni");
   }
@@ -171,9 +180,38 @@ TEST_F(Uninstaller, TheGameCannotStartWhileItsFilesGo) {
   setup::Remover remover;
   ASSERT_EQ(remover.start(machine, root.path()), setup::Remover::Outcome::ready);
   remover.tick();
-  EXPECT_TRUE(sys::InstanceLock(gameLock()).heldElsewhere());
+  const sys::InstanceLock game(gameLock());
+  EXPECT_TRUE(game.heldElsewhere());
+  EXPECT_EQ(game.useElsewhere(), sys::InstanceLock::Use::removing);  // the game says it is being removed
   runAll(remover);
   EXPECT_FALSE(fs::exists(installed() / "DATA")) << "the lock's file went with the lock";
+}
+
+// A lock that cannot be taken hides whether the game runs: nothing goes.
+TEST_F(Uninstaller, LockThatCannotBeTakenMayHideARunningGame) {
+  registerInstallation();
+  fs::create_directories(gameLock());
+  setup::Remover remover;
+  const auto outcome = remover.start(machine, root.path());
+  EXPECT_EQ(outcome, setup::Remover::Outcome::lockUnavailable);
+  const std::string message = sys::cp1250::toUtf8(remover.startMessage(outcome));
+  EXPECT_NE(message.find("Nie można sprawdzić, czy gra Tramvel 2.0 nie jest uruchomiona"), std::string::npos) << message;
+  EXPECT_NE(message.find("DATA\\Trvl2.lock"), std::string::npos) << message;
+  EXPECT_NE(message.find("Żaden plik nie został usunięty"), std::string::npos) << message;
+  EXPECT_TRUE(machine.keyExists(setup::kUninstallKey));
+  EXPECT_TRUE(fs::exists(installed() / "Trvl2"));
+  EXPECT_TRUE(fs::exists(installed() / "DATA/Config.cfg"));
+}
+
+// Without a DATA folder no game can run from the installation, nor start.
+TEST_F(Uninstaller, WithoutADataFolderNoGameCanRun) {
+  registerInstallation();
+  fs::remove_all(installed() / "DATA");
+  list("Trvl2\r\n");
+  setup::Remover remover;
+  ASSERT_EQ(remover.start(machine, root.path()), setup::Remover::Outcome::ready);
+  runAll(remover);
+  EXPECT_FALSE(fs::exists(installed() / "Trvl2"));
 }
 
 TEST_F(Uninstaller, LockLeftByAKilledGameIsNoRunningGame) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 
 #include "headless_app.h"
 #include "platform/ui/image.h"
@@ -23,6 +24,12 @@ gfx::Bitmap gradient(int w, int h) {
 
 // A skinned window: a stretched background, a button-like picture with a
 // keyed background over it, a caption and a panel with a label inside.
+std::unique_ptr<backend::HeadlessBackend> backendAt(double scale) {
+  auto b = std::make_unique<backend::HeadlessBackend>();
+  b->setScale(scale);
+  return b;
+}
+
 struct Scene {
   HeadlessApp h;
   ui::Form& form = h.app.createForm<ui::Form>("form");
@@ -32,7 +39,7 @@ struct Scene {
   ui::Panel& panel = form.add<ui::Panel>("panel");
   ui::Label& inside = panel.add<ui::Label>("inside");
 
-  Scene() {
+  explicit Scene(double scale = 1.0) : h(backendAt(scale)) {
     form.setBounds(0, 0, 320, 240);
     background.setAlign(ui::Align::Client);
     background.setStretch(true);
@@ -65,22 +72,25 @@ struct Change {
 
 void PrintTo(const Change& c, std::ostream* os) { *os << c.name; }
 
-class PartialRepaint : public testing::TestWithParam<Change> {};
+// Each change at the design density and at two higher ones, where a design
+// pixel is one and a half or two of the window's pixels.
+class PartialRepaint : public testing::TestWithParam<std::tuple<Change, double>> {};
 
 TEST_P(PartialRepaint, ShowsWhatAWholeRepaintShowsAndPresentsOnlyThePartTouched) {
-  Scene s;
+  const auto& [change, scale] = GetParam();
+  Scene s(scale);
   const int before = s.window().presents;
-  GetParam().apply(s);
+  change.apply(s);
   s.h.app.runFor(20);
   ASSERT_EQ(s.window().presents, before + 1);
   const gfx::Rect changed = s.window().lastChanged;
   EXPECT_FALSE(changed.empty());
-  EXPECT_EQ(changed.intersect(GetParam().mostChanged), changed)
+  EXPECT_EQ(changed.intersect(gfx::toDevice(change.mostChanged, scale)), changed)
       << "presented " << changed.left << "," << changed.top << " " << changed.width << "x" << changed.height;
   const gfx::Bitmap partial = s.window().pixels;
   s.form.markDirty();
   s.form.repaint();
-  EXPECT_EQ(s.window().lastChanged, s.form.clientRect());
+  EXPECT_EQ(s.window().lastChanged, gfx::toDevice(s.form.clientRect(), scale));
   EXPECT_TRUE(partial == s.window().pixels) << "the partial repaint left other pixels than a whole one";
 }
 
@@ -93,8 +103,12 @@ const Change kChanges[] = {
     {"ShrinkingAPanel", [](Scene& s) { s.panel.setHeight(20); }, {40, 120, 120, 60}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Ui, PartialRepaint, testing::ValuesIn(kChanges),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ui, PartialRepaint, testing::Combine(testing::ValuesIn(kChanges), testing::Values(1.0, 1.5, 2.0)),
+                         [](const auto& info) {
+                           const double scale = std::get<1>(info.param);
+                           return std::string(std::get<0>(info.param).name) + "At" +
+                                  std::to_string(static_cast<int>(scale * 100));
+                         });
 
 TEST(PartialRepaintOfAResizedForm, PaintsAndPresentsTheWholeWindow) {
   Scene s;

@@ -59,8 +59,8 @@ drive_steps() {
     cat
   } > "$WORK/drive.sh"
   chmod +x "$WORK/drive.sh"
-  # SCREEN: another screen size, for tests that fill it.
-  xvfb_run -s "-screen 0 ${SCREEN:-1024x768}x24" "$WORK/drive.sh" > "$WORK/drive.log" 2>&1
+  # SCREEN: another screen size, for tests that fill it; XVFB_ARGS: more of the server's options.
+  xvfb_run -s "-screen 0 ${SCREEN:-1024x768}x24 ${XVFB_ARGS:-}" "$WORK/drive.sh" > "$WORK/drive.log" 2>&1
 }
 
 # Ends a test script with the drive's output and the verdict: the drive's
@@ -147,9 +147,11 @@ click_screen() {
 }
 
 # The buttons the tests click, each named once: "window X Y" is a point of the
-# main window at its normal size, "screen X Y" one of the 1024x768 screen (the
-# small windows open centred on it), "found X Y" one of the window a test
-# found last, whose screen origin is WX, WY (the setup programs' windows).
+# main window at its normal size, "in TITLE X Y" one of the small window whose
+# title the variable TITLE holds, where that window stands when clicked (it
+# opens centred on the screen, but a window system may still be placing it),
+# "found X Y" one of the window a test found last, whose screen origin is WX, WY
+# (the setup programs' windows).
 declare -A BUTTON=(
   [menu.new-game]="window 488 45"
   [menu.scores]="window 508 83"
@@ -171,11 +173,11 @@ declare -A BUTTON=(
   [scores.right-arrow]="window 280 78"
   [scores.reset]="window 375 343"
   [scores.back]="window 218 342"
-  [exit.yes]="screen 432 384"
-  [exit.no]="screen 587 384"
-  [reset.yes]="screen 443 401"
-  [reset.ok]="screen 512 402"
-  [reset.no]="screen 580 400"
+  [exit.yes]="in EXIT_QUESTION 96 85"
+  [exit.no]="in EXIT_QUESTION 251 85"
+  [reset.yes]="in RESET_DIALOG 98 93"
+  [reset.ok]="in RESET_DIALOG 167 94"
+  [reset.no]="in RESET_DIALOG 235 92"
   [setup.next]="found 424 412"
   [setup.finish]="found 544 410"
   [setup.browse]="found 468 163"
@@ -185,12 +187,18 @@ declare -A BUTTON=(
 
 # Clicks the named button as a player does; $2 is the wait after the click.
 click_on() {
-  local where x y
-  read -r where x y <<< "${BUTTON[$1]:?no button named $1}"
+  local where x y z win X Y WIDTH HEIGHT SCREEN
+  read -r where x y z <<< "${BUTTON[$1]:?no button named $1}"
   case $where in
     window) click_window "$x" "$y" "${2:-0.3}" ;;
     screen) click_screen "$x" "$y" "${2:-0.3}" ;;
     found) click_screen "$((WX + x))" "$((WY + y))" "${2:-0.3}" ;;
+    in)
+      win=$(xdotool search --onlyvisible --name "^${!x}" 2> /dev/null | head -1)
+      [ -n "$win" ] || { echo "FAIL: no window \"${!x}\" to click $1 in"; return 1; }
+      eval "$(xdotool getwindowgeometry --shell "$win")"
+      click_screen "$((X + y))" "$((Y + z))" "${2:-0.3}"
+      ;;
   esac
 }
 

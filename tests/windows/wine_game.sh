@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Windows game under Wine, as a player meets it: the main window shows at
-# 564 x 443, centred; without a sound device (wave or MIDI) one message says
-# so and the game plays on, the intro's pictures included; the menu looks as the Linux headless render; an easy round is
+# 564 x 443, centred; without a sound device (wave or MIDI) one message, owned
+# by the game's window, says so and the game plays on, the intro's pictures included; the menu looks as the Linux headless render; an easy round is
 # played from the keyboard (Polish letters included), left through the
 # question's "Tak", and a Polish name entered at the game's end lands in the
 # prefix's user.reg under Software\ZEFT\2.0\1; the exit question's "Tak" ends
@@ -24,6 +24,10 @@ check test "$WX,$WY" = "$WIN_X,$WIN_Y"
 check wait_log "$WORK/game.log" "no sound device\|no MIDI device"
 check wait_other_window "Tramvel 2.0"
 steady_shot "$WORK/wine-0-message.png" "${WW}x${WH}+$WX+$WY"
+# The message is owned by the game's window: no task bar button of its own.
+windows=$(probe windows)
+echo "$windows"
+check grep -q '^window "Tramvel 2.0" client=[0-9]*x[0-9]* owner="Tramvel 2.0" taskbar=0$' <<<"$windows"
 xdotool key Return
 check wait_other_gone "Tramvel 2.0"
 # The intro plays on without sound: a moving picture, decoded by the game

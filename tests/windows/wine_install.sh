@@ -4,10 +4,16 @@
 # (Dalej three times, the copying, Zakończ with both boxes ticked), the game
 # started from C:\Program Files\Tramvel 2.0 showing its menu and left through
 # its exit question, then the uninstaller from there (Dalej, Zakończ), which
-# leaves the player's score tables. In between the uninstall entry is in the machine hive, the
-# shell links are on the desktop and in the Start menu; at the end all of it
-# is gone but the uninstaller and its list, and the installer in C:\Trvl2,
-# which could not delete itself while it ran.
+# leaves the player's score tables. In between the uninstall entry is in the
+# machine hive with its ten values (its size that of the copied files), the
+# shell links are on the desktop and in the Start menu, shown with show
+# command 5 and the installed programs' icons (read back through the shell's
+# link object), the wizard's, the game's and the uninstaller's windows show
+# their icons as the skin tool drew them, and the game's exit question is
+# owned by its window, taking no task bar button; at the end all of it is gone but the
+# uninstaller and its list, and the installer in C:\Trvl2, which could not
+# delete itself while it ran. The installer and the uninstaller ask for the
+# administrator's rights in their manifests: Wine runs them as they are.
 set -euo pipefail
 source "$(dirname "$0")/wine_lib.bash"
 
@@ -23,6 +29,9 @@ entry() { "$WINE_RUN" reg query "$key" 2>/dev/null | tr -d '\r'; }
 client() { CX=$((WX + (WW - 600) / 2)) CY=$((WY + WH - 435 - (WW - 600) / 2)); }
 wizard_click() { client; click_screen $((CX + $1)) $((CY + $2)) "${3:-0.5}"; }
 wait_gone() { wait_for process_ended "$1"; }
+wizard_window() { xdotool search --onlyvisible --name '^Tramvel 2.0 - instalator$' | head -1; }
+# Checks that the probe's output $1 holds the line $2.
+has_line() { grep -qxF -- "$2" <<<"$1" || fail "no line \"$2\" in: $1"; }
 
 cp -r "$DIST" "$WORK/dist"
 "$TESTS_DIR/../scripts/package" --windows --dist "$WORK/dist" > "$WORK/package.txt"
@@ -32,10 +41,12 @@ mkdir -p "$drive_c"
 rm -rf "$drive_c/Trvl2" "$installed"
 (cd "$drive_c" && unzip -q "$WORK/Tramvel2-instalator.zip")
 iconv -f CP1250 -t UTF-8 "$drive_c/Trvl2/Dane/Files.uni" | tr -d '\r' | tr '\\' / > "$WORK/files.txt"
+iconv -f CP1250 -t UTF-8 "$drive_c/Trvl2/PlikiToCopy.txt" | tr -d '\r' | tr '\\' / | sort -u > "$WORK/copied.txt"
 
 start_wine "$drive_c/Trvl2" TrvlSetup.exe "$WORK/setup.log"
 setup_pid=$PROGRAM_PID
 wait_window "Tramvel 2.0 - instalator" > /dev/null || fail "no installer window"
+shows_icon "$(wizard_window)" "$TRVL_BUILD/icons/tramvel-setup" || fail "the installer does not show its icon"
 steady_shot "$WORK/wine-setup-1-welcome.png" "${WW}x${WH}+$WX+$WY"
 wizard_click 424 412   # Dalej: the folder page
 wizard_click 424 412   # Dalej: the ready page
@@ -47,6 +58,19 @@ entry > "$WORK/entry.txt"
 cat "$WORK/entry.txt"
 grep -qF 'UninstallString    REG_SZ    C:\Program Files\Tramvel 2.0\Uninstall.exe' "$WORK/entry.txt" || fail "wrong UninstallString"
 grep -qF 'DisplayName    REG_SZ    Tramvel 2' "$WORK/entry.txt" || fail "no DisplayName"
+# The size the list of installed programs shows: the copied files, in KB.
+bytes=0
+while read -r file; do bytes=$((bytes + $(stat -c %s "$installed/$file"))); done < "$WORK/copied.txt"
+size=$(printf '0x%x' $(((bytes + 1023) / 1024)))
+echo "installed: $bytes bytes, EstimatedSize $size"
+folder='C:\Program Files\Tramvel 2.0\'
+for value in "DisplayName    REG_SZ    Tramvel 2.0" "UninstallString    REG_SZ    ${folder}Uninstall.exe" \
+  "Source    REG_SZ    $folder" "Install    REG_DWORD    0x1" "DisplayIcon    REG_SZ    ${folder}Trvl2.exe,0" \
+  "DisplayVersion    REG_SZ    2.0" "Publisher    REG_SZ    ZEFT" "InstallLocation    REG_SZ    $folder" \
+  "EstimatedSize    REG_DWORD    $size" "NoModify    REG_DWORD    0x1" "NoRepair    REG_DWORD    0x1"; do
+  grep -qxF "    $value" "$WORK/entry.txt" || fail "the entry has no \"$value\""
+done
+[ "$(grep -c '^    [A-Za-z]*    REG_' "$WORK/entry.txt")" = 11 ] || fail "the entry holds other values too"
 while read -r file; do [ -f "$installed/$file" ] || fail "$file was not installed"; done < "$WORK/files.txt"
 [ -f "$installed/Uninstall.exe" ] || fail "the uninstaller was not installed"
 # All of the package but the installer itself, which Windows does not let a
@@ -62,8 +86,19 @@ echo "desktop link: $desktop"
 echo "menu link: $menu"
 [ -n "$desktop" ] || fail "no desktop link"
 [ -n "$menu" ] || fail "no Start-menu link"
-# A shell link holds its target's path in UTF-16: the installed game.
-strings -el "$desktop" | grep -qF 'Tramvel 2.0\Trvl2.exe' || fail "the desktop link does not start the installed game"
+# The links as the shell reads them: the installed game, shown with show
+# command 5, with its icon; the settings tool's link in the folder with the tool's own.
+for lnk in "$desktop" "$menu"; do
+  link=$(probe link "$(windows_path "$lnk")")
+  echo "$link"
+  has_line "$link" "target=${folder}Trvl2.exe"
+  has_line "$link" "working folder=${folder%\\}"
+  has_line "$link" "stored show command=5"
+  has_line "$link" "icon=${folder}Trvl2.exe,0"
+done
+link=$(probe link "$(windows_path "$installed/TrvlSettings.lnk")")
+has_line "$link" "target=${folder}TrvlSettings.exe"
+has_line "$link" "icon=${folder}TrvlSettings.exe,0"
 
 # The game, started by the installer from the installed folder: its window,
 # the one message about the missing sound device (answered), the menu once
@@ -74,7 +109,24 @@ xdotool key Return
 wait_other_gone "Tramvel 2.0" || fail "the message stayed"
 xdotool key Escape
 wait_reference "$WORK/wine-setup-4-game.png" "$REFERENCES/02-menu.png" || fail "the installed game shows no menu"
+# The game's window shows its icon and has its task bar button; the exit
+# question is owned by it (for X, transient for it), shows the same icon and
+# has no task bar button of its own.
+game_window=$(wait_window "Tramvel 2.0" 564x443)
+windows=$(probe windows)
+echo "$windows"
+grep -qxF 'window "Tramvel 2.0" client=564x443 owner="" taskbar=1' <<<"$windows" ||
+  fail "the game's window has no task bar button"
+shows_icon "$game_window" "$TRVL_BUILD/icons/tramvel" || fail "the game's window does not show the game's icon"
 click_opening menu.exit "$EXIT_QUESTION"
+windows=$(probe windows)
+echo "$windows"
+grep -q '^window "Chcesz Wyj[^"]*" client=352x169 owner="Tramvel 2.0" taskbar=0$' <<<"$windows" ||
+  fail "the exit question is not owned by the game's window"
+question=$(xdotool search --onlyvisible --name "^$EXIT_QUESTION" | head -1)
+xprop -id "$question" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$game_window")\$" ||
+  fail "the exit question is not transient for the game's window: $(xprop -id "$question" WM_TRANSIENT_FOR)"
+shows_icon "$question" "$TRVL_BUILD/icons/tramvel" || fail "the exit question does not show the game's icon"
 click_on exit.yes 0.1
 for _ in $(seq 200); do xdotool search --onlyvisible --name "^Tramvel 2.0\$" > /dev/null 2>&1 || break; sleep 0.1; done
 xdotool search --onlyvisible --name "^Tramvel 2.0\$" > /dev/null 2>&1 && fail "the game did not end through its exit question"
@@ -87,6 +139,7 @@ echo "score tables before the removal: $(tables)"
 start_wine "$installed" Uninstall.exe "$WORK/uninstall.log"
 uninstall_pid=$PROGRAM_PID
 wait_window "Tramvel 2.0 - instalator" > /dev/null || fail "no uninstaller window"
+shows_icon "$(wizard_window)" "$TRVL_BUILD/icons/tramvel-setup" || fail "the uninstaller does not show its icon"
 steady_shot "$WORK/wine-setup-5-uninstall.png" "${WW}x${WH}+$WX+$WY"
 wizard_click 424 412   # Dalej: the removal
 for _ in $(seq 300); do [ -e "$installed/DATA" ] || break; sleep 0.1; done

@@ -163,3 +163,38 @@ matches_reference() {
   echo "$(basename "$reference"): $differ pixels differ"
   [[ "$differ" =~ ^[0-9]+$ ]] && [ "$differ" -le "$allowed" ]
 }
+
+# What the system's API tells of links and windows, through the build's
+# tests/windows/probe.cpp in the same prefix; $1 names a Linux file as
+# windows_path gives it.
+probe() { "$WINE_RUN" "$TRVL_BUILD/tests/trvl_probe.exe" "$@" 2>/dev/null | tr -d '\r'; }
+windows_path() { local p=${1//\//\\}; echo "Z:$p"; }
+
+# The pixels (RRGGBBAA, a line each) of the $2 x $2 picture among the icons
+# Wine gave the X window $1 (_NET_WM_ICON: what WM_GETICON answers there).
+x_icon_pixels() {
+  xprop -id "$1" -notype 32c _NET_WM_ICON | sed 's/^[^=]*= //' | tr ',' '\n' | tr -d ' ' |
+    awk -v want="$2" '
+      { v[NR] = $1 }
+      END {
+        for (i = 1; i + 1 <= NR; i += 2 + v[i] * v[i + 1]) {
+          if (v[i] != want || v[i + 1] != want) continue
+          for (k = 0; k < want * want; k++) {
+            p = v[i + 2 + k]
+            printf "%02X%02X%02X%02X\n", int(p / 65536) % 256, int(p / 256) % 256, p % 256, int(p / 16777216)
+          }
+          exit
+        }
+      }'
+}
+
+# Whether the X window $1 shows, at the caption's and Alt+Tab's sizes (16 and
+# 32), exactly the icon the skin tool drew as $2-16.png and $2-32.png.
+shows_icon() {
+  local size
+  for size in 16 32; do
+    [ -n "$(x_icon_pixels "$1" "$size")" ] || return 1
+    cmp -s <(x_icon_pixels "$1" "$size") \
+      <(convert "$2-$size.png" -depth 8 txt:- | sed -n 's/.*#\([0-9A-F]\{8\}\).*/\1/p') || return 1
+  done
+}

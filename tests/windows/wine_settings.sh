@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Windows settings tool under Wine, by keyboard alone, in a copy of the
 # installation: "Odtwarzane osobno", track 12 and effects on, "Zapisz", the
-# message box confirmed, "Anuluj". Config.cfg must then hold exactly the
+# message box confirmed, "Anuluj"; the window shows the tool's icon. Config.cfg must then hold exactly the
 # bytes the Linux tool writes, and the tool must end with status 0. With
 # TRVL_LINUX_BUILD (the Linux test build), the window is also compared with
 # the headless render of the same state there.
@@ -23,6 +23,9 @@ start_wine "$WORK/install" TrvlSettings.exe "$WORK/settings.log" "$WORK/install/
 SETTINGS_PID=$PROGRAM_PID
 check wait_window "Tramvel 2.0 - Settings"
 echo "settings window: ${WW}x${WH}+$WX+$WY"
+# The tool's window shows the tool's own icon, as the skin tool drew it.
+check shows_icon "$(xdotool search --onlyvisible --name '^Tramvel 2.0 - Settings$' | head -1)" \
+  "$TRVL_BUILD/icons/tramvel-settings"
 echo "${WW}x${WH}+$WX+$WY" > "$WORK/geometry"
 steady_shot "$WORK/wine-settings-1-open.png" "$(cat "$WORK/geometry")"
 # shellcheck disable=SC2086

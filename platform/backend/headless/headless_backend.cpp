@@ -29,6 +29,7 @@ class HeadlessBackend::HeadlessWindow : public Window {
   }
   void takeKeyboard() override { owner_.keyboard_ = id_; }
   void setTitle(const std::string& t) override { state().title = t; }
+  double scale() const override { return owner_.windows_.at(id_).scale; }
   void present(const gfx::Bitmap& pixels, std::optional<gfx::Color> key, const gfx::Rect& changed) override {
     state().pixels = pixels;
     state().keyColor = key;
@@ -51,7 +52,7 @@ HeadlessBackend::HeadlessBackend(gfx::Size screen, gfx::Rect workArea) : screen_
 std::unique_ptr<Window> HeadlessBackend::createWindow(const WindowOptions& o) {
   WindowId id = nextId_++;
   WindowState w;
-  w.bounds = o.bounds, w.title = o.titleUtf8, w.style = o.style;
+  w.bounds = o.bounds, w.title = o.titleUtf8, w.style = o.style, w.scale = scale_;
   windows_[id] = std::move(w);
   stack_.push_back(id);
   return std::make_unique<HeadlessWindow>(*this, id);

@@ -23,7 +23,8 @@ class HeadlessBackend : public Backend {
     WindowStyle style = WindowStyle::Borderless;
     WindowId owner = 0;
     gfx::Size minSize, maxSize;
-    gfx::Bitmap pixels;
+    gfx::Bitmap pixels;  // device pixels: bounds times scale
+    double scale = 1.0;
     std::optional<gfx::Color> keyColor;
     int presents = 0;
     gfx::Rect lastChanged;  // the part the last present changed
@@ -55,6 +56,9 @@ class HeadlessBackend : public Backend {
   bool hasPending() const { return !queue_.empty(); }
   void setCalendarSeconds(std::int64_t s) { calendar_ = s; }
   void setScreen(gfx::Size screen, gfx::Rect workArea) { screen_ = screen, workArea_ = workArea; }
+  // The density of the windows created from now on: the screen and input stay
+  // in design pixels, the pixels presented are this many times larger.
+  void setScale(double scale) { scale_ = scale; }
   // Called when the loop would wait with nothing queued; lets a test act inside a nested loop.
   std::function<void()> onIdle;
 
@@ -79,6 +83,7 @@ class HeadlessBackend : public Backend {
   class HeadlessWindow;
   gfx::Size screen_;
   gfx::Rect workArea_;
+  double scale_ = 1.0;
   Millis now_ = 0;
   std::int64_t calendar_ = 1'700'000'000;
   std::deque<Event> queue_;

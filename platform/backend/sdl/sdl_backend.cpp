@@ -17,6 +17,7 @@
 #include "platform/backend/sdl/sdl_window.h"
 #include "platform/backend/sdl/signal_wake.h"
 #include "platform/backend/sdl/surface.h"
+#include "platform/backend/sdl/x11_resources.h"
 
 namespace backend {
 namespace sdl {
@@ -105,6 +106,7 @@ class SdlBackend final : public Backend, public WindowHost {
     }
     return {r.x, r.y, r.w, r.h};
   }
+  std::optional<double> desktopDpi() override { return x11DesktopDpi(); }
   void setCursor(const gfx::Bitmap& image, gfx::Point hot) override {
     gfx::Bitmap copy = image;
     const std::uint32_t key = 0xFF000000u | image.transparentColor().rgb;

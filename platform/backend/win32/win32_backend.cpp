@@ -38,16 +38,20 @@ LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
 
 class Win32Backend final : public Backend, public win32::WindowHost {
  public:
+  // The programs' manifests declare them aware of each screen's density, so
+  // Windows does not stretch their exact pixels on a large-font screen.
   Win32Backend() {
-    // Our pixels are exact: Windows must not stretch them on a large-font screen.
-    SetProcessDPIAware();
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    bigIcon_ = programIcon(instance, SM_CXICON, SM_CYICON);
+    smallIcon_ = programIcon(instance, SM_CXSMICON, SM_CYSMICON);
     WNDCLASSEXW c{};
     c.cbSize = sizeof c;
     c.style = CS_DBLCLKS;  // the second press of a double click comes as its own message
     c.lpfnWndProc = windowProc;
-    c.hInstance = GetModuleHandleW(nullptr);
+    c.hInstance = instance;
     c.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    c.hIcon = LoadIconW(c.hInstance, MAKEINTRESOURCEW(1));
+    // No class icon: each window carries the program's (Win32Window), so what
+    // a window shows is what WM_GETICON answers for it.
     c.lpszClassName = kWindowClass;
     if (!RegisterClassExW(&c) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
       throw std::runtime_error("Cannot register the window class (error " + std::to_string(GetLastError()) + ")");
@@ -115,6 +119,16 @@ class Win32Backend final : public Backend, public win32::WindowHost {
   std::int64_t calendarSeconds() override { return static_cast<std::int64_t>(std::time(nullptr)); }
 
   gfx::Size screenSize() override { return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
+  // The system's density (the display setting, or Wine's LogPixels), which a
+  // program aware of densities is told as it is.
+  std::optional<double> desktopDpi() override {
+    HDC screen = GetDC(nullptr);
+    if (!screen) return std::nullopt;
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+    ReleaseDC(nullptr, screen);
+    if (dpi <= 0) return std::nullopt;
+    return dpi;
+  }
 
   gfx::Rect workArea() override {
     RECT r;
@@ -161,6 +175,14 @@ class Win32Backend final : public Backend, public win32::WindowHost {
   HCURSOR cursor() const override { return cursor_.get(); }
   bool screenSaverHeldOff() const override { return heldOff_; }
   const wchar_t* windowClass() const override { return kWindowClass; }
+  HICON icon(bool big) const override { return big ? bigIcon_ : smallIcon_; }
+
+  // The icon group's picture nearest the size the system uses; shared, so
+  // Windows keeps it for the program's life and nothing frees it.
+  static HICON programIcon(HINSTANCE instance, int widthMetric, int heightMetric) {
+    return static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON, GetSystemMetrics(widthMetric),
+                                         GetSystemMetrics(heightMetric), LR_DEFAULTCOLOR | LR_SHARED));
+  }
 
   std::optional<Event> takeEvent() {
     if (events_.empty()) return std::nullopt;
@@ -173,6 +195,8 @@ class Win32Backend final : public Backend, public win32::WindowHost {
   HANDLE wake_ = nullptr;
   std::atomic<bool> woken_ = false;
   HWND clipboardOwner_ = nullptr;
+  HICON bigIcon_ = nullptr;
+  HICON smallIcon_ = nullptr;
   LARGE_INTEGER frequency_{};
   WindowId lastId_ = 0;
   win32::Cursor cursor_;

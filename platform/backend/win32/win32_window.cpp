@@ -14,6 +14,12 @@ Win32Window::Win32Window(WindowHost& host, WindowId id, const WindowOptions& o)
   hwnd_ = CreateWindowExW(exStyle(), host_.windowClass(), wideFromUtf8(o.titleUtf8).c_str(), style(), r.left, r.top,
                           r.right - r.left, r.bottom - r.top, nullptr, nullptr, GetModuleHandleW(nullptr), this);
   if (!hwnd_) throw std::runtime_error("Cannot create a window (error " + std::to_string(GetLastError()) + ")");
+  // Every window but a drop-down carries the program's icon itself (what
+  // WM_GETICON answers), for its caption, the task bar and Alt+Tab.
+  if (kind_ != WindowStyle::Popup) {
+    SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(host_.icon(true)));
+    SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(host_.icon(false)));
+  }
 }
 
 Win32Window::~Win32Window() {

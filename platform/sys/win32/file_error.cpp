@@ -16,9 +16,11 @@ std::string describeFileError(int error) {
     case EACCES:
     case EPERM: return "brak uprawnień";
     case ENOSPC: return "brak miejsca na dysku";
+    case EFBIG: return "plik przekroczyłby dopuszczalny rozmiar";
     case EROFS: return "dysk jest tylko do odczytu";
     case EIO: return "błąd wejścia-wyjścia dysku";
     case ENAMETOOLONG: return "za długa nazwa pliku";
+    case ENOTDIR: return "część ścieżki jest plikiem, a nie folderem";
     case EMFILE:
     case ENFILE: return "za dużo otwartych plików";
     case ENOMEM: return "brak pamięci";

@@ -65,7 +65,9 @@ bool saveShellLink(const ShellLink& link, const fs::path& file) {
   const std::wstring description = win32::wideFromCp1250(link.description);
   if (FAILED(shellLink->SetPath(link.target.c_str())) ||
       FAILED(shellLink->SetWorkingDirectory(link.workingFolder.c_str())) ||
-      FAILED(shellLink->SetDescription(description.c_str())))
+      FAILED(shellLink->SetDescription(description.c_str())) ||
+      // The program opens its window as it shows it.
+      FAILED(shellLink->SetShowCmd(SW_SHOW)))
     return false;
   if (!link.icon.empty() && FAILED(shellLink->SetIconLocation(link.icon.c_str(), 0))) return false;
   win32::ComPtr<IPersistFile> persist;

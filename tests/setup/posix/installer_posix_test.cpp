@@ -3,6 +3,7 @@
 // place, the machine's hive as its file, and the executable bit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -63,6 +64,78 @@ TEST_F(Installer, FolderLinkLeadingOutsideTakesNoFile) {
   const auto steps = runAll(copier);
   EXPECT_TRUE(steps[2].failed);
   EXPECT_FALSE(fs::exists(root.path() / "outside/Menu.djs"));
+}
+
+// Every entry below `folder`, by its path inside it.
+std::vector<std::string> treeOf(const fs::path& folder) {
+  std::vector<std::string> entries;
+  for (const auto& entry : fs::recursive_directory_iterator(folder))
+    entries.push_back(fs::relative(entry.path(), folder).string());
+  std::sort(entries.begin(), entries.end());
+  return entries;
+}
+
+// Every folder the installer makes lies inside the chosen folder on disk: a
+// data folder that is a link elsewhere gets nothing made in it, the first
+// tick fails naming it, and no file goes through it: whatever the link leads
+// to stays as it was, also a folder that does not exist yet.
+TEST_F(Installer, DataFolderLinkLeadingOutsideGetsNoFolderMadeInIt) {
+  const struct {
+    const char* link;    // in the installation
+    const char* leadsTo; // below outside/
+    const char* named;   // the folder the message names
+  } cases[] = {
+      {"DATA", "", "DATA"},
+      {"DATA", "not yet", "DATA"},
+      {"DATA/Pomoc", "", "DATA\\Pomoc"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.link) + " -> outside/" + c.leadsTo);
+    fs::remove_all(installed());
+    fs::create_directories((installed() / c.link).parent_path());
+    fs::create_directory_symlink(root.path() / "outside" / c.leadsTo, installed() / c.link);
+    const auto before = treeOf(root.path() / "outside");
+    setup::Copier copier(work(), kDefaultFolder, lists());
+    const auto steps = runAll(copier);
+    EXPECT_EQ(treeOf(root.path() / "outside"), before);
+    ASSERT_EQ(steps.size(), 3u);
+    EXPECT_EQ(steps[0].problem, setup::CopyProblem::folderOutside);
+    EXPECT_EQ(sys::cp1250::toUtf8(setup::copyFailureMessage(steps[0])),
+              std::string("BŁĄD PODCZAS INSTALOWANIA PLIKÓW\nFolder prowadzi poza wybrany folder: ") + kDefaultFolder +
+                  c.named);
+  }
+}
+
+// What stands in the way of a folder or a file is said in words, not as the
+// system's number.
+TEST_F(Installer, WhatStandsInTheWayIsSaidInWords) {
+  const std::string longName(300, 'a');
+  std::string deepFolder = "C:\\";
+  for (int i = 0; i < 20; ++i) deepFolder += std::string(250, 'd') + "\\";
+  const struct {
+    const char* name;
+    std::string folderField;
+    std::string target;  // the first file's target line
+    const char* says;    // UTF-8
+  } cases[] = {
+      {"the chosen folder is a file", "C:\\Gry\\", "Trvl2", "Część ścieżki jest plikiem, a nie folderem: C:\\Gry\\DATA"},
+      {"a file in the data folder's place", "C:\\Inna\\", "Trvl2", "Część ścieżki jest plikiem, a nie folderem: C:\\Inna\\DATA"},
+      {"a folder name too long", "C:\\" + longName + "\\", "Trvl2", "Nazwa pliku lub folderu jest za długa: C:\\aaa"},
+      {"a folder path too long", deepFolder, "Trvl2", "Nazwa pliku lub folderu jest za długa: C:\\ddd"},
+      {"a file name too long", kDefaultFolder, "DATA\\" + longName, "Nazwa pliku lub folderu jest za długa: C:\\Program"},
+      {"a folder name too long below", kDefaultFolder, longName + "\\x", "Nazwa pliku lub folderu jest za długa: C:\\Program"},
+  };
+  write(driveC() / "Gry", "a file");
+  write(driveC() / "Inna/DATA", "a file");
+  for (const auto& c : cases) {
+    auto l = lists();
+    l.targets[0] = c.target;
+    setup::Copier copier(work(), c.folderField, l);
+    const auto step = copier.tick();
+    EXPECT_TRUE(step.failed) << c.name;
+    const std::string message = sys::cp1250::toUtf8(setup::copyFailureMessage(step));
+    EXPECT_TRUE(message.starts_with(std::string("BŁĄD PODCZAS INSTALOWANIA PLIKÓW\n") + c.says)) << c.name << ": " << message;
+  }
 }
 
 TEST_F(Installer, UninstallEntryIsWrittenToTheMachinesHiveFile) {

@@ -61,6 +61,23 @@ TEST_F(Launchers, SettingsLauncherOnlyForAnInstalledTool) {
   EXPECT_NE(read(folder / "TrvlSettings.desktop").find("Path=" + (folder / "DATA").string() + "\n"), std::string::npos);
 }
 
+// A launcher shows its program's own icon where the installation has one, else the game's.
+TEST_F(Launchers, SettingsLauncherTakesTheToolsIconElseTheGames) {
+  const fs::path folder = root.path() / "install";
+  write(folder / "TrvlSettings", "tool");
+  const auto icon = [&] {
+    EXPECT_EQ(setup::createSettingsLauncher(folder), setup::LauncherResult::saved);
+    const std::string text = read(folder / "TrvlSettings.desktop");
+    const auto at = text.find("\nIcon=");
+    return at == std::string::npos ? std::string() : text.substr(at + 6, text.find('\n', at + 1) - at - 6);
+  };
+  EXPECT_EQ(icon(), "");
+  write(folder / "Trvl2.png", "png");
+  EXPECT_EQ(icon(), (folder / "Trvl2.png").string());
+  write(folder / "TrvlSettings.png", "png");
+  EXPECT_EQ(icon(), (folder / "TrvlSettings.png").string());
+}
+
 TEST_F(Launchers, OpenStartsTheProgramDetachedInItsFolder) {
   const fs::path folder = root.path() / "game folder";
   write(folder / "start.sh", "#!/bin/sh\npwd > started.txt\nps -o ppid= -p $$ | tr -d ' ' >> started.txt\n");

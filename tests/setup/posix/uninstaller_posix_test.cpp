@@ -27,6 +27,29 @@ TEST_F(Uninstaller, LinkIsRemovedNotFollowed) {
   EXPECT_EQ(remover.skipped().size(), 1u);
 }
 
+// A link in the lock's place would let a game run unseen: nothing goes, and
+// the place the link leads to is left alone.
+TEST_F(Uninstaller, LinkInTheLocksPlaceMayHideARunningGame) {
+  registerInstallation();
+  fs::create_symlink(root.path() / "outside/keep.txt", gameLock());
+  setup::Remover remover;
+  EXPECT_EQ(remover.start(machine, root.path()), setup::Remover::Outcome::lockUnavailable);
+  EXPECT_TRUE(machine.keyExists(setup::kUninstallKey));
+  EXPECT_TRUE(fs::exists(installed() / "Trvl2"));
+  EXPECT_EQ(read(root.path() / "outside/keep.txt"), "keep");
+}
+
+// Lines that lead outside only through a link count as leading outside.
+TEST_F(Uninstaller, ListLeadingOutsideThroughALinkKeepsTheEntry) {
+  registerInstallation();
+  fs::create_directory_symlink(root.path() / "outside", installed() / "DATA/Music");
+  list("DATA\\Music\\keep.txt\r\n");
+  setup::Remover remover;
+  EXPECT_EQ(remover.start(machine, root.path()), setup::Remover::Outcome::listOutside);
+  EXPECT_TRUE(machine.keyExists(setup::kUninstallKey));
+  EXPECT_EQ(read(root.path() / "outside/keep.txt"), "keep");
+}
+
 TEST_F(Uninstaller, EntryThatCannotBeRemovedIsReported) {
   registerInstallation();
   // The hive stays readable, but its lock cannot be taken, so no change is saved.

@@ -98,11 +98,12 @@ TEST(WindowsFiles, OneCopyHoldsTheInstanceLockAndRemovesItsFile) {
   TempFolder tmp;
   const fs::path lockFile = tmp.path() / "Trvl2.lock";
   {
-    const sys::InstanceLock first(lockFile);
+    const sys::InstanceLock first(lockFile, sys::InstanceLock::Use::removing);
     ASSERT_TRUE(first.held());
     const sys::InstanceLock second(lockFile);
     EXPECT_FALSE(second.held());
     EXPECT_TRUE(second.heldElsewhere());
+    EXPECT_EQ(second.useElsewhere(), sys::InstanceLock::Use::removing);  // the note stays readable
   }
   EXPECT_FALSE(fs::exists(lockFile));
   const sys::InstanceLock again(lockFile);

@@ -1,0 +1,48 @@
+# The Windows resources of a program or library: its icon as resource 1, its
+# version information and, for a program, its application manifest (DPI
+# awareness, the execution level it asks for, the Windows versions it knows).
+# The version comes from project(); the icons from trvl_skin (target trvl_icons).
+#
+#   trvl_program_resources(<target> DESCRIPTION <text> [ICON <icon name>] [LEVEL asInvoker|requireAdministrator])
+#
+# Without LEVEL no manifest is written (a library takes its program's).
+function(trvl_program_resources target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "DESCRIPTION;ICON;LEVEL" "")
+  if(NOT WIN32)
+    return()
+  endif()
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "EXECUTABLE")
+    set(TRVL_RC_FILE ${target}.exe)
+    set(TRVL_RC_FILETYPE VFT_APP)
+  else()
+    set(TRVL_RC_FILE ${target}.dll)
+    set(TRVL_RC_FILETYPE VFT_DLL)
+  endif()
+  set(TRVL_RC_NAME ${target})
+  set(TRVL_RC_DESCRIPTION "${arg_DESCRIPTION}")
+  set(TRVL_RC_LEVEL "${arg_LEVEL}")
+  set(TRVL_RC_VERSION_DOTS ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.0.0)
+  set(TRVL_RC_VERSION_COMMAS ${PROJECT_VERSION_MAJOR},${PROJECT_VERSION_MINOR},0,0)
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_resources)
+  set(depends)
+  set(TRVL_RC_ICON "")
+  if(arg_ICON)
+    set(icon ${TRVL_ICON_DIR}/${arg_ICON}.ico)
+    set(TRVL_RC_ICON "1 ICON \"${icon}\"")
+    list(APPEND depends ${icon})
+    add_dependencies(${target} trvl_icons)
+  endif()
+  set(TRVL_RC_MANIFEST "")
+  if(arg_LEVEL)
+    set(manifest ${dir}/${target}.manifest)
+    configure_file(${PROJECT_SOURCE_DIR}/cmake/resources/program.manifest.in ${manifest} @ONLY)
+    set(TRVL_RC_MANIFEST "CREATEPROCESS_MANIFEST_RESOURCE_ID RT_MANIFEST \"${manifest}\"")
+    list(APPEND depends ${manifest})
+  endif()
+  set(script ${dir}/${target}.rc)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/resources/program.rc.in ${script} @ONLY)
+  # The icon is drawn during the build: the script is compiled again when it changes.
+  set_source_files_properties(${script} PROPERTIES OBJECT_DEPENDS "${depends}")
+  target_sources(${target} PRIVATE ${script})
+endfunction()

@@ -42,7 +42,7 @@ MediaService::MediaService(ui::Application& app, Timers timers)
   });
 }
 
-void MediaService::attach(shell::VideoPanel& panel, TfOptions& options) {
+void MediaService::attach(toolkit::VideoPanel& panel, TfOptions& options) {
   panel_ = &panel;
   options_ = &options;
   panel.setPlayer(&Efekty);
@@ -200,7 +200,7 @@ void MediaService::VideoTimerTimer() {
 }
 
 void MediaService::EndIntro() {
-  Efekty.setFileName(shell::kClickSound);
+  Efekty.setFileName(toolkit::kClickSound);
   Efekty.stop();
   Efekty.setDisplay(nullptr);
   panel_->setAlign(ui::Align::None);

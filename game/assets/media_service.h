@@ -1,7 +1,7 @@
 #pragma once
 // The game's media: the music's sequencing, the interface sounds, the intro
 // video and their one-message failure reporting. Owned by the main window,
-// whose timers drive it; the screens reach it through shell::MediaHost.
+// whose timers drive it; the screens reach it through toolkit::MediaHost.
 #include <array>
 #include <memory>
 #include <string>
@@ -21,7 +21,7 @@ namespace assets {
 
 class TfOptions;
 
-class MediaService final : public shell::MediaHost {
+class MediaService final : public toolkit::MediaHost {
   // The sound device outlives the players.
   media::AudioDevice audio_;
   media::ReportOnce brokenEffects_;
@@ -41,7 +41,7 @@ class MediaService final : public shell::MediaHost {
   // and the options screen (its music mode and track number). Opens the
   // first track and the intro without playing them; a file that cannot be
   // opened is reported at the intro's first tick.
-  void attach(shell::VideoPanel& panel, TfOptions& options);
+  void attach(toolkit::VideoPanel& panel, TfOptions& options);
 
   void PlayEffect(const std::string& path) override;
   void StartMusicAndEffects(const std::array<std::string, 7>& slots) override;
@@ -81,7 +81,7 @@ class MediaService final : public shell::MediaHost {
 
   ui::Application& app_;
   Timers timers_;
-  shell::VideoPanel* panel_ = nullptr;
+  toolkit::VideoPanel* panel_ = nullptr;
   TfOptions* options_ = nullptr;
   bool mediaErrorShown_ = false;
   std::string heldError_;  // reported while the intro played, shown at its end

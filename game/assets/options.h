@@ -16,14 +16,14 @@ namespace assets {
 
 // The options screen: music mode, track and sound effects. The choices are the
 // rows the two markers stand on: Yeach for the music, Yeach2 for the effects.
-class TfOptions : public shell::SkinnedScreen<ui::Frame> {
+class TfOptions : public toolkit::SkinnedScreen<ui::Frame> {
  public:
   // Marker tops of the rows "Brak Muzyki", "Losowo", "Odtwarzane osobno".
   static constexpr std::array<int, 3> kMusicRowTops{58, 114, 160};
   // Marker tops of the rows "Włączone", "Wyłączone".
   static constexpr std::array<int, 2> kEffectsRowTops{58, 114};
 
-  TfOptions(ui::Control* parent, shell::ScreenHost& host, std::string name);
+  TfOptions(ui::Control* parent, toolkit::ScreenHost& host, std::string name);
 
   // The main window's copy of the screen rearranges it: 417 × 297 at 0,27, the
   // labels and buttons moved, the marker tops unchanged. For the host to call
@@ -34,7 +34,7 @@ class TfOptions : public shell::SkinnedScreen<ui::Frame> {
   void Timer1Timer() override;
   // Idle looks back; the track arrows show only on the single-track row.
   void tloMouseMove() override;
-  void LoadPictures(shell::PictureLoader& loader) override;
+  void LoadPictures(toolkit::PictureLoader& loader) override;
 
   // The rows: a click chooses the row (the screen only; nothing is played or saved).
   void Label1Click();  // "Brak Muzyki"
@@ -82,13 +82,13 @@ class TfOptions : public shell::SkinnedScreen<ui::Frame> {
   ui::Label* Label7 = nullptr;  // effects row "Wyłączone"
   ui::Image* Yeach2 = nullptr;  // the effects rows' marker: its top is the row chosen
   // "Left_deactiv", "Left_activ", "Left_click"; hidden until a single track is chosen.
-  shell::SkinnedButton* Left = nullptr;
+  toolkit::SkinnedButton* Left = nullptr;
   ui::Label* Label4 = nullptr;  // "Utwór", before the track number
   ui::Label* Label9 = nullptr;  // the track number, 1 to 130
-  shell::SkinnedButton* Right = nullptr;
+  toolkit::SkinnedButton* Right = nullptr;
   ui::Label* Label10 = nullptr;  // "Odtwórz": plays the shown track
-  shell::SkinnedButton* ok = nullptr;
-  shell::SkinnedButton* anuluj = nullptr;
+  toolkit::SkinnedButton* ok = nullptr;
+  toolkit::SkinnedButton* anuluj = nullptr;
 
   // The player changed something since the screen was last closed.
   bool Changed = false;
@@ -110,7 +110,7 @@ class TfOptions : public shell::SkinnedScreen<ui::Frame> {
   void playMusicOf(int row);
   void cancel();
   void accept();
-  void stepTrack(shell::SkinnedButton& arrow, int step);
+  void stepTrack(toolkit::SkinnedButton& arrow, int step);
   std::array<ui::Label*, 6> hoverLabels() const { return {Label1, Label2, Label3, Label7, Label8, Label10}; }
 };
 

@@ -23,9 +23,9 @@ class TfAutorzy;
 // The small window shown while the skin loads: ten steps, one per tick, a dot
 // coloured after each. Around the loading the skin pictures get their working
 // names and afterwards their disguised names again.
-class TfLoading : public ui::Form, private shell::PictureLoader {
+class TfLoading : public ui::Form, private toolkit::PictureLoader {
  public:
-  TfLoading(ui::Application& app, shell::ScreenHost& host, shell::TfAutorzy& authors);
+  TfLoading(ui::Application& app, toolkit::ScreenHost& host, shell::TfAutorzy& authors);
   // A game ended during loading (SIGTERM, a closed session) leaves every
   // picture under its stored name, as a finished loading does.
   ~TfLoading() override;
@@ -53,7 +53,7 @@ class TfLoading : public ui::Form, private shell::PictureLoader {
   void noteFailure(const std::string& text);
   void reportFailures();
 
-  shell::ScreenHost& host_;
+  toolkit::ScreenHost& host_;
   shell::TfAutorzy& authors_;
   std::map<std::string, std::shared_ptr<const gfx::Bitmap>> loaded_;
   // What makes each loaded file's sharper drawing; empty for most.

@@ -20,15 +20,15 @@ namespace {
 ui::Image& glyph(ui::Control& parent, const char* name, int left) {
   auto& i = parent.add<ui::Image>(name);
   i.setBounds(left, 7, 12, 11);
-  i.setAnchors(anchors::TopRight);
-  i.setPicture(loadBitmapResource(name));
+  i.setAnchors(toolkit::anchors::TopRight);
+  i.setPicture(toolkit::loadBitmapResource(name));
   return i;
 }
 
 }  // namespace
 
 TfMenu::TfMenu(ui::Application& app)
-    : SkinnedScreen<ui::Form>(*this, {.hoverResetsOthers = true}, app, "fMenu"),
+    : toolkit::SkinnedScreen<ui::Form>(*this, {.hoverResetsOthers = true}, app, "fMenu"),
       Music(addTimer("Music", 1, true)),
       Wczytajka(addTimer("Wczytajka", 1, true)),
       VideoTimer(addTimer("VideoTimer", 1, true)),
@@ -52,9 +52,9 @@ TfMenu::TfMenu(ui::Application& app)
   // In a filled window the scene keeps its shape (a round sun and seal). It
   // holds the game's painted title near its top, so most of what overflows is
   // cut from the grass below.
-  tlo->setCover(kNormalScreenArea, 0.25);
+  tlo->setCover(toolkit::kNormalScreenArea, 0.25);
   const auto button = [this](const char* name, ui::Rect idle, ui::Rect hovered, ui::Rect pressed, bool bottom) {
-    return &addButton(ButtonNames::suffixed(name), {idle, hovered, pressed, {false, true, true, bottom}});
+    return &addButton(toolkit::ButtonNames::suffixed(name), {idle, hovered, pressed, {false, true, true, bottom}});
   };
   nowa_gra = button("nowa_gra", {412, 32, 136, 27}, {410, 32, 145, 27}, {410, 32, 145, 27}, false);
   wyniki = button("wyniki", {452, 66, 96, 35}, {450, 65, 102, 36}, {450, 65, 102, 36}, false);
@@ -62,11 +62,11 @@ TfMenu::TfMenu(ui::Application& app)
   autorzy = button("autorzy", {444, 154, 105, 34}, {442, 153, 111, 35}, {442, 153, 111, 35}, false);
   wyjscie = button("wyjscie", {444, 210, 98, 39}, {442, 210, 105, 38}, {442, 210, 105, 38}, false);
 
-  PasekTytulu = &titleBar(*this, "PasekTytulu", "PasekTytulu", 556);
-  NazwaProgramu = &titleCaption(*this, "Tramvel 2.0");
-  LewaLinia = &borderLine(*this, "LewaLinia", {0, 24, 1, 391}, ui::Align::Left);
-  PrawaLinia = &borderLine(*this, "PrawaLinia", {555, 24, 1, 391}, ui::Align::Right);
-  DolnaLinia = &borderLine(*this, "DolnaLinia", {0, 415, 556, 1}, ui::Align::Bottom);
+  PasekTytulu = &toolkit::titleBar(*this, "PasekTytulu", "PasekTytulu", 556);
+  NazwaProgramu = &toolkit::titleCaption(*this, "Tramvel 2.0");
+  LewaLinia = &toolkit::borderLine(*this, "LewaLinia", {0, 24, 1, 391}, ui::Align::Left);
+  PrawaLinia = &toolkit::borderLine(*this, "PrawaLinia", {555, 24, 1, 391}, ui::Align::Right);
+  DolnaLinia = &toolkit::borderLine(*this, "DolnaLinia", {0, 415, 556, 1}, ui::Align::Bottom);
   max = &glyph(*this, "max", 532);
   min = &glyph(*this, "min", 512);
 
@@ -78,7 +78,7 @@ TfMenu::TfMenu(ui::Application& app)
   fOptions1 = &add<assets::TfOptions>(*this, "fOptions1");
   fOptions1->UseMainWindowLayout();
   fWyniki1 = &add<scores::TfWyniki>(*this);
-  VideoPanel = &add<shell::VideoPanel>("VideoPanel");
+  VideoPanel = &add<toolkit::VideoPanel>("VideoPanel");
   VideoPanel->hide();
   // Only now: the children take their design places on the design size first.
   setConstraints({kMinWidth, kMinHeight, 0, 0});
@@ -107,19 +107,19 @@ void TfMenu::FormCreate() {
                          static_cast<ui::Control*>(fSredni1), static_cast<ui::Control*>(fTrudny1),
                          static_cast<ui::Control*>(fOptions1), static_cast<ui::Control*>(fWyniki1)})
     f->hide();
-  installGameCursor(application().screen());
+  toolkit::installGameCursor(application().screen());
   // The size constraint raises this to the window's minimum size.
   setWidth(544);
   centerOnScreen();
   CenterOnMenu(*LoadIMG);
 }
 
-void TfMenu::LoadPictures(PictureLoader& loader) {
-  loader.loadLooks(*nowa_gra, "Nowa Gra", kCapitalLooks);
-  loader.loadLooks(*wyniki, "Wyniki", kCapitalLooks);
-  loader.loadLooks(*autorzy, "autorzy", kCapitalLooks);
-  loader.loadLooks(*wyjscie, "wyjscie", kCapitalLooks);
-  loader.loadLooks(*opcje, "opcje", kCapitalLooks);
+void TfMenu::LoadPictures(toolkit::PictureLoader& loader) {
+  loader.loadLooks(*nowa_gra, "Nowa Gra", toolkit::kCapitalLooks);
+  loader.loadLooks(*wyniki, "Wyniki", toolkit::kCapitalLooks);
+  loader.loadLooks(*autorzy, "autorzy", toolkit::kCapitalLooks);
+  loader.loadLooks(*wyjscie, "wyjscie", toolkit::kCapitalLooks);
+  loader.loadLooks(*opcje, "opcje", toolkit::kCapitalLooks);
   loader.load(*tlo, "Menu.jpg");
 }
 

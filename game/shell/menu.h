@@ -26,7 +26,7 @@ class TfLoading;
 
 // The main window: the menu itself, its own title bar, and the host of every
 // other screen as an embedded frame.
-class TfMenu : public ScreenHost, public SkinnedScreen<ui::Form> {
+class TfMenu : public toolkit::ScreenHost, public toolkit::SkinnedScreen<ui::Form> {
  public:
   // The timers first: the media service runs on three of them.
   ui::Timer& Music;
@@ -57,7 +57,7 @@ class TfMenu : public ScreenHost, public SkinnedScreen<ui::Form> {
   scores::TfWyniki& scoreScreen() override { return *fWyniki1; }
   assets::TfOptions& options() override { return *fOptions1; }
   ui::Control& mainWindow() override { return *this; }
-  void LoadPictures(PictureLoader& loader) override;
+  void LoadPictures(toolkit::PictureLoader& loader) override;
   gfx::PicturePrefetch& picturePrefetch() override { return pictures_; }
   assets::MediaService& media() override { return media_; }
 
@@ -81,11 +81,11 @@ class TfMenu : public ScreenHost, public SkinnedScreen<ui::Form> {
 
   // The children, in creation order (later ones lie above earlier ones).
   ui::Label* LoadIMG = nullptr;
-  SkinnedButton* nowa_gra = nullptr;
-  SkinnedButton* wyniki = nullptr;
-  SkinnedButton* opcje = nullptr;
-  SkinnedButton* autorzy = nullptr;
-  SkinnedButton* wyjscie = nullptr;
+  toolkit::SkinnedButton* nowa_gra = nullptr;
+  toolkit::SkinnedButton* wyniki = nullptr;
+  toolkit::SkinnedButton* opcje = nullptr;
+  toolkit::SkinnedButton* autorzy = nullptr;
+  toolkit::SkinnedButton* wyjscie = nullptr;
   ui::Image* PasekTytulu = nullptr;
   ui::Label* NazwaProgramu = nullptr;
   ui::Shape* LewaLinia = nullptr;
@@ -99,7 +99,7 @@ class TfMenu : public ScreenHost, public SkinnedScreen<ui::Form> {
   gameplay::TfTrudny* fTrudny1 = nullptr;
   assets::TfOptions* fOptions1 = nullptr;
   scores::TfWyniki* fWyniki1 = nullptr;
-  shell::VideoPanel* VideoPanel = nullptr;
+  toolkit::VideoPanel* VideoPanel = nullptr;
 
  private:
   ui::Control& screenOf(Screen screen);

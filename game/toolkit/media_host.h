@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-namespace shell {
+namespace toolkit {
 
 class MediaHost {
  public:
@@ -28,4 +28,4 @@ class MediaHost {
   ~MediaHost() = default;
 };
 
-}  // namespace shell
+}  // namespace toolkit

@@ -19,12 +19,14 @@ class TfWyniki;
 }
 
 namespace shell {
+class TfPoziom;
+}
+
+namespace toolkit {
 
 // The area the hosted screens fill while the main window has its normal size
 // (564 x 443, less the title bar and the border lines).
 inline constexpr gfx::Size kNormalScreenArea{562, 418};
-
-class TfPoziom;
 
 // What the screens share through the main window: the state every screen
 // may read or write, the screens it hosts and the way to the media. Screens
@@ -58,7 +60,7 @@ class ScreenHost {
   }
   // The same screen as the overlays that leave it see it: a control to hide.
   virtual ui::Control* currentLevelControl() = 0;
-  virtual TfPoziom& levelSelection() = 0;
+  virtual shell::TfPoziom& levelSelection() = 0;
   virtual scores::TfWyniki& scoreScreen() = 0;
   virtual assets::TfOptions& options() = 0;
 
@@ -77,4 +79,4 @@ class ScreenHost {
   ~ScreenHost() = default;
 };
 
-}  // namespace shell
+}  // namespace toolkit

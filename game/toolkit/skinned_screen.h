@@ -10,7 +10,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/timer.h"
 
-namespace shell {
+namespace toolkit {
 
 // What every skinned screen of the game has, for frames and windows alike:
 // the game cursor, the 50 ms deferred-action timer Timer1 whose tick performs
@@ -97,4 +97,4 @@ class SkinnedScreen : public Window {
   ButtonGroup buttons_;
 };
 
-}  // namespace shell
+}  // namespace toolkit

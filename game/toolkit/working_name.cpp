@@ -4,7 +4,7 @@
 
 #include "platform/sys/files.h"
 
-namespace shell {
+namespace toolkit {
 
 WorkingName::WorkingName(std::string stored, std::string working)
     : stored_(std::move(stored)), working_(std::move(working)) {
@@ -18,4 +18,4 @@ WorkingName::~WorkingName() {
 WorkingName::WorkingName(WorkingName&& other) noexcept
     : stored_(std::move(other.stored_)), working_(std::move(other.working_)), owns_(std::exchange(other.owns_, false)) {}
 
-}  // namespace shell
+}  // namespace toolkit

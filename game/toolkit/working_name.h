@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-namespace shell {
+namespace toolkit {
 
 // Skin files are kept under disguised names; a file goes under its working name
 // only for as long as it is read. Renames that fail (a file missing or already
@@ -21,4 +21,4 @@ class WorkingName {
   bool owns_ = true;  // false once moved from
 };
 
-}  // namespace shell
+}  // namespace toolkit

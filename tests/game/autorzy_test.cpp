@@ -98,12 +98,12 @@ TEST_F(AuthorsTest, OkClosesTheCreditsOnTheTickAfterItsRelease) {
   move(authors.ok->idle());
   EXPECT_TRUE(authors.ok->hovered().visible());
   EXPECT_FALSE(authors.ok->idle().visible());
-  EXPECT_EQ(menu.media().Efekty.fileName(), shell::kHoverSound);
+  EXPECT_EQ(menu.media().Efekty.fileName(), toolkit::kHoverSound);
 
   at(EventType::MouseDown, authors.ok->hovered());
   EXPECT_TRUE(authors.ok->pressed().visible());
   at(EventType::MouseUp, authors.ok->hovered());
-  EXPECT_EQ(menu.media().Efekty.fileName(), shell::kClickSound);
+  EXPECT_EQ(menu.media().Efekty.fileName(), toolkit::kClickSound);
 
   h.app.runFor(40);
   EXPECT_TRUE(authors.visible()) << "the action waits for the tick";

@@ -27,7 +27,7 @@ TEST_F(SkinnedButtonTest, HoverShowsTheHoveredLookWithOneSoundPerEntry) {
   h.settle();
   EXPECT_FALSE(menu.nowa_gra->idle().visible());
   EXPECT_TRUE(menu.nowa_gra->hovered().visible());
-  EXPECT_EQ(menu.media().Efekty.fileName(), shell::kHoverSound);
+  EXPECT_EQ(menu.media().Efekty.fileName(), toolkit::kHoverSound);
   menu.media().Efekty.setFileName("none");
   at({kNewGame.x + 3, kNewGame.y + 1});
   h.settle();
@@ -43,7 +43,7 @@ TEST_F(SkinnedButtonTest, PressReleaseAndTheTickPerformTheAction) {
   EXPECT_FALSE(menu.nowa_gra->hovered().visible());
   releaseAt(kNewGame);
   h.settle();
-  EXPECT_EQ(menu.media().Efekty.fileName(), shell::kClickSound);
+  EXPECT_EQ(menu.media().Efekty.fileName(), toolkit::kClickSound);
   EXPECT_TRUE(menu.Timer1.enabled());
   EXPECT_FALSE(menu.fPoziom1->visible()) << "nothing happens in the mouse handler";
   h.app.runFor(50);
@@ -136,7 +136,7 @@ TEST_F(SkinnedButtonTest, ABrokenHoverSoundIsReportedOnceAndThenLeftOut) {
     app.press(m, kNewGame.x, kNewGame.y);
     app.release(m, kNewGame.x, kNewGame.y);
     app.settle();
-    EXPECT_EQ(m.media().Efekty.fileName(), shell::kClickSound);
+    EXPECT_EQ(m.media().Efekty.fileName(), toolkit::kClickSound);
     EXPECT_TRUE(m.media().Efekty.isOpen());
     EXPECT_EQ(app.backend->messages().size(), 1u);
   }

@@ -52,7 +52,7 @@ TEST_F(LoadingTest, TheMenusBottomAnchoredButtonsKeepTheirPictureSizeInAFilledWi
   startGame();
   menu().maxClick();
   ASSERT_GT(menu().height(), 443);
-  const shell::SkinnedButton& options = *menu().opcje;
+  const toolkit::SkinnedButton& options = *menu().opcje;
   for (const ui::Image* look : {&options.idle(), &options.hovered(), &options.pressed()}) {
     SCOPED_TRACE(look->name());
     ASSERT_TRUE(look->hasPicture());
@@ -88,7 +88,7 @@ TEST_F(LoadingTest, TheStockBackgroundsGetTheirSharperDrawingsAndAPlayersOwnPict
 
 TEST_F(LoadingTest, OnlyAFilledScreenOnShowHoldsItsSharperBackground) {
   startGame();
-  using Screen = shell::ScreenHost::Screen;
+  using Screen = toolkit::ScreenHost::Screen;
   const ui::Image& scores = *menu().fWyniki1->tlo;
   h.paintSettled(menu());
   EXPECT_FALSE(menu().tlo->holdsSharper()) << "the normal window shows the skin's picture";

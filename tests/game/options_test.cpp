@@ -27,7 +27,7 @@ struct OptionsTest : GameTest {
   void writeConfig(const std::string& bytes) { ASSERT_TRUE(sys::writeFile("DATA\\Config.cfg", bytes)); }
   std::string config() { return sys::readFile("DATA\\Config.cfg").value_or("<missing>"); }
 
-  void pressButton(const shell::SkinnedButton* b) {
+  void pressButton(const toolkit::SkinnedButton* b) {
     const ui::Point p = centre(b->idle());
     h.move(menu, p.x, p.y);
     h.press(menu, p.x, p.y);
@@ -247,7 +247,7 @@ TEST_F(OptionsTest, PlayWithoutOtherChangesThenCancelKeepsThePlayedTrack) {
 
 TEST_F(OptionsTest, CancelWithoutASnapshotOnlyHidesTheScreen) {
   // Opened from a level screen before the menu ever took a snapshot.
-  menu.showScreen(shell::ScreenHost::Screen::Options);
+  menu.showScreen(toolkit::ScreenHost::Screen::Options);
   clickLabel(options.Label1);
   pressButton(options.anuluj);
   EXPECT_FALSE(options.visible());

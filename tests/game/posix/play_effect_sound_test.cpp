@@ -58,7 +58,7 @@ struct PlayEffectSoundTest : ::testing::Test {
 };
 
 TEST_F(PlayEffectSoundTest, TheHoverSoundIsHeard) {
-  menu->media().PlayEffect(shell::kHoverSound);
+  menu->media().PlayEffect(toolkit::kHoverSound);
   ASSERT_TRUE(recorded(300));
   EXPECT_GT(soundingMillis(), 20);
 }
@@ -67,7 +67,7 @@ TEST_F(PlayEffectSoundTest, ASecondEffectCutsOffTheFirst) {
   std::ofstream("DATA/Sounds/long.wav", std::ios::binary) << testing_media::toneWav(2000, 440);
   menu->media().PlayEffect("DATA\\Sounds\\long.wav");
   ASSERT_TRUE(recorded(100));
-  menu->media().PlayEffect(shell::kClickSound);
+  menu->media().PlayEffect(toolkit::kClickSound);
   ASSERT_TRUE(recorded(500));
   const double heard = soundingMillis();
   EXPECT_GT(heard, 90);
@@ -76,7 +76,7 @@ TEST_F(PlayEffectSoundTest, ASecondEffectCutsOffTheFirst) {
 
 TEST_F(PlayEffectSoundTest, WithEffectsOffNothingIsHeard) {
   menu->media().EffectsOn = false;
-  menu->media().PlayEffect(shell::kClickSound);
+  menu->media().PlayEffect(toolkit::kClickSound);
   // The player was not touched (it holds the intro, unplayed), so nothing can sound later.
   EXPECT_EQ(menu->media().Efekty.fileName(), "DATA\\intro.avi");
   EXPECT_EQ(menu->media().Efekty.position(), 0);

@@ -5,6 +5,7 @@
 //   trvl_skin --icon <file>     the game's icon (PNG) for desktop launchers
 //   trvl_skin --icons <dir>     every program's icon: PNG at each size, SVG and Windows .ico
 //   trvl_skin --help <dir>      the help pages' pictures (PNG)
+//   trvl_skin --fuzz-seeds <dir> seed inputs for the fuzz targets, one folder each
 #include <SDL_image.h>
 
 #include <exception>
@@ -17,6 +18,7 @@
 #include "skin/asset.h"
 #include "skin/builtin_set.h"
 #include "skin/data_set.h"
+#include "skin/fuzz_seeds.h"
 #include "skin/gallows.h"
 #include "skin/icons.h"
 #include "skin/setup_pictures.h"
@@ -25,7 +27,8 @@
 namespace {
 
 int usage() {
-  std::cerr << "usage: trvl_skin --builtin <dir> | --data <dir> | --setup <dir> | --icon <file> | --icons <dir> | --help <dir>\n";
+  std::cerr << "usage: trvl_skin --builtin <dir> | --data <dir> | --setup <dir> | --icon <file> | --icons <dir>"
+               " | --help <dir> | --fuzz-seeds <dir>\n";
   return 2;
 }
 
@@ -67,6 +70,11 @@ int main(int argc, char** argv) {
       for (int stage : {3, 6, 9})
         pictures.push_back({"etap" + std::to_string(stage) + ".png", skin::keyed_png(skin::gallows(stage))});
       skin::write_assets(argv[2], pictures);
+      return 0;
+    }
+    if (command == "--fuzz-seeds") {
+      const JpegCodec codec;
+      skin::write_assets(argv[2], skin::fuzz_seeds());
       return 0;
     }
     if (command == "--data") {

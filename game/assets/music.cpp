@@ -25,14 +25,18 @@ void MusicSequencer::failed(const std::exception& e) {
   report_(e.what());
 }
 
-void MusicSequencer::OpenAndPlay() {
+bool MusicSequencer::TryOpenAndPlay() {
   try {
     player_.open();
     player_.play();
+    return true;
   } catch (const std::exception& e) {
     failed(e);
+    return false;
   }
 }
+
+void MusicSequencer::OpenAndPlay() { TryOpenAndPlay(); }
 
 void MusicSequencer::PlayAgain() {
   if (!player_.isOpen()) return;
@@ -46,7 +50,7 @@ void MusicSequencer::PlayAgain() {
 void MusicSequencer::PlayRandomTrack() {
   const int v = RandomTracks[static_cast<std::size_t>(RandomIndex)];
   player_.setFileName(trackFile(v >= 1 && v <= kTrackCount ? v : 1));
-  OpenAndPlay();
+  randomFailuresInARow_ = TryOpenAndPlay() ? 0 : randomFailuresInARow_ + 1;
 }
 
 void MusicSequencer::PlaySelectedTrack(const std::string& label9) {
@@ -56,6 +60,7 @@ void MusicSequencer::PlaySelectedTrack(const std::string& label9) {
 }
 
 std::optional<std::int64_t> MusicSequencer::QuietFor() const {
+  if (mode_ == kModeRandom && RandomTracksAllFailed()) return kFailedMusicRest;
   if (quietFor_ <= 0) return std::nullopt;
   return quietFor_;
 }
@@ -74,8 +79,8 @@ void MusicSequencer::MusicTimer() {
       break;
     case kModeRandom:
       // A track that could not be opened leaves the player closed, at "its end":
-      // the next tick goes on with the next track.
-      if (position == length) {
+      // the next tick goes on with the next track, until every one has failed.
+      if (position == length && !RandomTracksAllFailed()) {
         AdvanceRandomIndex();
         PlayRandomTrack();
         lastPosition_ = -1;

@@ -22,6 +22,9 @@ inline constexpr int kModeNoMusic = 1;
 inline constexpr int kModeRandom = 2;
 inline constexpr int kModeSingleTrack = 3;
 
+// How long random mode rests, in milliseconds, once every track has failed.
+inline constexpr std::int64_t kFailedMusicRest = 60'000;
+
 // What the music needs of a media player; media::Player has it all.
 class MusicPlayer {
  public:
@@ -71,12 +74,18 @@ class MusicSequencer {
   // After a tick: how long no tick can change anything, in milliseconds. A
   // track seen running since the tick before changes nothing until its end;
   // one that does not run (stopped, or waiting for the sound device, which
-  // only a look at its position starts) is polled on.
+  // only a look at its position starts) is polled on. Random mode with every
+  // track failing rests (kFailedMusicRest) until another choice wakes it.
   std::optional<std::int64_t> QuietFor() const;
 
  private:
+  // Opens and plays the player's file; false when that failed.
+  bool TryOpenAndPlay();
   // A failure is shown once a run; the music goes on without it.
   void failed(const std::exception& e);
+  // Every entry in turn has failed since the last track that played: random
+  // mode rests until another choice of music (every track may be broken).
+  bool RandomTracksAllFailed() const { return randomFailuresInARow_ >= kRandomEntries - 1; }
 
   MusicPlayer& player_;
   const int& mode_;
@@ -85,6 +94,7 @@ class MusicSequencer {
   // The last tick's reading, to tell a running track.
   std::int64_t lastPosition_ = -1;
   std::int64_t quietFor_ = 0;
+  int randomFailuresInARow_ = 0;
 };
 
 }  // namespace assets

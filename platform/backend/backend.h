@@ -30,6 +30,7 @@ enum class EventType {
   CloseRequest, // the window system asks to close the window
   Exposed,      // the window's pixels were lost and must be presented again
   Moved,        // x, y: new screen position of the window
+  DensityChanged,  // x: the dots per inch of the screen the window is now on (96: the design density)
   Quit,         // the session ends
 };
 

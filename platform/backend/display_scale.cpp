@@ -91,6 +91,7 @@ ScaleChoice chooseScale(const ScaleSources& sources, gfx::Size designSize, gfx::
   };
   explicitValue(sources.option, "--scale");
   explicitValue(sources.environment, "TRVL_SCALE");
+  choice.followsDesktop = !wanted;
   if (!wanted && sources.desktopDpi && *sources.desktopDpi > 0) wanted = *sources.desktopDpi / kBaseDpi;
   if (!wanted && sources.gdkScale) wanted = parseScaleFactor(*sources.gdkScale);
   if (!choice.ignored.empty()) choice.ignored.resize(choice.ignored.size() - 2);

@@ -29,6 +29,9 @@ struct DensityRequest {
 
 struct ScaleChoice {
   double scale = 1.0;
+  // Chosen by the desktop's density (or by default), not by the player: it
+  // follows the screen a window moves to.
+  bool followsDesktop = true;
   // Why an explicit value was passed over, for the error output; empty when none was.
   std::string ignored;
 };

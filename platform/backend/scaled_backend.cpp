@@ -46,6 +46,14 @@ class ScaledWindow final : public Window {
   void takeKeyboard() override { device_->takeKeyboard(); }
   void setTitle(const std::string& utf8) override { device_->setTitle(utf8); }
   double scale() const override { return scale_; }
+  // On a screen of another density: the same design size, from where the
+  // window system put the window.
+  void takeDensity(double scale) {
+    scale_ = scale;
+    const gfx::Rect onScreen = device_->bounds();
+    bounds_.left = roundedToDesign(onScreen.left, scale), bounds_.top = roundedToDesign(onScreen.top, scale);
+    device_->setBounds({onScreen.left, onScreen.top, toDevice(bounds_.width, scale), toDevice(bounds_.height, scale)});
+  }
   void present(const gfx::Bitmap& pixels, std::optional<gfx::Color> key, const gfx::Rect& changed) override {
     device_->present(pixels, key, changed);
   }
@@ -68,7 +76,8 @@ class ScaledWindow final : public Window {
 
 class ScaledBackend final : public Backend {
  public:
-  ScaledBackend(std::unique_ptr<Backend> device, double scale) : device_(std::move(device)), scale_(scale) {}
+  ScaledBackend(std::unique_ptr<Backend> device, double scale, bool followsDesktop)
+      : device_(std::move(device)), scale_(scale), followsDesktop_(followsDesktop) {}
 
   std::unique_ptr<Window> createWindow(const WindowOptions& options) override {
     WindowOptions onDevice = options;
@@ -84,12 +93,27 @@ class ScaledBackend final : public Backend {
     switch (e->type) {
       case EventType::MouseMove:
       case EventType::MouseDown:
-      case EventType::MouseUp:
-        e->x = toDesign(e->x, scale_), e->y = toDesign(e->y, scale_);
+      case EventType::MouseUp: {
+        auto it = windows_.find(e->window);
+        const double s = it != windows_.end() ? it->second->scale() : scale_;
+        e->x = toDesign(e->x, s), e->y = toDesign(e->y, s);
         break;
+      }
       case EventType::Moved:
-        e->x = roundedToDesign(e->x, scale_), e->y = roundedToDesign(e->y, scale_);
-        if (auto it = windows_.find(e->window); it != windows_.end()) it->second->movedTo(e->x, e->y);
+        if (auto it = windows_.find(e->window); it != windows_.end()) {
+          const double s = it->second->scale();
+          e->x = roundedToDesign(e->x, s), e->y = roundedToDesign(e->y, s);
+          it->second->movedTo(e->x, e->y);
+        }
+        break;
+      case EventType::DensityChanged:
+        if (auto it = windows_.find(e->window); followsDesktop_ && e->x > 0 && it != windows_.end()) {
+          const double s = nearestScaleStep(e->x / 96.0);
+          if (s != it->second->scale()) {
+            it->second->takeDensity(s);
+            e->type = EventType::Exposed;  // the form paints itself whole at its new density
+          }
+        }
         break;
       default: break;
     }
@@ -129,17 +153,19 @@ class ScaledBackend final : public Backend {
 
  private:
   std::unique_ptr<Backend> device_;
-  double scale_;
+  double scale_;  // of the windows made from now on, the screen and the cursor
+  bool followsDesktop_;
   std::map<WindowId, ScaledWindow*> windows_;
 };
 
 }  // namespace
 
-std::unique_ptr<Backend> scaledBackend(std::unique_ptr<Backend> device, double scale) {
-  return std::make_unique<ScaledBackend>(std::move(device), scale);
+std::unique_ptr<Backend> scaledBackend(std::unique_ptr<Backend> device, double scale, bool followsDesktop) {
+  return std::make_unique<ScaledBackend>(std::move(device), scale, followsDesktop);
 }
 
-std::unique_ptr<Backend> atDensity(std::unique_ptr<Backend> device, const DensityRequest& request) {
+std::unique_ptr<Backend> atDensity(std::unique_ptr<Backend> device, const DensityRequest& request,
+                                   bool densityMayChange) {
   auto environment = [](const char* name) -> std::optional<std::string> {
     const char* value = std::getenv(name);
     if (!value || !*value) return std::nullopt;
@@ -152,8 +178,8 @@ std::unique_ptr<Backend> atDensity(std::unique_ptr<Backend> device, const Densit
   if (!sources.option && !sources.environment) sources.desktopDpi = device->desktopDpi();
   const ScaleChoice choice = chooseScale(sources, request.largestWindow, device->workArea().size());
   if (!choice.ignored.empty()) std::fprintf(stderr, "%s\n", choice.ignored.c_str());
-  if (choice.scale == 1.0) return device;
-  return scaledBackend(std::move(device), choice.scale);
+  if (choice.scale == 1.0 && !(densityMayChange && choice.followsDesktop)) return device;
+  return scaledBackend(std::move(device), choice.scale, choice.followsDesktop);
 }
 
 }  // namespace backend

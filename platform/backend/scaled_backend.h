@@ -11,13 +11,17 @@
 
 namespace backend {
 
-// `device` seen at `scale` device pixels a design pixel (above 1).
-std::unique_ptr<Backend> scaledBackend(std::unique_ptr<Backend> device, double scale);
+// `device` seen at `scale` device pixels a design pixel. With
+// `followsDesktop` a window whose screen's density changes (DensityChanged)
+// takes the new density and is painted anew (Exposed).
+std::unique_ptr<Backend> scaledBackend(std::unique_ptr<Backend> device, double scale, bool followsDesktop);
 
 // `device` at the density asked for: the request's option, else TRVL_SCALE,
 // else the desktop's DPI as `device` tells it, else GDK_SCALE; `device`
-// itself at 1. What an explicit choice could not be read as goes to the error
-// output.
-std::unique_ptr<Backend> atDensity(std::unique_ptr<Backend> device, const DensityRequest& request);
+// itself at 1 unless its windows may change density (`densityMayChange`:
+// screens of several densities). What an explicit choice could not be read as
+// goes to the error output.
+std::unique_ptr<Backend> atDensity(std::unique_ptr<Backend> device, const DensityRequest& request,
+                                   bool densityMayChange = false);
 
 }  // namespace backend

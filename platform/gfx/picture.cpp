@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <new>
+#include <stdexcept>
 
 #include "platform/gfx/picture_decoder.h"
 #include "platform/gfx/picture_header.h"
@@ -28,6 +30,18 @@ PictureHeader checkedHeader(const ByteReader& read, const std::string& name) {
   return *header;
 }
 
+// A decoder out of memory fails like a damaged picture, not the program.
+template <class Decode>
+Bitmap decodedOrRefused(const std::string& name, Decode&& decode) {
+  try {
+    return decode();
+  } catch (const std::bad_alloc&) {
+    throw PictureError("Nie można odczytać obrazka " + quoted(name) + ": brakuje pamięci, by go zdekodować.");
+  } catch (const std::length_error&) {
+    throw PictureError("Nie można odczytać obrazka " + quoted(name) + ": brakuje pamięci, by go zdekodować.");
+  }
+}
+
 }  // namespace
 
 Bitmap decodePicture(std::span<const std::uint8_t> bytes, const std::string& name) {
@@ -38,7 +52,7 @@ Bitmap decodePicture(std::span<const std::uint8_t> bytes, const std::string& nam
     return std::string(reinterpret_cast<const char*>(bytes.data()) + offset, n);
   };
   const PictureHeader header = checkedHeader(read, name);
-  return decoder::decodeBytes(bytes, header.kind, name);
+  return decodedOrRefused(name, [&] { return decoder::decodeBytes(bytes, header.kind, name); });
 }
 
 Bitmap loadPicture(const std::filesystem::path& file, const std::string& name) {
@@ -50,7 +64,7 @@ Bitmap loadPicture(const std::filesystem::path& file, const std::string& name) {
   const ByteReader read = [&](std::uint64_t offset, std::size_t count) { return in.readAt(offset, count); };
   const PictureHeader header = checkedHeader(read, name);
   if (in.error() != 0) throw PictureError("Nie można odczytać obrazka " + quoted(name) + ": " + in.reason() + ".");
-  return decoder::decodeFile(in, header.kind, name);
+  return decodedOrRefused(name, [&] { return decoder::decodeFile(in, header.kind, name); });
 }
 
 void saveBmp(const Bitmap& bmp, const std::filesystem::path& file) {

@@ -11,6 +11,9 @@ namespace {
 constexpr std::uint32_t kIndexKeyFrame = 0x10;
 // Larger header or index lists are no file we wrote or would play.
 constexpr std::uint64_t kLargestList = 16 * 1024 * 1024;
+// Groups of movie chunks ("rec ") lie in the movie list itself; a few levels
+// more are allowed, not as many as a file's bytes could make.
+constexpr int kDeepestGroup = 16;
 
 std::uint32_t little(std::string_view s, std::size_t at, int bytes = 4) {
   std::uint32_t v = 0;
@@ -60,7 +63,7 @@ class Reader {
   void top(std::uint64_t begin, std::uint64_t end);
   void headers(std::string_view list);
   void stream(std::string_view list);
-  void movie(std::uint64_t begin, std::uint64_t end);
+  void movie(std::uint64_t begin, std::uint64_t end, int depth = 0);
   void index(std::string_view entries);
 
   std::istream& in_;
@@ -171,12 +174,13 @@ void Reader::stream(std::string_view list) {
   }
 }
 
-void Reader::movie(std::uint64_t begin, std::uint64_t end) {
+void Reader::movie(std::uint64_t begin, std::uint64_t end, int depth) {
+  if (depth > kDeepestGroup) broken("its chunks are nested too deeply");
   for (std::uint64_t at = begin; at + 8 <= end;) {
     const Head c = headAt(at, end);
     if (c.id == "LIST") {
       // A group of chunks ("rec "): its chunks count as the movie's own.
-      if (c.size >= 4) movie(c.data + 4, c.data + c.size);
+      if (c.size >= 4) movie(c.data + 4, c.data + c.size, depth + 1);
     } else if (const int n = streamOf(c.id); n >= 0) {
       const std::string_view type = std::string_view(c.id).substr(2);
       const AviChunk chunk{c.data, static_cast<std::uint32_t>(c.size)};

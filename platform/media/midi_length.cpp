@@ -148,6 +148,11 @@ std::int64_t midiLength(std::string_view smf) {
     chunks.skip(size);  // unknown chunks are skipped, as the format asks
   }
   if (tracksRead == 0) throw MidiFormatError("the file has no tracks");
+  // The synthesizer reads as many tracks as the header says and plays
+  // nothing when they are not there.
+  if (tracksRead < trackCount)
+    throw MidiFormatError("its header names " + std::to_string(trackCount) + " tracks, the file holds " +
+                          std::to_string(tracksRead));
 
   double micros = 0;
   if (smpteMicrosPerTick > 0) {

@@ -1,6 +1,8 @@
 #include "platform/media/player.h"
 
 #include <filesystem>
+#include <new>
+#include <stdexcept>
 #include <string_view>
 #include <system_error>
 
@@ -47,25 +49,33 @@ void Player::fail(const char* what, const std::exception& why) const {
   throw DeviceError(std::string(what) + " \"" + sys::cp1250::toUtf8(fileName_) + "\": " + why.what());
 }
 
+template <class Step>
+void Player::guarded(const char* what, Step&& step) {
+  try {
+    step();
+  } catch (const DeviceError& e) {
+    fail(what, e);
+  } catch (const std::bad_alloc&) {
+    // A header that asks for more than there is is a bad file like any other.
+    fail(what, DeviceError("there is not enough memory to decode it"));
+  } catch (const std::length_error&) {
+    fail(what, DeviceError("there is not enough memory to decode it"));
+  }
+}
+
 void Player::open() {
   close();
-  try {
-    device_ = openDevice(*audio_, fileName_, lastVideo_);
-  } catch (const DeviceError& e) {
-    fail("Cannot open", e);
-  }
+  guarded("Cannot open", [&] { device_ = openDevice(*audio_, fileName_, lastVideo_); });
 }
 
 void Player::close() { device_.reset(); }
 
 void Player::play() {
-  try {
+  guarded("Cannot play", [&] {
     if (!device_) throw DeviceError("the file is not open");
     if (device_->position() >= device_->length()) device_->rewind();
     device_->play();
-  } catch (const DeviceError& e) {
-    fail("Cannot play", e);
-  }
+  });
   refreshVideo();
 }
 
@@ -81,11 +91,9 @@ void Player::setDisplayRect(DisplayRect rect) {
 
 void Player::refreshVideo() {
   if (!device_ || !display_) return;
-  try {
+  guarded("Cannot show", [&] {
     if (const auto next = device_->present(*display_, displayRect_)) display_->refreshIn(*next);
-  } catch (const DeviceError& e) {
-    fail("Cannot show", e);
-  }
+  });
 }
 
 void Player::stop() {

@@ -30,7 +30,8 @@
 //   video's sound joins its running pictures, at the first position() or
 //   picture after the device is there.
 //
-// Failures raise DeviceError, whose UTF-8 message names the file.
+// Failures raise DeviceError, whose UTF-8 message names the file; a decoder
+// that runs out of memory on a file fails the same way.
 #include <memory>
 #include <string>
 
@@ -87,6 +88,9 @@ class Player {
 
  private:
   [[noreturn]] void fail(const char* what, const std::exception& why) const;
+  // Runs a step of `what` ("Cannot open"), failing as above.
+  template <class Step>
+  void guarded(const char* what, Step&& step);
 
   AudioDevice* audio_;
   std::string fileName_;

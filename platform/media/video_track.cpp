@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/gfx/picture_header.h"
 #include "platform/media/audio_device.h"
 #include "platform/media/device_error.h"
 #include "platform/media/sound_format.h"
@@ -13,6 +14,10 @@ namespace media {
 namespace {
 
 constexpr int kPcm = 1;
+// The longest sound a video may have: its sound is converted whole, and a
+// header claiming a rate of a few samples a second would make a short file
+// last for days.
+constexpr std::uint64_t kLongestSoundSeconds = 10 * 60;
 
 // The names Microsoft Video 1 goes by in AVI files.
 bool isMsVideo1(std::string_view compression) {
@@ -38,6 +43,10 @@ std::shared_ptr<const std::vector<std::uint8_t>> soundOf(std::ifstream& in, cons
       s.rate <= 0)
     throw DeviceError("the video's sound is in a format we do not play");
   if (s.bytes == 0) return nullptr;
+  const std::uint64_t frames = s.bytes / static_cast<std::uint64_t>(s.channels * (s.bitsPerSample / 8));
+  if (frames / static_cast<std::uint64_t>(s.rate) >= kLongestSoundSeconds)
+    throw DeviceError("the video's sound would last longer than " + std::to_string(kLongestSoundSeconds / 60) +
+                      " minutes");
   std::vector<std::uint8_t> pcm = readChunks(in, s.chunks, s.bytes);
   return std::make_shared<const std::vector<std::uint8_t>>(
       toMixerFormat(std::move(pcm), PcmFormat{s.bitsPerSample, s.channels, s.rate}));
@@ -55,6 +64,12 @@ std::shared_ptr<const VideoTrack> VideoTrack::read(const std::filesystem::path& 
   if (!isMsVideo1(p.compression) || p.bitsPerPixel != 16)
     throw DeviceError("the video's pictures are in a codec we do not decode (\"" + p.compression + "\", " +
                       std::to_string(p.bitsPerPixel) + " bits)");
+  // The intro is drawn at the window's size: a picture larger than any skin
+  // picture may be is no intro, whatever memory it would take.
+  if (p.width > gfx::kMaxPictureSide || p.height > gfx::kMaxPictureSide)
+    throw DeviceError("the video's pictures are " + std::to_string(p.width) + " x " + std::to_string(p.height) +
+                      " pixels, more than " + std::to_string(gfx::kMaxPictureSide) + " x " +
+                      std::to_string(gfx::kMaxPictureSide));
   MsVideo1Picture{p.width, p.height};  // a size the codec cannot have fails here, not when it plays
   if (track->layout_.sound) track->sound_ = soundOf(in, *track->layout_.sound);
   return track;

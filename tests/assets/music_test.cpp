@@ -178,6 +178,33 @@ TEST_F(MusicTest, AFailingTrackIsReportedOnceAndRandomModeGoesOn) {
   EXPECT_EQ(player.log.back(), "play");
 }
 
+// With every track broken, random mode tries each entry once, says so once,
+// then rests instead of opening a file on every tick; a track that plays
+// again (the player chose random music anew) ends the rest.
+TEST_F(MusicTest, WithEveryTrackBrokenRandomModeTriesEachEntryOnceThenRests) {
+  mode = assets::kModeRandom;
+  for (int track = 1; track <= assets::kTrackCount; ++track) player.broken.insert(assets::trackFile(track));
+  music.DrawRandomTracks(7);
+  music.RandomIndex = 1;
+  music.PlayRandomTrack();
+  for (int i = 0; i < 1000; ++i) music.MusicTimer();
+  EXPECT_EQ(opened().size(), static_cast<std::size_t>(assets::kRandomEntries - 1));
+  EXPECT_EQ(reports.size(), 1u);
+  EXPECT_FALSE(player.isOpen());
+  EXPECT_EQ(music.QuietFor(), assets::kFailedMusicRest);
+
+  player.broken.clear();
+  music.AdvanceRandomIndex();
+  music.PlayRandomTrack();
+  EXPECT_TRUE(player.isOpen());
+  player.at = 1000;
+  music.MusicTimer();
+  EXPECT_EQ(music.QuietFor(), 60000 - 1000) << "a track that plays is followed again, to its end";
+  player.ended = true;
+  music.MusicTimer();
+  EXPECT_EQ(opened().size(), static_cast<std::size_t>(assets::kRandomEntries + 1)) << "and the next one follows it";
+}
+
 TEST_F(MusicTest, SingleTrackModeWithAFailedTrackWaitsQuietly) {
   mode = assets::kModeSingleTrack;
   player.broken = {"DATA\\Music\\9.mid"};

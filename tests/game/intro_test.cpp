@@ -1,10 +1,16 @@
 // The intro video over the main window: twelve starts on the first ticks, the
 // panel over the whole client area, Escape ending it, the effects switch
-// closing it, and a missing intro or first track reported once.
+// closing it, and a missing or damaged intro or first track reported once.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <ostream>
+#include <string>
 #include <thread>
 
 #include "game_fixture.h"
@@ -93,16 +99,43 @@ TEST_F(IntroTest, EffectsReopenedAfterTheStartsEndTheIntro) {
   EXPECT_TRUE(menu.media().EffectsOn);
 }
 
-// A private installation with one media file taken away before the game starts.
-struct MissingMediaTest : testing::TestWithParam<const char*> {
+// A media file of the game taken away or damaged before it starts: the
+// intro, or the first track (every random track is the first below).
+struct MediaDamage {
+  const char* name;
+  const char* file;
+  std::function<void(const std::filesystem::path&)> damage;
+};
+void PrintTo(const MediaDamage& d, std::ostream* os) { *os << d.name; }
+
+// Little-endian bytes of `value` at `offset` bytes after the first `marker`
+// that follows `after`.
+void patch(const std::filesystem::path& file, const std::string& after, const std::string& marker, std::size_t offset,
+           std::uint32_t value, int bytes = 4) {
+  std::ifstream in(file, std::ios::binary);
+  std::string data{std::istreambuf_iterator<char>(in), {}};
+  in.close();
+  const std::size_t at = data.find(marker, data.find(after)) + offset;
+  for (int i = 0; i < bytes; ++i) data[at + i] = static_cast<char>(value >> (8 * i) & 0xFF);
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << data;
+}
+void pictureSize(const std::filesystem::path& intro, std::uint32_t side) {
+  patch(intro, "vids", "strf", 12, side);
+  patch(intro, "vids", "strf", 16, side);
+}
+
+struct BrokenMediaTest : testing::TestWithParam<MediaDamage> {
   InstallationFolder installation;
-  bool removed = std::filesystem::remove(GetParam());
+  bool damaged = [] {
+    GetParam().damage(GetParam().file);
+    return std::filesystem::exists(GetParam().file) || std::string(GetParam().name).starts_with("Missing");
+  }();
   HeadlessApp h;
   shell::TfMenu& menu = h.app.createForm<shell::TfMenu>();
 };
 
-TEST_P(MissingMediaTest, IsReportedOnceAndTheGamePlaysOn) {
-  ASSERT_TRUE(removed);
+TEST_P(BrokenMediaTest, IsReportedOnceAndTheGamePlaysOn) {
+  ASSERT_TRUE(damaged);
   // The box is shown, and the game's timers go on ticking in its loop, as on
   // a desktop, until the player answers it.
   h.backend->messageBoxAnswer.reset();
@@ -118,7 +151,7 @@ TEST_P(MissingMediaTest, IsReportedOnceAndTheGamePlaysOn) {
   menu.media().StartMusicAndEffects({"0", "1", "0", "0", "1", "", "0"});
   for (auto& entry : menu.media().music().RandomTracks) entry = 0;  // every random track is 1.mid
   for (int i = 0; i < 30; ++i) h.app.runFor(10);
-  const bool intro = std::string(GetParam()).ends_with(".avi");
+  const bool intro = std::string(GetParam().file).ends_with(".avi");
   if (!intro) {
     // The intro plays: the box waits for its end rather than stand over it.
     EXPECT_TRUE(menu.VideoPanel->visible());
@@ -127,13 +160,24 @@ TEST_P(MissingMediaTest, IsReportedOnceAndTheGamePlaysOn) {
     for (int i = 0; i < 30; ++i) h.app.runFor(10);
   }
   ASSERT_EQ(h.backend->messages().size(), 1u);
-  EXPECT_NE(h.backend->messages()[0].find(std::filesystem::path(GetParam()).filename().string()), std::string::npos)
+  EXPECT_NE(h.backend->messages()[0].find(std::filesystem::path(GetParam().file).filename().string()),
+            std::string::npos)
       << h.backend->messages()[0];
   EXPECT_FALSE(menu.VideoPanel->visible());
   EXPECT_TRUE(menu.visible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, MissingMediaTest, testing::Values("DATA/intro.avi", "DATA/Music/1.mid"),
-                         [](const auto& info) { return std::string(info.index == 0 ? "Intro" : "FirstTrack"); });
+INSTANTIATE_TEST_SUITE_P(
+    Files, BrokenMediaTest,
+    testing::Values(
+        MediaDamage{"MissingIntro", "DATA/intro.avi", [](const auto& f) { std::filesystem::remove(f); }},
+        MediaDamage{"MissingFirstTrack", "DATA/Music/1.mid", [](const auto& f) { std::filesystem::remove(f); }},
+        // Pictures that would take gigabytes, or more memory than there can be.
+        MediaDamage{"IntroOfHugePictures", "DATA/intro.avi", [](const auto& f) { pictureSize(f, 0x7FFFFFF0); }},
+        MediaDamage{"IntroOfLargePictures", "DATA/intro.avi", [](const auto& f) { pictureSize(f, 16384); }},
+        // A header that promises far more tracks than the file holds.
+        MediaDamage{"FirstTrackOfLyingTrackCount", "DATA/Music/1.mid",
+                    [](const auto& f) { patch(f, "MThd", "MThd", 10, 0xFFFF, 2); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -79,7 +80,7 @@ inline constexpr int kChangedPer10000 = 10;
 // the reference when an update is asked for. A render that differs is saved
 // beside the build's screens as "<name>.actual.png" for a look.
 inline testing::AssertionResult matches(const gfx::Bitmap& render, const std::string& name,
-                                        const std::filesystem::path& actualFolder) {
+                                        const std::filesystem::path& actualFolder, double scale = 1.0) {
   const gfx::Bitmap small = halved(render);
   const std::filesystem::path file = folder() / (name + ".png");
   if (const char* update = std::getenv("TRVL_UPDATE_REFERENCES"); update && std::string(update) == "1") {
@@ -100,8 +101,9 @@ inline testing::AssertionResult matches(const gfx::Bitmap& render, const std::st
   if (expected.size() != small.size())
     return failure() << name << ": " << small.width() << "x" << small.height() << " against the reference's "
                      << expected.width() << "x" << expected.height();
-  // Where the platform draws letters in shapes of its own, both are blurred first.
-  const int blur = testing_platform::referenceBlur();
+  // Where the platform draws letters in shapes of its own, both are blurred
+  // first, the more the larger the letters are drawn.
+  const int blur = testing_platform::referenceBlur() * static_cast<int>(std::ceil(scale));
   const gfx::Bitmap ours = blur > 0 ? blurred(small, blur) : small;
   const gfx::Bitmap theirs = blur > 0 ? blurred(expected, blur) : expected;
   long changed = 0;

@@ -1,6 +1,7 @@
 // Renders every screen of the game as the player sees it, headless, into
 // build/screens/*.bmp for a look, and checks each is a finished picture: at
-// the window's normal size, filling 1280 x 720 and 1920 x 1080 screens and at twice the density,
+// the window's normal size, filling 1280 x 720 and 1920 x 1080 screens and at twice the density
+// (the menu and a level at one and a half and three times too),
 // each render is compared with its reference picture in tests/game/reference
 // (scripts/update-references writes them anew when a change of the look is
 // meant), and on the framed screens nothing is painted over the frame.
@@ -35,6 +36,7 @@ struct WindowSize {
   bool filled;
   gfx::Size screen;    // in design pixels
   double scale = 1.0;  // device pixels a design pixel
+  bool everyScreen = true;  // or only the menu and the easy level
 };
 
 // Named in the test's name by its folder, not by its bytes (which would
@@ -76,7 +78,7 @@ struct ScreenRenders : ::testing::TestWithParam<WindowSize> {
     saveControls(form, dir / (name + ".controls"));
     if (compare) {
       const std::string folder = GetParam().folder;
-      EXPECT_TRUE(reference::matches(pixels, folder.empty() ? name : folder + "/" + name, dir));
+      EXPECT_TRUE(reference::matches(pixels, folder.empty() ? name : folder + "/" + name, dir, GetParam().scale));
     }
     std::set<std::uint32_t> colours;
     for (int y = 0; y < pixels.height(); y += 2)
@@ -150,6 +152,7 @@ TEST_P(ScreenRenders, EveryScreenIsAFinishedPicture) {
     level->StartGame();
     const std::string n = std::to_string(level->traits().level);
     EXPECT_GT(render(menu, "04-level-" + n + "-keyboard-shut"), richScreen);
+    if (!size.everyScreen) return;
     level->KlawTimer.setEnabled(true);
     h.app.runFor(500);
     h.type(menu, "aeio");
@@ -208,7 +211,9 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ScreenRenders,
                          ::testing::Values(WindowSize{"", false, {1024, 768}},
                                            WindowSize{"filled-1280x720", true, {1280, 720}},
                                            WindowSize{"filled-1920x1080", true, {1920, 1080}},
-                                           WindowSize{"scale-2", false, {1280, 800}, 2.0}),
+                                           WindowSize{"scale-2", false, {1280, 800}, 2.0},
+                                           WindowSize{"scale-1.5", false, {1280, 800}, 1.5, false},
+                                           WindowSize{"scale-3", false, {1280, 800}, 3.0, false}),
                          [](const auto& info) {
                            if (info.param.scale != 1.0) return "Scale" + std::to_string(int(info.param.scale * 100));
                            return info.param.filled ? "Filled" + std::to_string(info.param.screen.width)

@@ -188,6 +188,17 @@ TEST_P(AviBrokenTest, SaysWhy) {
 
 const std::string kGood = riff(list("hdrl", avih(40000) + video(1, 25)) + list("movi", frames(3)));
 
+// `body` inside `depth` groups ("rec " lists), one inside the other.
+std::string nested(int depth, const std::string& body) {
+  std::string out;
+  for (int level = depth; level >= 1; --level) {
+    out += "LIST";
+    putLittle(out, static_cast<std::uint32_t>(12 * level - 8 + body.size()), 4);
+    out += "rec ";
+  }
+  return out + body;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Files, AviBrokenTest,
     testing::Values(BrokenCase{"Empty", "", "no AVI file"},
@@ -201,7 +212,11 @@ INSTANTIATE_TEST_SUITE_P(
                     BrokenCase{"NoPictures", riff(list("hdrl", avih(40000) + video(1, 25)) + list("movi", "")),
                                "no pictures"},
                     BrokenCase{"NoRate", riff(list("hdrl", avih(0) + video(0, 0)) + list("movi", frames(2))),
-                               "how fast"}),
+                               "how fast"},
+                    // A few megabytes of groups in groups would take the reader as deep.
+                    BrokenCase{"GroupsInGroupsWithoutEnd",
+                               riff(list("hdrl", avih(40000) + video(1, 25)) + list("movi", nested(300000, frames(2)))),
+                               "nested too deeply"}),
     [](const auto& info) { return info.param.name; });
 
 // The game's own intro, as the build writes it.

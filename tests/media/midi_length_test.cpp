@@ -20,6 +20,17 @@ struct LengthCase {
 
 void PrintTo(const LengthCase& c, std::ostream* os) { *os << c.name; }
 
+// The file with its header's track count (bytes 10 and 11) set to `count`.
+std::string withTrackCount(std::string file, std::uint16_t count) {
+  file[10] = static_cast<char>(count >> 8);
+  file[11] = static_cast<char>(count & 0xFF);
+  return file;
+}
+// The file with a chunk of another kind between its header and its tracks.
+std::string withChunkAfterHeader(const std::string& file, const std::string& chunk) {
+  return file.substr(0, 14) + chunk + file.substr(14);
+}
+
 class MidiLengthTest : public testing::TestWithParam<LengthCase> {};
 
 TEST_P(MidiLengthTest, ComesFromTheTempoMap) { EXPECT_EQ(midiLength(GetParam().file), GetParam().millis); }
@@ -69,7 +80,16 @@ INSTANTIATE_TEST_SUITE_P(
         // Chunks of unknown kinds are skipped; a track without an end marker
         // ends with its last event.
         LengthCase{"UnknownChunkAndNoEndMarker",
-                   smf(0, 480, {chunk("XFIH", "whatever"), track({noteOn(0, 60), noteOff(240, 60)})}), 250}),
+                   withChunkAfterHeader(smf(0, 480, {track({noteOn(0, 60), noteOff(240, 60)})}),
+                                        chunk("XFIH", "whatever")),
+                   250},
+        // A header naming fewer tracks than there are: the others are not read.
+        LengthCase{"TracksBeyondTheCount",
+                   withTrackCount(smf(0, 480,
+                                      {track({noteOn(0, 60), noteOff(480, 60), endOfTrack(0)}),
+                                       track({noteOn(0, 60), noteOff(960, 60), endOfTrack(0)})}),
+                                  1),
+                   500}),
     [](const auto& info) { return info.param.name; });
 
 struct BadCase {
@@ -92,6 +112,15 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{"EventCutOff", smf(0, 480, {chunk("MTrk", event(0, {0x90, 60}))})},
                     BadCase{"DataWithoutStatus", smf(0, 480, {track({event(0, {60, 100}), endOfTrack(0)})})},
                     BadCase{"NoTracks", smf(0, 480, {})},
+                    // The synthesizer would look for tracks that are not there and play silence.
+                    BadCase{"FewerTracksThanTheHeaderSays",
+                            withTrackCount(smf(1, 480, {track({noteOn(0, 60), noteOff(480, 60), endOfTrack(0)})}),
+                                           0xFFFF)},
+                    BadCase{"OneTrackShort",
+                            withTrackCount(smf(1, 480,
+                                               {track({tempo(0, 500'000), endOfTrack(0)}),
+                                                track({noteOn(0, 60), noteOff(480, 60), endOfTrack(0)})}),
+                                           3)},
                     BadCase{"ZeroDivision", smf(0, 0, {track({endOfTrack(0)})})}),
     [](const auto& info) { return info.param.name; });
 

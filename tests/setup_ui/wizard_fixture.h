@@ -19,7 +19,9 @@ namespace setup_test {
 
 class WizardFixture : public SetupFixture {
  protected:
-  WizardFixture() {
+  // `scale`: the density of the windows, device pixels a design pixel.
+  explicit WizardFixture(double scale = 1.0) {
+    h.backend->setScale(scale);
     write(package() / "Dane/Trvl2", "game");
     write(package() / "Dane/Uninstall", "uninstaller");
     write(package() / "Dane/Files.uni", "Trvl2\r\nUninstall\r\nFiles.uni\r\nDATA\\Config.cfg\r\n");
@@ -72,7 +74,7 @@ class WizardFixture : public SetupFixture {
 
 class InstallerWindows : public WizardFixture {
  protected:
-  InstallerWindows() {
+  explicit InstallerWindows(double scale = 1.0) : WizardFixture(scale) {
     wizard.connect(question, browser);
     wizard.show();
     h.settle();

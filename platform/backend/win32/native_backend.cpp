@@ -6,7 +6,8 @@
 namespace backend {
 
 std::unique_ptr<Backend> createNativeBackend(const DensityRequest& density) {
-  return atDensity(createWin32Backend(), density);
+  // Each monitor has a density of its own: a window moved to another follows it.
+  return atDensity(createWin32Backend(), density, true);
 }
 
 }  // namespace backend

@@ -114,6 +114,18 @@ bool Win32Window::handle(UINT message, WPARAM w, LPARAM l, LRESULT& result) {
         host_.push(std::move(e));
       }
       return true;
+    case WM_DPICHANGED: {
+      // Moved to a screen of another density: the place Windows suggests keeps
+      // the window where the player put it; the size follows from the form's
+      // next pixels.
+      const auto* suggested = reinterpret_cast<const RECT*>(l);
+      SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                   suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+      Event e;
+      e.type = EventType::DensityChanged, e.window = id_, e.x = LOWORD(w);
+      host_.push(std::move(e));
+      return true;
+    }
     case WM_ERASEBKGND: result = 1; return true;  // the whole client area is ours to paint
     case WM_PAINT: {
       PAINTSTRUCT ps;

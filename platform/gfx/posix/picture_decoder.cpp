@@ -1,4 +1,4 @@
-// Pictures through SDL_image.
+// Bitmaps through SDL_image, JPEG pictures through libjpeg (jpeg_decoder.h).
 #include "platform/gfx/picture_decoder.h"
 
 #include <SDL.h>
@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/gfx/picture.h"
+#include "platform/gfx/posix/jpeg_decoder.h"
 #include "platform/sys/readable_file.h"
 
 namespace gfx::decoder {
@@ -25,10 +26,14 @@ using RwPtr = std::unique_ptr<SDL_RWops, RwDeleter>;
 
 std::string quoted(const std::string& name) { return "\"" + name + "\""; }
 
-// Decodes with the decoder the header chose and converts straight into the
-// bitmap's own pixels: no full-size copy besides the decoder's surface.
-Bitmap decode(SDL_RWops* rw, PictureKind kind, const std::string& name) {
-  SurfacePtr loaded(kind == PictureKind::Jpeg ? IMG_LoadJPG_RW(rw) : IMG_LoadBMP_RW(rw));
+struct FileCloser {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+// Decodes a bitmap and converts it straight into the bitmap's own pixels: no
+// full-size copy besides the decoder's surface.
+Bitmap decodeBitmap(SDL_RWops* rw, const std::string& name) {
+  SurfacePtr loaded(IMG_LoadBMP_RW(rw));
   if (!loaded) throw PictureError("Nie można odczytać obrazka " + quoted(name) + ": " + IMG_GetError());
   if (loaded->w > kMaxPictureSide || loaded->h > kMaxPictureSide)
     throw PictureError("Obrazek " + quoted(name) + " jest za duży.");
@@ -47,29 +52,33 @@ Bitmap decode(SDL_RWops* rw, PictureKind kind, const std::string& name) {
 }  // namespace
 
 Bitmap decodeBytes(std::span<const std::uint8_t> bytes, PictureKind kind, const std::string& name) {
+  if (kind == PictureKind::Jpeg) return decodeJpegBytes(bytes, name);
   RwPtr rw(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
-  return decode(rw.get(), kind, name);
+  return decodeBitmap(rw.get(), name);
 }
 
 Bitmap decodeFile(sys::ReadableFile& in, PictureKind kind, const std::string& name) {
   // The decoder reads the file itself: the file's bytes are never held whole.
   std::FILE* stream = ::fdopen(static_cast<int>(in.release()), "rb");
   if (!stream) throw PictureError("Nie można odczytać obrazka " + quoted(name) + ".");
+  if (kind == PictureKind::Jpeg) {
+    const std::unique_ptr<std::FILE, FileCloser> owned(stream);
+    return decodeJpegFile(stream, name);
+  }
   RwPtr rw(SDL_RWFromFP(stream, SDL_TRUE));
   if (!rw) {
     std::fclose(stream);
     throw PictureError("Nie można odczytać obrazka " + quoted(name) + ": " + SDL_GetError());
   }
-  return decode(rw.get(), kind, name);
+  return decodeBitmap(rw.get(), name);
 }
 
 }  // namespace gfx::decoder
 
 namespace gfx {
 
-void prepareDecoders() {
-  // SDL_image starts its JPEG decoder on first use, unguarded.
-  IMG_Init(IMG_INIT_JPG);
-}
+// Neither decoder needs starting: SDL_image reads bitmaps without a codec of
+// its own, and each JPEG picture has a libjpeg decoder of its own.
+void prepareDecoders() {}
 
 }  // namespace gfx

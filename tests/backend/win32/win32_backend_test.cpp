@@ -90,4 +90,22 @@ TEST(Win32Backend, TheSessionsEndIsAQuitEvent) {
   EXPECT_EQ(e->type, backend::EventType::Quit);
 }
 
+TEST(Win32Backend, AWindowMovedToAScreenOfAnotherDensityGoesWhereWindowsSuggestsAndIsTold) {
+  auto b = backend::createWin32Backend();
+  auto w = b->createWindow({"density", {100, 100, 200, 150}, backend::WindowStyle::Borderless});
+  w->show();
+  HWND hwnd = FindWindowW(nullptr, L"density");
+  ASSERT_NE(hwnd, nullptr);
+  RECT suggested{300, 200, 700, 500};
+  SendMessageW(hwnd, WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&suggested));
+  std::optional<backend::Event> told;
+  for (auto e = b->waitEvent(b->now() + 2000); e; e = b->waitEvent(b->now() + 100))
+    if (e->type == backend::EventType::DensityChanged) told = e;
+  ASSERT_TRUE(told.has_value());
+  EXPECT_EQ(told->x, 192);
+  EXPECT_EQ(told->window, w->id());
+  EXPECT_EQ(w->bounds().left, 300);
+  EXPECT_EQ(w->bounds().top, 200);
+}
+
 }  // namespace

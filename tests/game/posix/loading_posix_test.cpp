@@ -1,5 +1,6 @@
 // Loading where only Linux can make the trouble: a hive file damaged by hand,
-// a folder whose entries not even root may rename, a FIFO in a picture's place.
+// a folder whose entries not even root may rename, a FIFO in a picture's
+// place, a JPEG picture cut short (which only libjpeg's warnings tell).
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <linux/fs.h>
@@ -9,6 +10,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "game/loading_fixture.h"
 
@@ -88,6 +91,17 @@ TEST_F(LoadingTest, AFolderWhereNamesCannotBeSwitchedIsReportedByNameAndNothingI
 TEST_F(LoadingTest, AFifoInAPicturesPlaceIsReportedOnceAndLoadingGoesOnToTheEnd) {
   expectReportedOnceAndLoadingGoesOn(
       {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, "niż plik"});
+}
+
+// Without a word it would show three quarters of a picture and grey below.
+TEST_F(LoadingTest, AJpegPictureCutShortIsReportedOnceAndLoadingGoesOn) {
+  expectReportedOnceAndLoadingGoesOn({"a JPEG picture cut short",
+                                      [](const fs::path& p) {
+                                        std::ifstream in("DATA/images/Menu.djs", std::ios::binary);
+                                        const std::string whole{std::istreambuf_iterator<char>(in), {}};
+                                        std::ofstream(p, std::ios::binary) << whole.substr(0, whole.size() * 3 / 4);
+                                      },
+                                      "uszkodzony (Premature end of JPEG file)"});
 }
 
 }  // namespace

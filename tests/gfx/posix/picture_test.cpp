@@ -1,6 +1,7 @@
 // The picture loader under what a damaged installation puts in a picture's
 // place: every read failure is that picture failing, at once and with its
-// reason, and a header claiming a size no skin needs is refused before decoding.
+// reason, a header claiming a size no skin needs is refused before decoding,
+// and a JPEG picture cut short or damaged is refused like a damaged bitmap.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -11,6 +12,7 @@
 #include <cstring>
 #include <functional>
 #include <future>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -157,6 +159,49 @@ TEST(PictureLoader, AHeaderClaimingASizeNoSkinNeedsIsRefusedBeforeDecoding) {
       EXPECT_NE(std::string(e.what()).find(c.size), std::string::npos) << c.what << ": " << e.what();
     }
   }
+}
+
+// A JPEG picture cut short or with its coded data damaged decodes, with the
+// missing part grey, unless its decoder's warnings are heeded: it is refused,
+// from a file as from memory, as a damaged bitmap is.
+TEST(PictureLoader, AJpegCutShortOrDamagedIsRefusedWithItsReason) {
+  std::ifstream in(fs::path(TRVL_DIST_DIR) / "DATA" / "images" / "Menu.djs", std::ios::binary);
+  const std::string whole{std::istreambuf_iterator<char>(in), {}};
+  ASSERT_GT(whole.size(), 10000u);
+  const std::size_t scan = whole.find("\xFF\xDA");
+  ASSERT_NE(scan, std::string::npos);
+  std::string stray = whole;
+  stray.replace(scan + (whole.size() - scan) / 2, 2, "\xFF\xD5");  // a restart marker out of place
+  std::string garbled = whole;
+  for (std::size_t i = scan + 600; i < scan + 700; ++i) garbled[i] = static_cast<char>(i * 37 % 255);
+  const std::vector<std::pair<const char*, std::string>> cases = {
+      {"cut to three quarters", whole.substr(0, whole.size() * 3 / 4)},
+      {"cut after its first rows", whole.substr(0, scan + 400)},
+      {"a stray marker", stray},
+      {"garbled data", garbled},
+  };
+  for (const auto& [what, bytes] : cases) {
+    TempFolder tmp;
+    const fs::path file = tmp.path() / "Menu.jpg";
+    std::ofstream(file, std::ios::binary) << bytes;
+    const std::string message = loadFailure(file);
+    EXPECT_NE(message.find("Nie można odczytać obrazka \"Menu.jpg\": plik jest uszkodzony"), std::string::npos)
+        << what << ": " << message;
+    try {
+      gfx::decodePicture({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, "Menu.jpg");
+      ADD_FAILURE() << what << ": decoded from memory";
+    } catch (const gfx::PictureError& e) {
+      EXPECT_NE(std::string(e.what()).find("uszkodzony"), std::string::npos) << what << ": " << e.what();
+    }
+  }
+  // The whole picture decodes, from either.
+  TempFolder tmp;
+  std::ofstream(tmp.path() / "Menu.jpg", std::ios::binary) << whole;
+  const gfx::Bitmap fromFile = gfx::loadPicture(tmp.path() / "Menu.jpg", "Menu.jpg");
+  EXPECT_EQ(fromFile.size(), (gfx::Size{554, 391}));
+  EXPECT_EQ(gfx::decodePicture({reinterpret_cast<const std::uint8_t*>(whole.data()), whole.size()}, "Menu.jpg"),
+            fromFile);
+  EXPECT_EQ(fromFile.data()[0] >> 24, 0xFFu) << "opaque";
 }
 
 TEST(PictureLoader, BitmapsOfEachLayoutDecodeToTheirPixels) {

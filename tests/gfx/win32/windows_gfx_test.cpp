@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "platform/gfx/canvas.h"
 #include "platform/gfx/picture.h"
@@ -61,6 +63,25 @@ TEST(WicPictures, TheSkinsJpegPicturesDecode) {
     ++decoded;
   }
   EXPECT_GT(decoded, 0);
+}
+
+// WIC's JPEG decoder refuses a picture cut short (it decodes the whole
+// picture as it starts), so the loading window reports it.
+TEST(WicPictures, AJpegPictureCutShortFails) {
+  std::ifstream in(fs::path(std::getenv("TRVL_DIST")) / "DATA" / "images" / "Menu.djs", std::ios::binary);
+  const std::string whole{std::istreambuf_iterator<char>(in), {}};
+  ASSERT_GT(whole.size(), 10000u);
+  for (const std::size_t kept : {whole.size() * 3 / 4, whole.size() * 3 / 10}) {
+    TempFolder tmp;
+    tmp.touch("Menu.jpg", whole.substr(0, kept));
+    try {
+      gfx::loadPicture(tmp.path() / "Menu.jpg", "Menu.jpg");
+      ADD_FAILURE() << "decoded " << kept << " of " << whole.size() << " bytes";
+    } catch (const gfx::PictureError& e) {
+      EXPECT_NE(std::string(e.what()).find("Nie można odczytać obrazka \"Menu.jpg\""), std::string::npos)
+          << e.what();
+    }
+  }
 }
 
 TEST(WicPictures, WhatIsNoPictureFailsWithItsReason) {

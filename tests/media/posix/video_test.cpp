@@ -211,6 +211,18 @@ std::string withCodec(std::string intro, const std::string& codec) {
   return intro;
 }
 
+// The intro with the little-endian number at `offset` bytes into the format
+// chunk ("strf") of its stream of `kind` ("vids", "auds") set to `value`.
+std::string withFormatField(std::string intro, const std::string& kind, std::size_t offset, std::uint32_t value) {
+  const std::size_t format = intro.find("strf", intro.find(kind));
+  for (int i = 0; i < 4; ++i) intro[format + offset + i] = static_cast<char>(value >> (8 * i) & 0xFF);
+  return intro;
+}
+// Width and height lie 12 and 16 bytes into the pictures' format chunk.
+std::string withPictureSize(std::uint32_t width, std::uint32_t height) {
+  return withFormatField(withFormatField(introBytes(), "vids", 12, width), "vids", 16, height);
+}
+
 TEST_P(BrokenVideoTest, FailsToOpenSayingWhy) {
   testing_sys::TempFolder folder;
   folder.touch("broken.avi", GetParam().bytes);
@@ -234,7 +246,15 @@ INSTANTIATE_TEST_SUITE_P(
         // Headers that promise a video, then no pictures.
         BrokenVideo{"CutAfterItsHeaders", introBytes().substr(0, introBytes().find("movi") + 4) + std::string(64, '\x7f'),
                     "ends inside a chunk"},
-        BrokenVideo{"OtherCodec", withCodec(introBytes(), "XVID"), "codec we do not decode"}),
+        BrokenVideo{"OtherCodec", withCodec(introBytes(), "XVID"), "codec we do not decode"},
+        // Pictures no window shows, which would take gigabytes or more than
+        // there can be: refused before anything is reserved for them.
+        BrokenVideo{"HugePictures", withPictureSize(0x7FFFFFF0, 0x7FFFFFF0), "more than 4096 x 4096"},
+        BrokenVideo{"PicturesOfThreeGigabytes", withPictureSize(40000, 40000), "more than 4096 x 4096"},
+        BrokenVideo{"PicturesWiderThanAnyScreen", withPictureSize(16384, 16384), "more than 4096 x 4096"},
+        BrokenVideo{"PicturesTallerThanAnyScreen", withPictureSize(556, 4100), "more than 4096 x 4096"},
+        // A sound of one sample a second: the intro's few seconds would last days.
+        BrokenVideo{"SoundForDays", withFormatField(introBytes(), "auds", 12, 1), "would last longer than"}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/sys/path.h"
 #include "platform/sys/size_limit_signal.h"
 #include "platform/ui/application.h"
+#include "skin/builtin.h"
 
 int main(int argc, char** argv) {
   sys::failWritesPastFileSizeLimit();
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
   try {
     ui::Application app(std::move(display));
     app.setTitle("Tramvel 2.0");
+    app.setIcon(skin::builtin("WindowIcon"));
     app.setHelpFile("DATA\\Pomoc\\index.html");
     const auto lockFile = sys::resolve("DATA\\Trvl2.lock");
     const sys::InstanceLock running(lockFile);

@@ -7,6 +7,7 @@
 #include "platform/sys/size_limit_signal.h"
 #include "platform/ui/application.h"
 #include "settings/form1.h"
+#include "skin/builtin.h"
 
 int main(int argc, char** argv) {
   sys::failWritesPastFileSizeLimit();
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     ui::Application app(backend::createNativeBackend(
         {backend::scaleOption(argc, argv), {settings::TForm1::kWidth, settings::TForm1::kDesignHeight}}));
     app.setTitle(settings::TForm1::kApplicationTitle);
+    app.setIcon(skin::builtin("WindowIcon"));
     try {
       app.createForm<settings::TForm1>().show();
       app.run();

@@ -17,33 +17,12 @@
 namespace skin {
 namespace {
 
-struct SurfaceDeleter {
-  void operator()(cairo_surface_t* s) const noexcept { cairo_surface_destroy(s); }
-};
-struct ContextDeleter {
-  void operator()(cairo_t* c) const noexcept { cairo_destroy(c); }
-};
-using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
-using Context = std::unique_ptr<cairo_t, ContextDeleter>;
-
 constexpr Rgb kRim = mix(palette::wood_dark, palette::ink, 0.45);
 
 // Up to this size the icons are drawn on whole pixels from a 16-unit grid.
 constexpr int kSmallUpTo = 24;
 
 // ---- The large drawing, on a 48-unit grid ----
-
-void polygon(cairo_t* cr, std::initializer_list<Point> points) {
-  bool first = true;
-  for (Point p : points) {
-    if (first)
-      cairo_move_to(cr, p.x, p.y);
-    else
-      cairo_line_to(cr, p.x, p.y);
-    first = false;
-  }
-  cairo_close_path(cr);
-}
 
 void fill_and_rim(cairo_t* cr, const Pattern& fill, Rgb rim, double width) {
   cairo_set_source(cr, fill.get());

@@ -13,13 +13,6 @@
 namespace skin {
 namespace {
 
-struct SurfaceDeleter {
-  void operator()(cairo_surface_t* s) const noexcept { cairo_surface_destroy(s); }
-};
-struct ContextDeleter {
-  void operator()(cairo_t* c) const noexcept { cairo_destroy(c); }
-};
-
 void add_stops(cairo_pattern_t* p, std::initializer_list<Stop> stops) {
   for (const Stop& s : stops)
     cairo_pattern_add_color_stop_rgba(p, s.at, s.colour.r / 255.0, s.colour.g / 255.0, s.colour.b / 255.0, s.alpha);
@@ -65,6 +58,18 @@ void blur_alpha(cairo_surface_t* surface, double blur) {
 }
 
 }  // namespace
+
+void polygon(cairo_t* cr, std::initializer_list<Point> points) {
+  bool first = true;
+  for (Point p : points) {
+    if (first)
+      cairo_move_to(cr, p.x, p.y);
+    else
+      cairo_line_to(cr, p.x, p.y);
+    first = false;
+  }
+  cairo_close_path(cr);
+}
 
 Pattern linear_gradient(Point from, Point to, std::initializer_list<Stop> stops) {
   Pattern p(cairo_pattern_create_linear(from.x, from.y, to.x, to.y));
@@ -162,8 +167,8 @@ void soft_shadow(cairo_t* cr, const std::function<void(cairo_t*)>& shape, double
   cairo_surface_t* target = cairo_get_target(cr);
   const int w = cairo_image_surface_get_width(target);
   const int h = cairo_image_surface_get_height(target);
-  std::unique_ptr<cairo_surface_t, SurfaceDeleter> mask(cairo_image_surface_create(CAIRO_FORMAT_A8, w, h));
-  std::unique_ptr<cairo_t, ContextDeleter> mc(cairo_create(mask.get()));
+  Surface mask(cairo_image_surface_create(CAIRO_FORMAT_A8, w, h));
+  Context mc(cairo_create(mask.get()));
   if (cairo_status(mc.get()) != CAIRO_STATUS_SUCCESS) throw std::runtime_error("cannot create a shadow surface");
   cairo_matrix_t matrix;
   cairo_get_matrix(cr, &matrix);

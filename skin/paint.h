@@ -40,6 +40,9 @@ struct Stop {
   double alpha = 1.0;
 };
 
+// A closed path through the points, in order.
+void polygon(cairo_t* cr, std::initializer_list<Point> points);
+
 Pattern linear_gradient(Point from, Point to, std::initializer_list<Stop> stops);
 // Circles about one centre, from radius r0 (offset 0) to r1 (offset 1).
 Pattern radial_gradient(Point centre, double r0, double r1, std::initializer_list<Stop> stops);

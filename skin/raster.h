@@ -11,6 +11,16 @@
 
 namespace skin {
 
+// Owners of Cairo's own objects.
+struct SurfaceDeleter {
+  void operator()(cairo_surface_t* s) const noexcept { cairo_surface_destroy(s); }
+};
+struct ContextDeleter {
+  void operator()(cairo_t* c) const noexcept { cairo_destroy(c); }
+};
+using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
+using Context = std::unique_ptr<cairo_t, ContextDeleter>;
+
 class Canvas {
  public:
   // A transparent ARGB surface.
@@ -28,17 +38,10 @@ class Canvas {
   Image opaque() const;
 
  private:
-  struct SurfaceDeleter {
-    void operator()(cairo_surface_t* s) const noexcept { cairo_surface_destroy(s); }
-  };
-  struct ContextDeleter {
-    void operator()(cairo_t* c) const noexcept { cairo_destroy(c); }
-  };
-
   int width_;
   int height_;
-  std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface_;
-  std::unique_ptr<cairo_t, ContextDeleter> context_;
+  Surface surface_;
+  Context context_;
 };
 
 void set_source(cairo_t* cr, Rgb colour, double alpha = 1.0);

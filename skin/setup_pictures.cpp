@@ -159,15 +159,7 @@ namespace {
 Image pointer(std::initializer_list<Point> outline) {
   Canvas canvas(kSetupCursorSize, kSetupCursorSize);
   cairo_t* cr = canvas.cr();
-  bool first = true;
-  for (Point p : outline) {
-    if (first)
-      cairo_move_to(cr, p.x, p.y);
-    else
-      cairo_line_to(cr, p.x, p.y);
-    first = false;
-  }
-  cairo_close_path(cr);
+  polygon(cr, outline);
   set_source(cr, palette::white);
   cairo_fill_preserve(cr);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "platform/gfx/bitmap.h"
@@ -109,6 +110,9 @@ class Backend {
   virtual void setScreenSaverEnabled(bool enabled) = 0;
   // The program's name for the task bar and the window system (its class name).
   virtual void setApplicationTitle(const std::string& utf8) = 0;
+  // The icon of the program's windows, a PNG picture, where the window system
+  // takes it from the program (Windows takes it from the program's resources).
+  virtual void setApplicationIcon(std::span<const std::uint8_t> png) { (void)png; }
   virtual void showMessage(const std::string& titleUtf8, const std::string& textUtf8) = 0;
   // The clipboard's text (UTF-8); empty when it holds no text.
   virtual std::string clipboardText() = 0;

@@ -33,6 +33,10 @@ class Application {
   // The program's name, shown in the task bar and in its message boxes.
   void setTitle(std::string cp1250);
   const std::string& title() const { return title_; }
+  // The icon of every window of the program, a PNG picture; none when empty.
+  void setIcon(std::span<const std::uint8_t> png) {
+    if (!png.empty()) backend_->setApplicationIcon(png);
+  }
   void setHelpFile(std::string path) { helpFile_ = std::move(path); }
   const std::string& helpFile() const { return helpFile_; }
 

@@ -8,6 +8,7 @@
 #include "setup/common/pytanie.h"
 #include "setup/installer/install.h"
 #include "setup/installer/przegladaj.h"
+#include "skin/builtin.h"
 
 int main(int argc, char** argv) {
   sys::failWritesPastFileSizeLimit();
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     ui::Application app(backend::createNativeBackend(
         {backend::scaleOption(argc, argv), {setup::SetupForm::kClientWidth, setup::SetupForm::kClientHeight}}));
     app.setTitle("Tramvel 2 - Instalator");
+    app.setIcon(skin::builtin("WindowIcon"));
     try {
       auto& wizard = app.createForm<setup::TForm1>(sys::Folder());
       wizard.connect(app.createForm<setup::TForm2>(), app.createForm<setup::TFPrzegladaj>());

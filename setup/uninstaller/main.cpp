@@ -8,6 +8,7 @@
 #include "platform/ui/application.h"
 #include "setup/common/pytanie.h"
 #include "setup/uninstaller/install.h"
+#include "skin/builtin.h"
 
 int main(int argc, char** argv) {
   sys::failWritesPastFileSizeLimit();
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
         {backend::scaleOption(argc, argv), {setup::SetupForm::kClientWidth, setup::SetupForm::kClientHeight}}));
     // No title of its own: message boxes carry the program's file name.
     app.setTitle("Uninstall");
+    app.setIcon(skin::builtin("WindowIcon"));
     try {
       auto& window = app.createForm<setup::uninstaller::TForm1>(sys::executableFolder());
       window.connect(app.createForm<setup::TForm2>());

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the installation package from the dist folder $1 (a Linux one, or
+# Builds the installation package from the stage $1 (a Linux one, or
 # with --windows first a Windows one) into a private prefix and checks that
 # the lists, Files.uni and the Dane tree agree line by line and file by file,
 # and that they install the whole layout the game needs.
@@ -20,7 +20,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 if $windows; then
   platform=(--windows)
   exe=.exe
-  "$source_dir/scripts/package" --windows --dist "$work/dist" > "$work/out.txt"
+  "$source_dir/scripts/package" --windows --stage "$work/dist" > "$work/out.txt"
   # The zip holds the one folder Trvl2, which unpacked into C:\ is the package.
   [[ -f $work/Tramvel2-instalator.zip ]] || fail "no archive"
   unzip -Z1 "$work/Tramvel2-instalator.zip" | grep -v '^Trvl2/' && fail "the archive holds more than Trvl2"
@@ -31,7 +31,7 @@ if $windows; then
 else
   platform=()
   exe=
-  "$source_dir/scripts/package" --dist "$work/dist" > "$work/out.txt"
+  "$source_dir/scripts/package" --stage "$work/dist" > "$work/out.txt"
   package="$XDG_DATA_HOME/tramvel/drive_c/Trvl2"
   # The printed command goes to the package and starts the installer there.
   command=$(grep ' && ./TrvlSetup$' "$work/out.txt") || fail "no start command printed"
@@ -102,7 +102,7 @@ for program in "TrvlSettings$exe" "Trvl2$exe"; do
   cp -r "$work/dist" "$work/partial"
   rm "$work/partial/$program"
   status=0
-  XDG_DATA_HOME="$work/home2" "$source_dir/scripts/package" "${platform[@]}" --dist "$work/partial" > /dev/null 2> "$work/err.txt" || status=$?
+  XDG_DATA_HOME="$work/home2" "$source_dir/scripts/package" "${platform[@]}" --stage "$work/partial" > /dev/null 2> "$work/err.txt" || status=$?
   [[ $status -ne 0 ]] || fail "a package was made without $program"
   grep -qF "$work/partial/$program is missing" "$work/err.txt" || fail "the refusal does not name $program: $(cat "$work/err.txt")"
   [[ ! -e $work/home2/tramvel/drive_c/Trvl2 && ! -e $work/package ]] || fail "a package folder was written without $program"

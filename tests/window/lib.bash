@@ -156,6 +156,7 @@ declare -A BUTTON=(
   [menu.new-game]="window 488 45"
   [menu.scores]="window 508 83"
   [menu.options]="window 516 126"
+  [menu.authors]="window 504 171"
   [menu.exit]="window 501 229"
   [levels.easy]="window 210 108"
   [levels.back]="window 208 412"

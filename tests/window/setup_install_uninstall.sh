@@ -64,8 +64,9 @@ same_as_render() {
 }
 wait_gone() { wait_for process_ended "$1"; }
 
-cp -r "$dist" "$WORK/dist"
-"$source_dir/scripts/package" --dist "$WORK/dist" > "$WORK/package.txt"
+# The package is made of the build's stage, beside dist/, as scripts/package makes it.
+cp -r "$(dirname "$dist")/stage" "$WORK/stage"
+"$source_dir/scripts/package" --stage "$WORK/stage" > "$WORK/package.txt"
 start=$(grep ' && ./TrvlSetup$' "$WORK/package.txt")
 package="$prefix/drive_c/Trvl2"
 iconv -f CP1250 -t UTF-8 "$package/Dane/Files.uni" | tr -d '\r' | tr '\\' / > "$WORK/files.txt"

@@ -33,8 +33,9 @@ wizard_window() { xdotool search --onlyvisible --name '^Tramvel 2.0 - instalator
 # Checks that the probe's output $1 holds the line $2.
 has_line() { grep -qxF -- "$2" <<<"$1" || fail "no line \"$2\" in: $1"; }
 
-cp -r "$DIST" "$WORK/dist"
-"$TESTS_DIR/../scripts/package" --windows --dist "$WORK/dist" > "$WORK/package.txt"
+# The package is made of the build's stage, beside dist/, as scripts/package makes it.
+cp -r "$(dirname "$DIST")/stage" "$WORK/stage"
+"$TESTS_DIR/../scripts/package" --windows --stage "$WORK/stage" > "$WORK/package.txt"
 # A clean machine: nothing of an earlier run in the prefix.
 forget_scores
 mkdir -p "$drive_c"

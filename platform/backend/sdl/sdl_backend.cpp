@@ -1,6 +1,7 @@
 #include "platform/backend/sdl/sdl_backend.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <SDL_syswm.h>
 #include <X11/Xutil.h>
 #include <poll.h>
@@ -121,6 +122,12 @@ class SdlBackend final : public Backend, public WindowHost {
     cursor_ = c;
   }
   void setScreenSaverEnabled(bool on) override { on ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver(); }
+  // Decoded once; SDL copies the pixels into each window's _NET_WM_ICON.
+  void setApplicationIcon(std::span<const std::uint8_t> png) override {
+    icon_.reset(IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1));
+    if (!icon_) std::fprintf(stderr, "The window icon cannot be read: %s\n", IMG_GetError());
+    for (auto& [id, w] : windows_) SDL_SetWindowIcon(w->sdl(), icon_.get());
+  }
   void setApplicationTitle(const std::string& utf8) override {
     applicationTitle_ = utf8;
     for (auto& [id, w] : windows_) classify(w->sdl());
@@ -288,6 +295,7 @@ class SdlBackend final : public Backend, public WindowHost {
   void windowCreated(SdlWindow& window) override {
     SDL_Window* w = window.sdl();
     classify(w);
+    if (icon_) SDL_SetWindowIcon(w, icon_.get());
     if (display_) return;
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
@@ -303,6 +311,7 @@ class SdlBackend final : public Backend, public WindowHost {
   std::optional<Drag> drag_;
   gfx::Point lastPress_;
   std::string applicationTitle_;
+  SurfacePtr icon_;
   SDL_Cursor* cursor_ = nullptr;
 };
 

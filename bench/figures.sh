@@ -11,18 +11,30 @@
 #   --no-peer         leave KHangMan out even when installed
 #   --install-peer    install KHangMan first (Debian package, asks for sudo)
 #   --threads         also print each thread's wake-ups in the idle windows
+#   --quiet-check     print the machine's load (load average, and the share of
+#                     its cores busy with other work) at the start and the end
 #
 # Figures:
-#   launch -> shown   exec to the map of the main window (the game: the menu,
-#                     after its loading window), seen by the X server
-#   launch -> paint   exec to the first drawing into that window after the map
+#   launch -> first pixels   exec to the first drawing into the main window,
+#                     seen by the X server (the game's main window shows once
+#                     before its loading window, without its pictures)
+#   launch -> painted exec to the moment the window's pixels, read back from the
+#                     X server after each drawing, are those of the fully
+#                     painted window (the game's menu without the intro, the
+#                     peer's start page), as a reference run left them after
+#                     two seconds without drawing: the same definition on
+#                     both sides, and the launch ratio is painted / painted
 #   idle CPU          CPU time of all threads over the idle window, % of one core
 #                     (the first window shows the intro playing; "before a
 #                     sound" is after it, before any interface sound)
 #   wake-ups/s        context switches of all threads (each sleep ends in one)
 #   RSS / PSS         resident and proportional set size at the idle menu, and
-#                     what maximising adds, in full-size frames
-#   random music      CPU and wake-ups of all threads while random music plays
+#                     what maximising adds, in full-size frames: both read
+#                     after a first sound, once the window has its new size
+#   peer idle         begins once the peer has settled: no second of its last
+#                     three used more than 1 % of a core (at most 60 s)
+#   random music      CPU and wake-ups of all threads while random music plays,
+#                     on the driver SDL picks, the silent one and the disk one
 #   hover             CPU per change of the hovered menu button (pointer between
 #                     a button and the background), main thread and all threads
 #   keyboard slide    CPU of one slide of a level's on-screen keyboard, open and close
@@ -40,7 +52,7 @@ else
   inside=0
 fi
 
-runs=8 idle=30 peer=auto install_peer=0 threads=0 dist="" probe=""
+runs=8 idle=30 peer=auto install_peer=0 threads=0 quiet_check=0 dist="" probe=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --runs) runs=$2; shift 2 ;;
@@ -48,6 +60,7 @@ while [ $# -gt 0 ]; do
     --no-peer) peer=no; shift ;;
     --install-peer) install_peer=1; shift ;;
     --threads) threads=1; shift ;;
+    --quiet-check) quiet_check=1; shift ;;
     --probe) probe=$2; shift 2 ;;
     -h|--help) sed -n '2,/^set -euo/p' "$0" | sed '$d'; exit 0 ;;
     *) dist=$1; shift ;;
@@ -81,6 +94,7 @@ if [ "$inside" = 0 ]; then
   args=(--runs "$runs" --idle "$idle" --probe "$root/build/bench/launch_probe")
   [ "$peer" = no ] && args+=(--no-peer)
   [ "$threads" = 1 ] && args+=(--threads)
+  [ "$quiet_check" = 1 ] && args+=(--quiet-check)
   exec xvfb-run -a -s "-screen 0 1920x1080x24" "$self" --inside "${args[@]}" "$dist"
 fi
 
@@ -117,6 +131,20 @@ thread_switches() {
   done
 }
 
+# Waits until a process has used under 1 % of a core in each of three seconds
+# in a row (60 s at most); prints how long it took.
+settle() {
+  local pid=$1 quiet=0 t=0 before after
+  while [ "$quiet" -lt 3 ] && [ "$t" -lt 60 ]; do
+    before=$(usage_of "$pid")
+    sleep 1
+    after=$(usage_of "$pid")
+    t=$((t + 1))
+    if [ $(( (${after%% *} - ${before%% *}) / 10000000 )) -lt 1 ]; then quiet=$((quiet + 1)); else quiet=0; fi
+  done
+  echo "$t"
+}
+
 # Prints "CPU% wakeups/s" of a process over $idle seconds.
 idle_window() {
   local pid=$1 before after t0 t1
@@ -132,6 +160,22 @@ idle_window() {
   awk -v b="$before" -v a="$after" -v t0="$t0" -v t1="$t1" 'BEGIN {
     split(b, x, " "); split(a, y, " "); s = (t1 - t0) / 1e9
     printf "%.3f %.1f\n", 100 * (y[1] - x[1]) / 1e9 / s, (y[2] - x[2]) / s }'
+}
+
+# The machine's load: the load average and how much of all its cores was busy
+# since the last call (the benchmark's own programs included, which use little).
+cpu_sample() { awk '/^cpu / {print $2 + $3 + $4 + $7 + $8, $2 + $3 + $4 + $5 + $6 + $7 + $8}' /proc/stat; }
+quiet_check() {
+  [ "$quiet_check" = 1 ] || return 0
+  local now busy total
+  now=$(cpu_sample)
+  if [ -n "${cpu_before:-}" ]; then
+    busy=$(awk -v a="$cpu_before" -v b="$now" 'BEGIN {split(a, x, " "); split(b, y, " ");
+      printf "%.0f", 100 * (y[1] - x[1]) / (y[2] - x[2])}')
+    total=" ${busy} % of all $(nproc) cores busy since the last check,"
+  fi
+  cpu_before=$now
+  printf "  machine (%s):%s load average %s\n" "$1" "${total:-}" "$(cut -d' ' -f1-3 /proc/loadavg)"
 }
 
 memory_of() { awk '/^Rss:/ {r = $2} /^Pss:/ {p = $2} END {printf "%.1f %.1f\n", r / 1024, p / 1024}' "/proc/$1/smaps_rollup"; }
@@ -189,16 +233,20 @@ export XDG_DATA_HOME="$work/game-home"
 peer_home=$work/peer-home
 mkdir -p "$peer_home"
 
-launch_game() { (cd "$game_copy" && exec "$probe" --title "Tramvel 2.0" -- ./Trvl2) 2> "$work/game.log"; }
-launch_peer() { HOME=$peer_home XDG_CONFIG_HOME=$peer_home/config exec "$probe" -- khangman 2> "$work/peer.log"; }
+# The launches show the menu without the intro (effects off): the same state
+# every run, as the peer's start page is.
+launch_config() { printf '1\r\n0\r\n0\r\n0\r\n%s\r\n' "$1" > "$game_copy/DATA/Config.cfg"; }
+launch_game() { (cd "$game_copy" && exec "$probe" --title "Tramvel 2.0" "$@" -- ./Trvl2) 2> "$work/game.log"; }
+launch_peer() { HOME=$peer_home XDG_CONFIG_HOME=$peer_home/config exec "$probe" "$@" -- khangman 2> "$work/peer.log"; }
 
-# Runs one launch; prints "map paint" and leaves the pid in $work/pid.
+# Runs one launch; prints "paint painted" and leaves the pid in $work/pid.
 launch() {
-  local line
-  line=$("launch_$1") || return 1
+  local line p=$1
+  shift
+  line=$("launch_$p" "$@") || return 1
   echo "$line" | sed 's/.*pid=\([0-9]*\).*/\1/' > "$work/pid"
   cat "$work/pid" >> "$work/pids"
-  echo "$line" | sed 's/.*map_ms=\([0-9.-]*\) paint_ms=\([0-9.-]*\).*/\1 \2/'
+  echo "$line" | sed 's/.*paint_ms=\([0-9.-]*\) full_ms=\([0-9.-]*\).*/\1 \2/'
 }
 stop() {
   local pid=$1
@@ -209,25 +257,34 @@ stop() {
 programs=(game)
 [ "$peer" = yes ] && programs+=(peer)
 
-echo "== launch (median of $runs alternated runs, after one warm-up each)"
-for p in "${programs[@]}"; do launch "$p" > /dev/null && sleep 1 && stop "$(cat "$work/pid")"; done
+quiet_check "start"
+echo "== launch (median of $runs alternated runs, after one reference run each)"
+launch_config 0
+# The reference run warms the caches too and leaves the fully painted window.
+for p in "${programs[@]}"; do
+  launch "$p" --save "$work/reference.$p" --timeout 30 > /dev/null && stop "$(cat "$work/pid")"
+done
 for r in $(seq "$runs"); do
   for p in "${programs[@]}"; do
-    if times=$(launch "$p"); then echo "$times" >> "$work/launch.$p"; fi
+    [ -s "$work/reference.$p" ] || continue
+    if times=$(launch "$p" --reference "$work/reference.$p" --timeout 30); then echo "$times" >> "$work/launch.$p"; fi
     sleep 1
     stop "$(cat "$work/pid")"
   done
 done
+launch_config 1
 for p in "${programs[@]}"; do
   [ -s "$work/launch.$p" ] || { echo "  $p: no window shown"; continue; }
-  printf "  %-5s launch -> shown %7s ms   launch -> paint %7s ms   (runs: %s)\n" "$p" \
+  printf "  %-5s launch -> first pixels %7s ms   launch -> painted %7s ms   (painted runs: %s)\n" "$p" \
     "$(cut -d' ' -f1 "$work/launch.$p" | median)" "$(cut -d' ' -f2 "$work/launch.$p" | median)" \
-    "$(cut -d' ' -f1 "$work/launch.$p" | sort -g | tr '\n' ' ' | sed 's/ $//')"
+    "$(cut -d' ' -f2 "$work/launch.$p" | sort -g | tr '\n' ' ' | sed 's/ $//')"
 done
 if [ "$peer" = yes ] && [ -s "$work/launch.peer" ] && [ -s "$work/launch.game" ]; then
-  awk -v g="$(cut -d' ' -f1 "$work/launch.game" | median)" -v k="$(cut -d' ' -f2 "$work/launch.peer" | median)" \
-    'BEGIN {printf "  game shown / peer painted: %.3f (target <= 0.10)\n", g / k}'
+  awk -v gf="$(cut -d' ' -f1 "$work/launch.game" | median)" -v pf="$(cut -d' ' -f1 "$work/launch.peer" | median)" \
+    -v gp="$(cut -d' ' -f2 "$work/launch.game" | median)" -v pp="$(cut -d' ' -f2 "$work/launch.peer" | median)" \
+    'BEGIN {printf "  game / peer: first pixels %.3f, painted %.3f (target <= 0.07)\n", gf / pf, gp / pp}'
 fi
+quiet_check "after the launches"
 
 # Hover changes between two points, each given time to be painted; prints the
 # main thread's and all threads' CPU per change in ms.
@@ -270,20 +327,21 @@ xdotool mousemove $((X + 100)) $((Y + 100)) click 1 key Escape mousemove 5 5
 sleep 4
 print_idle game "menu, before a sound" "$(idle_window "$pid")"
 read -r rss pss < <(memory_of "$pid")
-read -r MX MY MW MH < <(toggle_maximised "$pid" "$X" "$Y" "$W")
-print_idle game "maximised, before a sound" "$(idle_window "$pid")"
-read -r mrss mpss < <(memory_of "$pid")
-# Hover over the first menu button plays the hover sound; the pointer then rests on the background.
-hover=$(hover_cost "$pid" $((MX + MW - 76)) $((MY + 45)) $((MX + MW / 3)) $((MY + MH * 2 / 3)))
-xdotool mousemove 5 5; sleep 5
-print_idle game "maximised, after a sound" "$(idle_window "$pid")"
-read -r X Y W H < <(toggle_maximised "$pid" "$MX" "$MY" "$MW")
+# Hover over the first menu button plays the hover sound (the sound system
+# opens); the pointer then rests on the background.
 hover_small=$(hover_cost "$pid" $((X + W - 76)) $((Y + 45)) $((X + 150)) $((Y + 330)))
 xdotool mousemove 5 5; sleep 5
 print_idle game "menu, after a sound" "$(idle_window "$pid")"
 read -r rss2 pss2 < <(memory_of "$pid")
-printf "  game  memory at the menu: RSS %s MiB (target <= 42), PSS %s MiB (after a sound: RSS %s, PSS %s)\n" "$rss" "$pss" "$rss2" "$pss2"
-awk -v n="$rss" -v m="$mrss" -v w="$MW" -v h="$MH" 'BEGIN {
+# Maximised in the same state: the sound system has been open and rests.
+read -r MX MY MW MH < <(toggle_maximised "$pid" "$X" "$Y" "$W")
+print_idle game "maximised, after a sound" "$(idle_window "$pid")"
+read -r mrss mpss < <(memory_of "$pid")
+hover=$(hover_cost "$pid" $((MX + MW - 76)) $((MY + 45)) $((MX + MW / 3)) $((MY + MH * 2 / 3)))
+xdotool mousemove 5 5; sleep 1
+read -r X Y W H < <(toggle_maximised "$pid" "$MX" "$MY" "$MW")
+printf "  game  memory at the menu: RSS %s MiB, PSS %s MiB (after a sound: RSS %s, PSS %s)\n" "$rss" "$pss" "$rss2" "$pss2"
+awk -v n="$rss2" -v m="$mrss" -v w="$MW" -v h="$MH" 'BEGIN {
   f = w * h * 4 / 1048576
   printf "  game  maximised at %dx%d: RSS %.1f MiB, %+.1f MiB = %.2f full-size frames (target <= 1)\n", w, h, m, m - n, (m - n) / f }'
 read -r hm ha <<< "$hover_small"
@@ -299,35 +357,50 @@ printf "  game  keyboard slide: open %s ms main thread (%s all), close %s ms (%s
 stop "$pid"
 
 # Random music at the menu, the intro skipped: the sound system's and the
-# Music timer's cost while nothing else happens.
-echo "== the game with random music (${idle} s window)"
+# Music timer's cost while nothing else happens, on the driver SDL picks and
+# on the two a machine without a sound server gets (the silent fallback, the
+# disk driver, which writes what it plays).
+echo "== the game with random music (${idle} s windows)"
 printf '0\r\n1\r\n0\r\n0\r\n1\r\n' > "$game_copy/DATA/Config.cfg"
-launch game > /dev/null
-pid=$(cat "$work/pid")
-sleep 1
-xdotool key Escape mousemove 5 5
-sleep 4
-read -r cpu wakes < <(idle_window "$pid")
-printf "  game  random music: %s %% of a core (target <= 1.5), %s wake-ups/s of all threads (target <= 15)\n" "$cpu" "$wakes"
-stop "$pid"
+for driver in "" dummy disk; do
+  if [ -n "$driver" ]; then export SDL_AUDIODRIVER=$driver SDL_DISKAUDIOFILE=$work/disk.raw; else unset SDL_AUDIODRIVER; fi
+  launch game > /dev/null
+  pid=$(cat "$work/pid")
+  sleep 1
+  xdotool key Escape mousemove 5 5
+  sleep 4
+  read -r cpu wakes < <(idle_window "$pid")
+  read -r rss_now _ < <(memory_of "$pid")
+  [ -z "$driver" ] && music_rss=$rss_now
+  printf "  game  random music, %-14s %6s %% of a core (target <= 1.5), %5s wake-ups/s (target <= 15), RSS %s MiB\n" \
+    "${driver:-default driver}:" "$cpu" "$wakes" "$rss_now"
+  stop "$pid"
+  rm -f "$work"/disk*.raw
+done
+unset SDL_AUDIODRIVER SDL_DISKAUDIOFILE
 printf '1\r\n0\r\n0\r\n0\r\n1\r\n' > "$game_copy/DATA/Config.cfg"
 
 if [ "$peer" = yes ]; then
   echo "== KHangMan at rest (${idle} s windows)"
   if launch peer > /dev/null; then
     pid=$(cat "$work/pid")
-    sleep 5
     xdotool mousemove 5 1075
+    # Its render threads work for a while after the start page shows.
+    settled=$(settle "$pid")
+    echo "  peer  settled ${settled} s after its start (three seconds in a row under 1 % of a core)"
     print_idle peer "start page" "$(idle_window "$pid")"
-    read -r rss pss < <(memory_of "$pid")
+    read -r peer_rss peer_pss < <(memory_of "$pid")
     if geometry_of "$pid" "" > /dev/null; then
       xdotool windowmove "$(cat "$work/window")" 0 0 windowsize "$(cat "$work/window")" 1920 1080
       sleep 3
       print_idle peer "maximised" "$(idle_window "$pid")"
     fi
-    printf "  peer  memory at the start page: RSS %s MiB, PSS %s MiB\n" "$rss" "$pss"
+    printf "  peer  memory at the start page: RSS %s MiB, PSS %s MiB\n" "$peer_rss" "$peer_pss"
+    awk -v g="$rss" -v m="$music_rss" -v p="$peer_rss" 'BEGIN {
+      printf "  game / peer RSS: menu, music off %.3f (target <= 0.17); random music %.3f (target <= 0.22)\n", g / p, m / p }' 
     stop "$pid"
   else
     echo "  peer: no window shown"
   fi
 fi
+quiet_check "end"

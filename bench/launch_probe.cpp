@@ -1,11 +1,21 @@
-// Starts a program and prints how long it took until its window was shown and
-// first painted, as seen by the X server: the map of the first top-level window
-// of the program's process (or of the one with the given title), and the first
-// drawing into that window after the map (the DAMAGE extension reports it).
+// Starts a program and prints how long it took until its window was shown,
+// first painted and fully painted, as seen by the X server: the map of the
+// first top-level window of the program's process (or of the one with the
+// given title), the first drawing into that window after the map (the DAMAGE
+// extension reports it), and the first moment the window's pixels, read back
+// from the server after a drawing, are those of a reference picture.
 //
-//   launch_probe [--title TITLE] [--timeout SECONDS] -- program [arguments...]
+//   launch_probe [--title TITLE] [--timeout SECONDS] [--reference FILE]
+//                [--save FILE] [--settle SECONDS] -- program [arguments...]
 //
-// Prints one line "pid=P map_ms=M paint_ms=D" and leaves the program running
+//   --reference FILE  the fully painted window (written by --save); full_ms is
+//                     when the window first shows it (at most 0.5 % of its
+//                     pixels differ), -1 when it never does before the time-out
+//   --save FILE       waits until the window has not been drawn into for
+//                     --settle seconds (default 2; the time-out ends the wait
+//                     too) and writes its pixels to FILE as the reference
+//
+// Prints one line "pid=P map_ms=M paint_ms=D full_ms=F" and leaves the program running
 // (its standard output joined to its standard error),
 // so the caller can go on measuring it and ends it itself. A window of another
 // process never counts. Exits with 1 when the program does not show its window
@@ -19,9 +29,14 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <X11/Xutil.h>
+
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -67,12 +82,60 @@ std::string windowTitle(Display* d, Window w) {
   return {};
 }
 
+// A window's pixels as the server shows them: width, height, then 0xRRGGBB
+// per pixel in rows, the format of --save and --reference.
+struct Pixels {
+  std::uint32_t width = 0, height = 0;
+  std::vector<std::uint32_t> rgb;
+};
+
+std::optional<Pixels> readBack(Display* d, Window w) {
+  XWindowAttributes a{};
+  if (!XGetWindowAttributes(d, w, &a) || a.map_state != IsViewable) return std::nullopt;
+  XImage* image = XGetImage(d, w, 0, 0, a.width, a.height, AllPlanes, ZPixmap);
+  if (!image) return std::nullopt;
+  Pixels p{static_cast<std::uint32_t>(a.width), static_cast<std::uint32_t>(a.height), {}};
+  p.rgb.reserve(static_cast<std::size_t>(a.width) * a.height);
+  for (int y = 0; y < a.height; ++y)
+    for (int x = 0; x < a.width; ++x) p.rgb.push_back(XGetPixel(image, x, y) & 0xFFFFFF);
+  XDestroyImage(image);
+  return p;
+}
+
+// The window shows the reference: the same size, and at most one pixel in
+// 200 differs (a caret or a cursor drawn into the window may blink).
+bool shows(const Pixels& now, const Pixels& reference) {
+  if (now.width != reference.width || now.height != reference.height) return false;
+  std::size_t differ = 0;
+  for (std::size_t i = 0; i < now.rgb.size(); ++i) differ += now.rgb[i] != reference.rgb[i];
+  return differ * 200 <= now.rgb.size();
+}
+
+void save(const Pixels& p, const char* file) {
+  std::ofstream out(file, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(&p.width), 4).write(reinterpret_cast<const char*>(&p.height), 4);
+  out.write(reinterpret_cast<const char*>(p.rgb.data()), static_cast<std::streamsize>(p.rgb.size() * 4));
+}
+
+std::optional<Pixels> load(const char* file) {
+  std::ifstream in(file, std::ios::binary);
+  Pixels p;
+  if (!in.read(reinterpret_cast<char*>(&p.width), 4) || !in.read(reinterpret_cast<char*>(&p.height), 4))
+    return std::nullopt;
+  p.rgb.resize(static_cast<std::size_t>(p.width) * p.height);
+  if (!in.read(reinterpret_cast<char*>(p.rgb.data()), static_cast<std::streamsize>(p.rgb.size() * 4)))
+    return std::nullopt;
+  return p;
+}
+
 // Windows come and go while we look at them: a request about one that is
 // already gone is not an error here.
 int ignoreErrors(Display*, XErrorEvent*) { return 0; }
 
 [[noreturn]] void usage() {
-  std::fprintf(stderr, "usage: launch_probe [--title TITLE] [--timeout SECONDS] -- program [arguments...]\n");
+  std::fprintf(stderr,
+               "usage: launch_probe [--title TITLE] [--timeout SECONDS] [--reference FILE] [--save FILE]"
+               " [--settle SECONDS] -- program [arguments...]\n");
   std::exit(2);
 }
 
@@ -80,7 +143,9 @@ int ignoreErrors(Display*, XErrorEvent*) { return 0; }
 
 int main(int argc, char** argv) {
   std::optional<std::string> title;
-  double timeoutMs = 60'000;
+  double timeoutMs = 60'000, settleMs = 2000;
+  const char* referenceFile = nullptr;
+  const char* saveFile = nullptr;
   int i = 1;
   for (; i < argc; ++i) {
     const std::string a = argv[i];
@@ -92,11 +157,22 @@ int main(int argc, char** argv) {
       title = argv[++i];
     } else if (a == "--timeout" && i + 1 < argc) {
       timeoutMs = std::atof(argv[++i]) * 1000;
+    } else if (a == "--reference" && i + 1 < argc) {
+      referenceFile = argv[++i];
+    } else if (a == "--save" && i + 1 < argc) {
+      saveFile = argv[++i];
+    } else if (a == "--settle" && i + 1 < argc) {
+      settleMs = std::atof(argv[++i]) * 1000;
     } else {
       usage();
     }
   }
   if (i >= argc) usage();
+  std::optional<Pixels> reference;
+  if (referenceFile && !(reference = load(referenceFile))) {
+    std::fprintf(stderr, "launch_probe: cannot read the reference %s\n", referenceFile);
+    return 2;
+  }
 
   Display* d = XOpenDisplay(nullptr);
   if (!d) {
@@ -129,12 +205,27 @@ int main(int argc, char** argv) {
   // after the map is never missed.
   std::vector<Window> watched;
   Window target = None;
-  double mapMs = -1, paintMs = -1;
-  while (paintMs < 0) {
-    while (XPending(d) == 0) {
+  double mapMs = -1, paintMs = -1, fullMs = -1, lastDrawn = -1;
+  // Ends once every figure asked for is known, or at the time-out, which is
+  // a failure only while the window has not been shown.
+  const auto done = [&] {
+    if (paintMs < 0) return false;
+    if (saveFile) return nowMs() - start - lastDrawn >= settleMs;
+    return !reference || fullMs >= 0;
+  };
+  bool drawnSinceLook = false;
+  while (!done()) {
+    while (XPending(d) == 0 && !done()) {
+      // A drawing is looked at once the server has nothing more to tell.
+      if (drawnSinceLook && reference && !saveFile) {
+        drawnSinceLook = false;
+        if (auto now = readBack(d, target); now && shows(*now, *reference)) fullMs = lastDrawn;
+        continue;
+      }
       const double left = start + timeoutMs - nowMs();
       int status = 0;
       if (left <= 0 || waitpid(pid, &status, WNOHANG) == pid) {
+        if (paintMs >= 0 && left <= 0) break;
         std::fprintf(stderr, "launch_probe: no window shown (%s)\n", left <= 0 ? "timed out" : "the program ended");
         kill(pid, SIGTERM);
         return 1;
@@ -142,6 +233,7 @@ int main(int argc, char** argv) {
       pollfd p{ConnectionNumber(d), POLLIN, 0};
       poll(&p, 1, static_cast<int>(left < 100 ? left : 100));
     }
+    if (XPending(d) == 0) break;
     XEvent e;
     XNextEvent(d, &e);
     const double at = nowMs() - start;
@@ -156,10 +248,23 @@ int main(int argc, char** argv) {
       mapMs = at;
     } else if (e.type == damageEvent + XDamageNotify) {
       const auto& n = reinterpret_cast<const XDamageNotifyEvent&>(e);
-      if (target != None && n.drawable == target) paintMs = at;
+      if (target != None && n.drawable == target) {
+        if (paintMs < 0) paintMs = at;
+        lastDrawn = at;
+        drawnSinceLook = true;
+      }
     }
   }
-  std::printf("pid=%d map_ms=%.1f paint_ms=%.1f\n", static_cast<int>(pid), mapMs, paintMs);
+  if (saveFile) {
+    const auto now = readBack(d, target);
+    if (!now) {
+      std::fprintf(stderr, "launch_probe: the window cannot be read back\n");
+      kill(pid, SIGTERM);
+      return 1;
+    }
+    save(*now, saveFile);
+  }
+  std::printf("pid=%d map_ms=%.1f paint_ms=%.1f full_ms=%.1f\n", static_cast<int>(pid), mapMs, paintMs, fullMs);
   std::fflush(stdout);
   XCloseDisplay(d);
   return 0;

@@ -1,6 +1,7 @@
 // How registry operations scale with the size of user.reg: a 41 MB hive (a
 // long-used desktop's, many keys and one key with very many values) holds the
-// game's score tables; each operation is timed and its memory peak printed.
+// game's score tables; each operation is timed and its memory peak printed,
+// with what the process still holds after it.
 // Usage: registry_bench [MEGABYTES]   (default 41)
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -52,6 +53,14 @@ void writeHive(const fs::path& file, std::size_t megabytes) {
   out << "\n";
 }
 
+// What the process holds now: what an operation leaves behind shows here.
+double residentMegabytes() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return resident * (::sysconf(_SC_PAGESIZE) / 1048576.0);
+}
+
 // Runs the operation in a child process, so each peak is its own.
 void measure(const char* what, const std::function<void()>& op) {
   std::fflush(stdout);
@@ -64,7 +73,8 @@ void measure(const char* what, const std::function<void()>& op) {
     ::getrusage(RUSAGE_SELF, &usage);
     const double cpu = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0 +
                        (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
-    std::printf("%-34s %8.1f ms (CPU %7.1f ms)   peak RSS %7.1f MB\n", what, ms, cpu, usage.ru_maxrss / 1024.0);
+    std::printf("%-34s %8.1f ms (CPU %7.1f ms)   peak RSS %7.1f MB   RSS after %7.1f MB\n", what, ms, cpu,
+                usage.ru_maxrss / 1024.0, residentMegabytes());
     std::fflush(stdout);
     ::_exit(0);
   }

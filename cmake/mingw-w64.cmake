@@ -16,3 +16,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # Test programs run under Wine, in a prefix of the build's own.
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run)
+
+# Release programs keep line tables and function names (-g1): the stage's
+# copies are stripped of them, and build/windows/debug keeps them for reading a
+# crash report.
+set(CMAKE_C_FLAGS_RELEASE_INIT "-O3 -DNDEBUG -g1")
+set(CMAKE_CXX_FLAGS_RELEASE_INIT "-O3 -DNDEBUG -g1")

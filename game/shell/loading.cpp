@@ -95,14 +95,25 @@ void TfLoading::Timer1Timer() {
   Timer1.tickAtOnce();
 }
 
-std::shared_ptr<const gfx::Bitmap> TfLoading::picture(const std::string& file) {
+gfx::LoadedPicture TfLoading::picture(const std::string& file) {
   auto it = loaded_.find(file);
   if (it != loaded_.end()) return it->second;
   const std::string path = kImages + file;
-  std::shared_ptr<const gfx::Bitmap> bitmap;
+  const std::filesystem::path resolved = sys::resolve(path);
+  const std::string name = sys::cp1250::toUtf8(path);
+  gfx::LoadedPicture bitmap;
   try {
-    bitmap = std::make_shared<const gfx::Bitmap>(
-        host_.picturePrefetch().take(sys::resolve(path), sys::cp1250::toUtf8(path)));
+    gfx::PicturePrefetch& prefetch = host_.picturePrefetch();
+    if (auto done = prefetch.takeIfDone(resolved)) {
+      bitmap = std::move(*done);
+    } else if (auto read = gfx::readStoredPicture(resolved, name)) {
+      // Read and its header checked here; the workers decode it meanwhile,
+      // which is taken, and any failure noted, at the loading's end.
+      bitmap.stored = read;
+      unchecked_.emplace(file, Unchecked{resolved, name, failures_.size(), std::move(read), {}});
+    } else {
+      bitmap = prefetch.take(resolved, name);
+    }
   } catch (const std::exception& e) {
     // Whatever keeps a picture out (a folder in its place, a read error, no
     // memory) fails that picture alone; the step still ends.
@@ -110,6 +121,29 @@ std::shared_ptr<const gfx::Bitmap> TfLoading::picture(const std::string& file) {
   }
   loaded_.emplace(file, bitmap);
   return bitmap;
+}
+
+void TfLoading::checkUnchecked() {
+  std::vector<Unchecked*> order;
+  for (auto& [file, u] : unchecked_) order.push_back(&u);
+  // From the last: a failure put in its place moves only those after it.
+  std::sort(order.begin(), order.end(),
+            [](const Unchecked* a, const Unchecked* b) { return a->failuresBefore > b->failuresBefore; });
+  for (Unchecked* u : order) {
+    try {
+      gfx::LoadedPicture decoded = host_.picturePrefetch().take(u->file, u->name);
+      u->picture->share(decoded.pixels);
+      for (auto& [file, held] : loaded_)
+        if (held.stored == u->picture) held.pixels = decoded.pixels;
+    } catch (const std::exception& e) {
+      const std::string text = e.what();
+      if (std::find(failures_.begin(), failures_.end(), text) == failures_.end())
+        failures_.insert(failures_.begin() + static_cast<std::ptrdiff_t>(std::min(u->failuresBefore, failures_.size())),
+                         text);
+      for (ui::Image* image : u->shownBy) image->clearPicture();
+    }
+  }
+  unchecked_.clear();
 }
 
 void TfLoading::prefetchPictures() {
@@ -126,8 +160,13 @@ void TfLoading::prefetchPictures() {
 
 void TfLoading::load(ui::Image& target, const std::string& file) {
   auto p = picture(file);
-  if (!p) return;
-  target.setPicture(std::move(p));
+  if (!p.pixels && !p.stored) return;
+  if (auto u = unchecked_.find(file); u != unchecked_.end()) u->second.shownBy.push_back(&target);
+  // Kept as the file's bytes: decoded again when its screen is shown.
+  if (p.stored)
+    target.setPicture(std::move(p.stored));
+  else
+    target.setPicture(std::move(p.pixels));
   // A file several windows share is looked at once.
   auto [sharper, fresh] = sharperDrawings_.try_emplace(file);
   if (fresh) sharper->second = toolkit::sharperDrawingOf(file, kImages + file);
@@ -181,6 +220,7 @@ void TfLoading::runStep(int step) {
 
 void TfLoading::finish() {
   auto& m = host_;
+  checkUnchecked();
   // The configuration as the game starts with it.
   m.ConfigLines = assets::ReadConfigLines(assets::kConfigPath);
   m.options().ShowStartupConfig(m.ConfigLines);
@@ -193,6 +233,9 @@ void TfLoading::finish() {
   dots[9]->setBrush({kDone, false});
   Timer1.setEnabled(false);
   LoadActive = false;
+  // The pictures the main window paints next keep their pixels; the rest go
+  // once it has been painted.
+  application().post([held = std::move(loaded_)] {});
   loaded_.clear();
   sharperDrawings_.clear();
   host_.picturePrefetch().stop();

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "platform/gfx/bitmap.h"
+#include "platform/gfx/stored_picture.h"
 #include "platform/ui/form.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -49,16 +51,31 @@ class TfLoading : public ui::Form, private toolkit::PictureLoader {
   // Loads a picture of DATA\images into a control; a file that cannot be read is
   // remembered for one message at the end of the loading and loading goes on.
   void load(ui::Image& target, const std::string& file) override;
-  std::shared_ptr<const gfx::Bitmap> picture(const std::string& file);
+  gfx::LoadedPicture picture(const std::string& file);
   void noteFailure(const std::string& text);
+  // Takes the workers' decoding of the pictures given to controls unchecked,
+  // and notes those that fail, in loading order, leaving their controls empty.
+  void checkUnchecked();
   void reportFailures();
 
   toolkit::ScreenHost& host_;
   shell::TfAutorzy& authors_;
-  std::map<std::string, std::shared_ptr<const gfx::Bitmap>> loaded_;
+  // Each file's picture, with its pixels held until the main window has been
+  // painted: what no window on show has painted is then let go.
+  std::map<std::string, gfx::LoadedPicture> loaded_;
   // What makes each loaded file's sharper drawing; empty for most.
   std::map<std::string, std::function<gfx::Bitmap()>> sharperDrawings_;
   std::vector<std::string> failures_;
+  // Pictures read and given to their controls before a worker had decoded
+  // them: the decoding that checks them is taken at the loading's end.
+  struct Unchecked {
+    std::filesystem::path file;
+    std::string name;
+    std::size_t failuresBefore = 0;  // where its failure goes in the message
+    std::shared_ptr<gfx::StoredPicture> picture;
+    std::vector<ui::Image*> shownBy;
+  };
+  std::map<std::string, Unchecked> unchecked_;
   bool stepRunning_ = false;
 };
 

@@ -34,11 +34,13 @@ class SkinnedScreen : public Window {
   // Loads the screen's skin pictures when the loading window asks.
   virtual void LoadPictures(PictureLoader&) {}
 
-  // A hidden screen lets its background's sharper drawing go: only the
-  // screens on show hold one.
+  // A hidden screen lets its background's sharper drawing and its skin
+  // pictures' pixels go: only the screens on show hold them.
   void setVisible(bool v) override {
     Window::setVisible(v);
-    if (!v && tlo) tlo->dropSharper();
+    if (v) return;
+    if (tlo) tlo->dropSharper();
+    ui::letPixelsGo(*this);
   }
 
  protected:

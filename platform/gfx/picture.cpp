@@ -16,6 +16,8 @@ namespace {
 
 std::string quoted(const std::string& name) { return "\"" + name + "\""; }
 
+}  // namespace
+
 // Refuses what is not a bitmap or a JPEG, and sizes no skin needs, before a
 // decoder reserves memory for them.
 PictureHeader checkedHeader(const ByteReader& read, const std::string& name) {
@@ -29,6 +31,8 @@ PictureHeader checkedHeader(const ByteReader& read, const std::string& name) {
                        "; nie jest wczytywany.");
   return *header;
 }
+
+namespace {
 
 // A decoder out of memory fails like a damaged picture, not the program.
 template <class Decode>

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/gfx/bitmap.h"
+#include "platform/gfx/picture_header.h"
 
 namespace gfx {
 
@@ -20,6 +21,9 @@ class PictureError : public std::runtime_error {
 // loadPicture opens only a regular file and never waits for one.
 Bitmap decodePicture(std::span<const std::uint8_t> bytes, const std::string& nameForMessages);
 Bitmap loadPicture(const std::filesystem::path& file, const std::string& nameForMessages);
+
+// The header as decodePicture and loadPicture check it, with their errors.
+PictureHeader checkedHeader(const ByteReader& read, const std::string& nameForMessages);
 
 // Starts the decoders' libraries now, on this thread, so that pictures may
 // then be decoded on several threads at once.

@@ -1,60 +1,83 @@
 #include "platform/gfx/picture_prefetch.h"
 
-#include <optional>
 #include <utility>
 
 #include "platform/gfx/picture.h"
 
 namespace gfx {
 
-PicturePrefetch::PicturePrefetch(sys::Post post) : post_(std::move(post)), worker_(true) { prepareDecoders(); }
+PicturePrefetch::PicturePrefetch(sys::Post post) : post_(std::move(post)) {
+  prepareDecoders();
+  for (int i = 0; i < kWorkers; ++i) workers_.push_back(std::make_unique<sys::Worker>());
+}
 
 PicturePrefetch::~PicturePrefetch() { stop(); }
 
 void PicturePrefetch::start(std::vector<std::filesystem::path> files) {
   if (started_) return;
   started_ = true;
-  // From the end of the list: the loading asks from its start, and the two
-  // meet in the middle.
-  for (auto it = files.rbegin(); it != files.rend(); ++it)
-    worker_.submit([this, file = *it] { return decode(file); }, post_, lifetime_.witness(),
-                   [this, file = *it](std::optional<Bitmap> picture) {
-                     if (!picture || stopped_) return;
-                     arrivedPictures_.insert_or_assign(file, std::move(*picture));
-                     ++arrived_;
-                   });
+  auto shared = std::make_shared<const std::vector<std::filesystem::path>>(std::move(files));
+  for (auto& worker : workers_)
+    worker->submit([this, shared, &w = *worker] { decodeFromTheEnd(*shared, w); });
 }
 
 void PicturePrefetch::stop() {
-  worker_.stop();
+  for (auto& worker : workers_) worker->stop();
   stopped_ = true;
-  arrivedPictures_.clear();
+  const std::lock_guard lock(mutex_);
+  decoded_.clear();
 }
 
-bool PicturePrefetch::claim(const std::filesystem::path& file) {
-  const std::lock_guard lock(claimsMutex_);
-  return claimed_.insert(file).second;
-}
-
-std::optional<Bitmap> PicturePrefetch::decode(const std::filesystem::path& file) {
-  if (!claim(file)) return std::nullopt;
-  try {
-    return loadPicture(file, file.string());
-  } catch (...) {
-    // The caller decodes it again, for an error in its own words.
-    return std::nullopt;
+void PicturePrefetch::decodeFromTheEnd(const std::vector<std::filesystem::path>& files, const sys::Worker& worker) {
+  for (auto it = files.rbegin(); it != files.rend() && !worker.stopping(); ++it) {
+    {
+      const std::lock_guard lock(mutex_);
+      if (!claimed_.insert(*it).second) continue;
+      inHand_.insert(*it);
+    }
+    LoadedPicture picture;
+    try {
+      picture = loadStoredPicture(*it, it->string());
+    } catch (...) {
+      // The caller decodes it again, for an error in its own words.
+    }
+    {
+      const std::lock_guard lock(mutex_);
+      inHand_.erase(*it);
+      decoded_.insert_or_assign(*it, std::move(picture));
+    }
+    done_.notify_all();
+    post_([this, alive = lifetime_.witness()] {
+      if (alive.alive() && !stopped_) ++arrived_;
+    });
   }
 }
 
-Bitmap PicturePrefetch::take(const std::filesystem::path& file, const std::string& nameForMessages) {
-  if (auto it = arrivedPictures_.find(file); it != arrivedPictures_.end()) {
-    Bitmap picture = std::move(it->second);
-    arrivedPictures_.erase(it);
-    return picture;
+std::optional<LoadedPicture> PicturePrefetch::takeIfDone(const std::filesystem::path& file) {
+  std::unique_lock lock(mutex_);
+  done_.wait(lock, [&] { return !inHand_.contains(file); });
+  auto it = decoded_.find(file);
+  if (it == decoded_.end() || !it->second.pixels) return std::nullopt;
+  LoadedPicture picture = std::move(it->second);
+  decoded_.erase(it);
+  return picture;
+}
+
+LoadedPicture PicturePrefetch::take(const std::filesystem::path& file, const std::string& nameForMessages) {
+  {
+    std::unique_lock lock(mutex_);
+    // The worker's copy in hand is waited for: decoding it here too would
+    // only do the same work twice.
+    done_.wait(lock, [&] { return !inHand_.contains(file); });
+    if (auto it = decoded_.find(file); it != decoded_.end()) {
+      LoadedPicture picture = std::move(it->second);
+      decoded_.erase(it);
+      if (picture.pixels) return picture;
+    } else {
+      claimed_.insert(file);
+    }
   }
-  // Not arrived: decoded here at once. If the worker has it in hand, its copy is let go.
-  claim(file);
-  return loadPicture(file, nameForMessages);
+  return loadStoredPicture(file, nameForMessages);
 }
 
 }  // namespace gfx

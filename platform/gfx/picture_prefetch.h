@@ -1,26 +1,31 @@
 #pragma once
-// Pictures decoded on a second core ahead of their use. The worker starts
-// idle (start it early: a thread started while a library loads waits for the
-// load), is given a list of files and decodes them from the end of the list,
-// posting each picture to the owner's thread as it is done. Whoever asks for
-// a picture takes it if it has arrived, and otherwise decodes it on the spot
-// without waiting; the worker then leaves it out. The two share the work.
+// Pictures decoded on other cores ahead of their use, by workers at the
+// normal priority (their owner waits for them in the end). They start idle
+// (start them early: a thread started while a library loads waits for the
+// load), are given a list of files and decode them from the end of the list.
+// Whoever asks for a picture takes it if a worker has done it, waits for it
+// if a worker has it in hand, and otherwise decodes it on the spot (take) or
+// leaves it to the workers for later (takeIfDone); the workers then leave out
+// what was taken. No picture is decoded twice. The owner's thread hears of
+// each picture done through its loop (arrived()).
+#include <condition_variable>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "platform/gfx/bitmap.h"
+#include "platform/gfx/stored_picture.h"
 #include "platform/sys/worker.h"
 
 namespace gfx {
 
 class PicturePrefetch {
  public:
-  // `post` hands the decoded pictures to the thread that calls take().
+  // `post` tells the thread that calls take() of the pictures done.
   explicit PicturePrefetch(sys::Post post);
   // stop().
   ~PicturePrefetch();
@@ -29,32 +34,36 @@ class PicturePrefetch {
 
   // The files to decode; a second list is ignored.
   void start(std::vector<std::filesystem::path> files);
-  // The picture of `file` as loadPicture gives it, PictureError included
-  // (a picture the worker could not decode is decoded here again, so the
-  // error names it as the caller does).
-  Bitmap take(const std::filesystem::path& file, const std::string& nameForMessages);
-  // Ends the worker after the picture in hand and lets the rest go.
+  // The picture of `file` as loadStoredPicture gives it, PictureError
+  // included (a picture the worker could not decode is decoded here again,
+  // so the error names it as the caller does).
+  LoadedPicture take(const std::filesystem::path& file, const std::string& nameForMessages);
+  // The picture of `file` when a worker has decoded it (waiting for one in
+  // hand); nothing when no worker has come to it yet, or it failed there: it
+  // is then left to them, and take() gives it later.
+  std::optional<LoadedPicture> takeIfDone(const std::filesystem::path& file);
+  // Ends the workers after the pictures in hand and lets the rest go.
   void stop();
-  // How many pictures have arrived from the worker so far.
+  // How many pictures the worker has done, as the owner's loop has heard so far.
   int arrived() const { return arrived_; }
 
  private:
-  // The worker's job for one file: its picture, or none when the caller has
-  // it already or it cannot be decoded.
-  std::optional<Bitmap> decode(const std::filesystem::path& file);
-  // Claims a file for whichever side comes to it first; false when taken already.
-  bool claim(const std::filesystem::path& file);
+  static constexpr int kWorkers = 3;
+  void decodeFromTheEnd(const std::vector<std::filesystem::path>& files, const sys::Worker& worker);
 
   sys::Post post_;
   bool started_ = false;
   bool stopped_ = false;
-  // The owner's thread only: pictures arrived and not yet taken.
-  std::map<std::filesystem::path, Bitmap> arrivedPictures_;
-  int arrived_ = 0;
-  std::mutex claimsMutex_;
+  int arrived_ = 0;  // the owner's thread only
+  std::mutex mutex_;
+  std::condition_variable done_;
+  // Files either side has come to; the worker's are in `inHand_` until done.
   std::set<std::filesystem::path> claimed_;
+  std::set<std::filesystem::path> inHand_;
+  // What the worker has done and nobody has taken: no pixels where it failed.
+  std::map<std::filesystem::path, LoadedPicture> decoded_;
   sys::Lifetime lifetime_;
-  sys::Worker worker_;  // last: it ends before the members above go
+  std::vector<std::unique_ptr<sys::Worker>> workers_;  // last: they end before the members above go
 };
 
 }  // namespace gfx

@@ -7,7 +7,8 @@
 // media::Player; it must outlive them. Nothing is opened
 // until a sound first starts (opening a file only reads it), so a run that
 // never plays anything never touches the sound card. The first open of the
-// sound system can be slow (drivers probed, a soundfont found): a program may
+// sound system can be slow (drivers probed; the mixer and its soundfont
+// start later, with the first track): a program may
 // start it on a worker thread (openInBackground) so that it overlaps the
 // program's own start; players that must not wait for it ask ready(), and the
 // owner hears when it is there (the worker posts to the owner's thread).
@@ -53,9 +54,13 @@ class AudioDevice {
   // the moment for players left waiting to start. `first` runs on the worker
   // before it opens anything (tests hold the open back).
   void openInBackground(sys::Post post, std::function<void()> opened, std::function<void()> first = {});
-  // True when a sound can start now without waiting: the device is open, or
-  // opens here at once; false until the background open has been handed over.
+  // True when a sound can start now without waiting: the sound system is
+  // up, or starts here at once; false until the background open has been
+  // handed over.
   bool ready();
+  // The same for music, whose output (on Linux the mixer, with SDL_mixer and
+  // FluidSynth loaded the first time) is opened here.
+  bool readyForMusic();
 
   // One mixer channel held by one player while it has a wave open: a player's
   // next sound replaces its previous one there and never touches another
@@ -135,7 +140,8 @@ class AudioDevice {
   std::function<void()> opened_;
   sys::Lifetime lifetime_;
   std::unique_ptr<sys::Worker> worker_;
-  bool started_ = false;  // the audio subsystem and the mixer's decoders are up
+  bool started_ = false;  // the audio subsystem is up
+  bool mixerStarted_ = false;  // Linux: the mixer's library is loaded and its MIDI decoder started
   bool open_ = false;  // the mixer
   EffectsOutput effects_;
   std::vector<bool> channelTaken_;

@@ -43,6 +43,8 @@ class EffectsOutput {
   // machine without a sound output still keeps the sounds' time.
   void openSilent();
   bool isOpen() const { return output_ != nullptr || attached_; }
+  // Mixed into the mixer's output (Linux).
+  bool attached() const { return attached_; }
   // Closes the device or leaves the mixer; the voices are silenced.
   void close();
 

@@ -18,7 +18,7 @@ SequencerDevice::~SequencerDevice() = default;
 
 void SequencerDevice::play() {
   if (clock_.running() || waiting_) return;
-  if (!paused_ && !audio_->ready()) {
+  if (!paused_ && !audio_->readyForMusic()) {
     waiting_ = true;
     return;
   }
@@ -47,7 +47,7 @@ void SequencerDevice::start() {
 void SequencerDevice::settle() {
   if (!waiting_) return;
   try {
-    if (!audio_->ready()) return;
+    if (!audio_->readyForMusic()) return;
     start();
   } catch (const DeviceError&) {
     waiting_ = false;

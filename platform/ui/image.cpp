@@ -10,11 +10,23 @@
 namespace ui {
 
 void Image::setPicture(std::shared_ptr<const gfx::Bitmap> picture) {
+  stored_.reset();
   picture_ = std::move(picture);
   // A larger drawing belongs to the picture it was made for.
   sharper_.reset();
   if (autoSize_ && hasPicture()) setBounds(left(), top(), picture_->width(), picture_->height());
   invalidate();
+}
+
+void Image::setPicture(std::shared_ptr<const gfx::StoredPicture> picture) {
+  setPicture(std::shared_ptr<const gfx::Bitmap>());
+  stored_ = std::move(picture);
+  if (autoSize_ && hasPicture()) setBounds(left(), top(), stored_->size().width, stored_->size().height);
+}
+
+const gfx::Bitmap* Image::picture() const {
+  if (!picture_ && stored_) picture_ = stored_->pixels();
+  return picture_.get();
 }
 
 void Image::setSharper(std::function<gfx::Bitmap()> make) {
@@ -28,11 +40,11 @@ void Image::loadFromFile(std::string_view windowsPath) {
 
 void Image::setAutoSize(bool on) {
   autoSize_ = on;
-  if (on && hasPicture()) setBounds(left(), top(), picture_->width(), picture_->height());
+  if (on && hasPicture()) setBounds(left(), top(), pictureSize().width, pictureSize().height);
 }
 
 void Image::paint(gfx::Canvas& canvas) {
-  if (!hasPicture()) return;
+  if (!hasPicture() || picture()->empty()) return;
   const gfx::Bitmap& pic = *picture_;
   const bool covers = stretch_ && cover_.width > 0 && cover_.height > 0;
   const bool framed = stretch_ && !frame_.none();
@@ -83,7 +95,7 @@ Rect Image::coveredMiddle(const gfx::Bitmap& drawn, const gfx::Edges& inPicture,
 }
 
 const gfx::Bitmap& Image::pictureFor(gfx::Size dest, const Rect& painted) {
-  const gfx::Bitmap& pic = *picture_;
+  const gfx::Bitmap& pic = *picture();
   if (!sharper_) return pic;
   // A quarter larger than the picture is where its softness begins to show.
   const bool grows = dest.width * 4 > pic.width() * 5 || dest.height * 4 > pic.height() * 5;
@@ -93,6 +105,11 @@ const gfx::Bitmap& Image::pictureFor(gfx::Size dest, const Rect& painted) {
   }
   const gfx::Bitmap* drawing = sharper_->forPaint(painted);
   return drawing ? *drawing : pic;
+}
+
+void letPixelsGo(Control& root) {
+  if (auto* image = dynamic_cast<Image*>(&root)) image->letPixelsGo();
+  for (const auto& child : root.children()) letPixelsGo(*child);
 }
 
 }  // namespace ui

@@ -5,6 +5,7 @@
 
 #include "platform/gfx/bitmap.h"
 #include "platform/gfx/canvas.h"
+#include "platform/gfx/stored_picture.h"
 #include "platform/ui/control.h"
 #include "platform/ui/sharper_drawing.h"
 
@@ -19,9 +20,21 @@ class Image : public Control {
   // Pictures are shared, not copied: several controls often show the same one.
   void setPicture(std::shared_ptr<const gfx::Bitmap> picture);
   void setPicture(gfx::Bitmap picture) { setPicture(std::make_shared<const gfx::Bitmap>(std::move(picture))); }
+  // A stored picture is decoded when the control is first painted (or its
+  // picture asked for) and its pixels let go by letPixelsGo().
+  void setPicture(std::shared_ptr<const gfx::StoredPicture> picture);
   void clearPicture() { setPicture(std::shared_ptr<const gfx::Bitmap>()); }
-  const gfx::Bitmap* picture() const { return picture_.get(); }
-  bool hasPicture() const { return picture_ && !picture_->empty(); }
+  const gfx::Bitmap* picture() const;
+  bool hasPicture() const {
+    return stored_ ? stored_->size().width > 0 && stored_->size().height > 0 : picture_ && !picture_->empty();
+  }
+  // A stored picture's pixels are let go until the next paint (its screen is
+  // hidden); nothing changes for a picture given as pixels.
+  void letPixelsGo() {
+    if (stored_) picture_.reset();
+  }
+  // Whether a stored picture's pixels are held now.
+  bool holdsPixels() const { return stored_ && picture_; }
   // Replaces the picture with a file's content (a Windows path, CP1250).
   // Throws gfx::PictureError naming the file when it is missing or cannot be decoded.
   void loadFromFile(std::string_view windowsPath);
@@ -71,11 +84,19 @@ class Image : public Control {
   // The part of a framed covering picture shown within its frame.
   Rect coveredMiddle(const gfx::Bitmap& drawn, const gfx::Edges& inPicture, const Rect& dest) const;
 
-  std::shared_ptr<const gfx::Bitmap> picture_;
+  gfx::Size pictureSize() const { return stored_ ? stored_->size() : picture_->size(); }
+
+  std::shared_ptr<const gfx::StoredPicture> stored_;
+  // The pixels shown: the picture given, or the stored one's while held.
+  mutable std::shared_ptr<const gfx::Bitmap> picture_;
   std::unique_ptr<SharperDrawing> sharper_;
   gfx::Size cover_;
   double coverTopShare_ = 1.0;
   bool autoSize_ = false, stretch_ = false, center_ = false, transparent_ = false;
 };
+
+// Every stored picture shown by `root` or the controls below it lets its
+// pixels go (Image::letPixelsGo): a screen being hidden holds none.
+void letPixelsGo(Control& root);
 
 }  // namespace ui

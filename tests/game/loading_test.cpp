@@ -20,6 +20,7 @@
 #include "game/shell/forms.h"
 #include "game/shell/wyjscie.h"
 #include "loading_fixture.h"
+#include "platform/gfx/picture.h"
 #include "platform/sys/files.h"
 
 namespace {
@@ -105,6 +106,37 @@ TEST_F(LoadingTest, OnlyAFilledScreenOnShowHoldsItsSharperBackground) {
   EXPECT_FALSE(menu().tlo->holdsSharper()) << "let go at the normal size";
 }
 
+// Whether any picture shown by `root` or below it holds its pixels.
+bool anyHoldsPixels(const ui::Control& root) {
+  if (const auto* image = dynamic_cast<const ui::Image*>(&root); image && image->holdsPixels()) return true;
+  for (const auto& child : root.children())
+    if (anyHoldsPixels(*child)) return true;
+  return false;
+}
+
+// The pictures of a screen nobody looks at are kept as their files' bytes:
+// decoded when the screen is shown, as the file decodes, and let go with it.
+TEST_F(LoadingTest, AHiddenScreensPicturesHoldNoPixelsUntilItIsShown) {
+  startGame();
+  using Screen = toolkit::ScreenHost::Screen;
+  h.paintSettled(menu());
+  EXPECT_TRUE(menu().tlo->holdsPixels()) << "the menu on show holds its background";
+  EXPECT_FALSE(menu().nowa_gra->hovered().holdsPixels()) << "a look not yet shown";
+  for (const ui::Control* hidden :
+       {static_cast<const ui::Control*>(menu().fWyniki1), static_cast<const ui::Control*>(menu().fLatwy1),
+        static_cast<const ui::Control*>(menu().fOptions1), static_cast<const ui::Control*>(menu().fPoziom1)})
+    EXPECT_FALSE(anyHoldsPixels(*hidden)) << hidden->name();
+
+  ui::Image& scores = *menu().fWyniki1->tlo;
+  menu().showScreen(Screen::Scores);
+  h.paintSettled(menu());
+  ASSERT_TRUE(scores.holdsPixels());
+  EXPECT_EQ(*scores.picture(), gfx::loadPicture("DATA/images/wyniki.djs", "wyniki.djs"));
+  menu().hideScreen(Screen::Scores);
+  EXPECT_FALSE(anyHoldsPixels(*menu().fWyniki1)) << "let go with the screen";
+  EXPECT_TRUE(scores.hasPicture());
+}
+
 TEST_F(LoadingTest, TheStepsRunBackToBackAndEachDotIsShownAsItsStepEnds) {
   forms.emplace(shell::createForms(h.app));
   const auto& window = h.backend->window(loading().windowId());
@@ -165,6 +197,16 @@ TEST_F(LoadingTest, TheConfigurationDecidesTheEffectsAndTheMarkers) {
 TEST_F(LoadingTest, APictureThatCannotBeReadIsReportedOnceAndLoadingGoesOnToTheEnd) {
   const BrokenPicture cases[] = {
       {"a folder", [](const fs::path& p) { fs::create_directory(p); }, "folder"},
+      // A sound header with nothing decodable after it: only decoding finds
+      // it out, and the screen showing it is hidden at the loading's end.
+      {"a JPEG without its tables",
+       [](const fs::path& p) {
+         std::string b = "\xFF\xD8\xFF\xC0";
+         b += std::string("\x00\x11\x08\x00\x40\x00\x40\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01", 17);
+         b += "\xFF\xDA";
+         std::ofstream(p, std::ios::binary) << b + std::string(600, '\x55');
+       },
+       "Nie można odczytać obrazka"},
       {"a bitmap claiming 30000 × 30000",
        [](const fs::path& p) {
          std::string b(1024, '\0');
@@ -175,6 +217,24 @@ TEST_F(LoadingTest, APictureThatCannotBeReadIsReportedOnceAndLoadingGoesOnToTheE
        "30000 × 30000"},
   };
   for (const auto& c : cases) expectReportedOnceAndLoadingGoesOn(c);
+}
+
+// A picture only decoding finds damaged, of a screen hidden at the end, and a
+// later step's missing one: one message, naming them in loading order.
+TEST_F(LoadingTest, APictureFoundDamagedByDecodingIsNamedInLoadingOrder) {
+  std::string b = "\xFF\xD8\xFF\xC0";
+  b += std::string("\x00\x11\x08\x00\x40\x00\x40\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01", 17);
+  std::ofstream("DATA/images/okno.dje", std::ios::binary) << b + "\xFF\xDA" + std::string(600, '\x55');
+  ASSERT_TRUE(fs::remove("DATA/images/wyniki.djs"));
+  startGame();
+  const std::vector<std::string> messages = shownMessages(h);
+  ASSERT_EQ(messages.size(), 1u);
+  const auto damaged = messages[0].find("okno.bmp"), missing = messages[0].find("wyniki.jpg");
+  ASSERT_NE(damaged, std::string::npos) << messages[0];
+  ASSERT_NE(missing, std::string::npos) << messages[0];
+  EXPECT_LT(damaged, missing) << messages[0];
+  EXPECT_FALSE(menu().fLatwy1->Klawiaturka->hasPicture()) << "left without a picture, as before loading";
+  EXPECT_TRUE(allDisguised());
 }
 
 TEST_F(LoadingTest, AGameEndedDuringLoadingLeavesEveryPictureUnderItsStoredName) {

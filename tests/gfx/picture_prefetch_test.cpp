@@ -48,7 +48,7 @@ TEST(PicturePrefetch, EveryPictureComesOutWhoeverDecodedIt) {
   ASSERT_TRUE(loop.runUntil([&] { return prefetch.arrived() >= 5; }));
   for (std::size_t i = 0; i < folder.files.size(); ++i) {
     loop.run();
-    EXPECT_EQ(prefetch.take(folder.files[i], "p"), folder.pictures[i]) << i;
+    EXPECT_EQ(*prefetch.take(folder.files[i], "p").pixels, folder.pictures[i]) << i;
   }
 }
 
@@ -60,7 +60,7 @@ TEST(PicturePrefetch, PicturesArriveThroughTheOwnersLoop) {
   prefetch.start(folder.files);
   ASSERT_TRUE(loop.runUntil([&] { return prefetch.arrived() == 6; }));
   for (std::size_t i = 0; i < folder.files.size(); ++i)
-    EXPECT_EQ(prefetch.take(folder.files[i], "p"), folder.pictures[i]) << i;
+    EXPECT_EQ(*prefetch.take(folder.files[i], "p").pixels, folder.pictures[i]) << i;
 }
 
 // Asked for before any list, outside the list, or after the stop: decoded on the spot.
@@ -68,12 +68,12 @@ TEST(PicturePrefetch, APictureItWasNotGivenIsDecodedOnTheSpot) {
   PictureFolder folder(3);
   PostedTasks loop;
   PicturePrefetch prefetch(loop.poster());
-  EXPECT_EQ(prefetch.take(folder.files[0], "p"), folder.pictures[0]);
+  EXPECT_EQ(*prefetch.take(folder.files[0], "p").pixels, folder.pictures[0]);
   prefetch.start({folder.files[1]});
-  EXPECT_EQ(prefetch.take(folder.files[2], "p"), folder.pictures[2]);
+  EXPECT_EQ(*prefetch.take(folder.files[2], "p").pixels, folder.pictures[2]);
   prefetch.stop();
   loop.run();
-  EXPECT_EQ(prefetch.take(folder.files[1], "p"), folder.pictures[1]);
+  EXPECT_EQ(*prefetch.take(folder.files[1], "p").pixels, folder.pictures[1]);
 }
 
 // A picture the worker cannot decode fails for the caller, in the caller's words.

@@ -1,7 +1,6 @@
 #include "platform/media/effects_output.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +10,7 @@
 
 #include "platform/media/audio_device.h"
 #include "platform/media/device_error.h"
+#include "platform/media/posix/mixer_library.h"
 
 namespace media {
 namespace {
@@ -61,14 +61,15 @@ void EffectsOutput::open() {
 void EffectsOutput::attachToMixer() {
   if (isOpen()) return;
   attached_ = true;
-  Mix_SetPostMix(&EffectsOutput::addInto, this);
+  // The mixer is open, so its library is there.
+  mixer::load()->SetPostMix(&EffectsOutput::addInto, this);
 }
 
 void EffectsOutput::close() {
   // Outside the lock: both calls wait for the mixing thread, which may be
   // waiting for the lock.
   if (output_) SDL_CloseAudioDevice(output_->device);
-  if (attached_) Mix_SetPostMix(nullptr, nullptr);
+  if (attached_) mixer::load()->SetPostMix(nullptr, nullptr);
   output_.reset();
   attached_ = false;
   const std::lock_guard lock(mutex_);

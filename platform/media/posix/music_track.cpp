@@ -1,11 +1,11 @@
 #include "platform/media/music_track.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <string>
 
 #include "platform/media/device_error.h"
+#include "platform/media/posix/mixer_library.h"
 
 namespace media {
 namespace {
@@ -14,30 +14,35 @@ namespace {
 // only one track at a time uses it.
 class MixerTrack final : public MusicTrack {
  public:
-  explicit MixerTrack(Mix_Music* music) : music_(music) {}
-  ~MixerTrack() override { Mix_FreeMusic(music_); }
+  MixerTrack(const mixer::Library& mix, Mix_Music* music) : mix_(mix), music_(music) {}
+  ~MixerTrack() override { mix_.FreeMusic(music_); }
   MixerTrack(const MixerTrack&) = delete;
   MixerTrack& operator=(const MixerTrack&) = delete;
 
   void playFromStart() override {
-    if (Mix_PlayMusic(music_, 0) != 0)
+    if (mix_.PlayMusic(music_, 0) != 0)
       throw DeviceError(std::string("the MIDI file cannot be played (") + Mix_GetError() + ")");
   }
-  void pause() override { Mix_PauseMusic(); }
-  void resume() override { Mix_ResumeMusic(); }
-  void halt() override { Mix_HaltMusic(); }
-  bool playing() const override { return Mix_PlayingMusic() != 0; }
+  void pause() override { mix_.PauseMusic(); }
+  void resume() override { mix_.ResumeMusic(); }
+  void halt() override { mix_.HaltMusic(); }
+  bool playing() const override { return mix_.PlayingMusic() != 0; }
 
  private:
+  const mixer::Library& mix_;
   Mix_Music* music_;
 };
 
 }  // namespace
 
 std::unique_ptr<MusicTrack> MusicTrack::load(const std::filesystem::path& file) {
-  Mix_Music* music = Mix_LoadMUS(file.c_str());
+  // The music's output is open (AudioDevice::readyForMusic), so the mixer is loaded.
+  std::string why;
+  const mixer::Library* mix = mixer::load(&why);
+  if (!mix) throw DeviceError("the MIDI file cannot be played (" + why + ")");
+  Mix_Music* music = mix->LoadMUS(file.c_str());
   if (!music) throw DeviceError(std::string("the MIDI file cannot be played (") + Mix_GetError() + ")");
-  return std::make_unique<MixerTrack>(music);
+  return std::make_unique<MixerTrack>(*mix, music);
 }
 
 }  // namespace media

@@ -26,6 +26,8 @@ bool AudioDevice::ready() {
   return true;
 }
 
+bool AudioDevice::readyForMusic() { return ready(); }
+
 void AudioDevice::backgroundOpenEnded() {}
 
 // The music has nothing to open here: each track opens its own sequencer.

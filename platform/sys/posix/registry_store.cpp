@@ -1,4 +1,6 @@
 // The registry kept in hive files, read and replaced whole by each operation.
+#include <malloc.h>
+
 #include <cerrno>
 #include <exception>
 #include <system_error>
@@ -66,6 +68,24 @@ fs::path keepBackup(const fs::path& file, std::string_view bytes, int* error) {
   *error = EEXIST;
   return {};
 }
+
+// A large hive's parse leaves tens of megabytes of small freed blocks in the
+// heap, which the allocator keeps once it has handed back a block as large as
+// the file: they are given back to the system when the operation ends, so a
+// large hive costs its parse time and no memory after it.
+class HeapGivenBack {
+ public:
+  ~HeapGivenBack() {
+#ifdef __GLIBC__
+    if (bytes_ >= kLarge) ::malloc_trim(0);
+#endif
+  }
+  void note(std::size_t bytes) { bytes_ = bytes; }
+
+ private:
+  static constexpr std::size_t kLarge = std::size_t{1} << 20;
+  std::size_t bytes_ = 0;
+};
 
 }  // namespace
 
@@ -142,8 +162,11 @@ void Registry::run(const std::function<void(RegistryHive&)>& fn) {
   std::error_code ec;
   fs::create_directories(folder_, ec);  // a failure shows when saving
   // Without the lock the hive can still be read; saving is refused below.
+  // Destroyed after everything below, the parsed hive included.
+  HeapGivenBack givenBack;
   const FileLock lock(lockPath);
   FileContent content = readHiveFile(path);
+  givenBack.note(content.bytes.size());
 
   std::vector<int> damagedLines;
   RegistryHive::Store store{RegFile::parse(

@@ -169,6 +169,34 @@ class DiskAudioTest : public testing::Test {
   std::unique_ptr<AudioDevice> audio_;
 };
 
+// Whether this process has the music's library (SDL_mixer) mapped.
+bool mixerMapped() {
+  std::ifstream maps("/proc/self/maps");
+  for (std::string line; std::getline(maps, line);)
+    if (line.find("libSDL2_mixer") != std::string::npos) return true;
+  return false;
+}
+
+// The interface sounds play without the music's library, which a run
+// without music never maps; the first track loads it.
+TEST_F(DiskAudioTest, OnlyMusicLoadsTheMusicsLibrary) {
+  if (mixerMapped()) GTEST_SKIP() << "an earlier test of this process has played music";
+  {
+    Player effects(audio());
+    effects.setFileName(file("najazd.wav", toneWav(100, 440)));
+    effects.open();
+    effects.play();
+    EXPECT_TRUE(audio().isOpen());
+  }
+  EXPECT_FALSE(mixerMapped()) << "a sound alone";
+  Player music(audio());
+  music.setFileName(file("1.mid", smf(0, 480, {track({noteOn(0, 69), noteOff(480, 69), endOfTrack(0)})})));
+  music.open();
+  music.play();
+  EXPECT_TRUE(audio().musicOpen());
+  EXPECT_TRUE(mixerMapped());
+}
+
 TEST_F(DiskAudioTest, PlayedSoundReachesTheOutput) {
   {
     Player effects(audio());
@@ -345,8 +373,8 @@ TEST_F(OpeningInBackgroundTest, MidiWaitsAtItsStartThenPlays) {
     EXPECT_FALSE(audio().isOpen());
     release();
     ASSERT_TRUE(eventually([&] { return opened_ == 1; })) << "the owner hears that the device is there";
-    EXPECT_TRUE(audio().isOpen());
     ASSERT_TRUE(eventually([&] { return music.position() > 0; }));
+    EXPECT_TRUE(audio().musicOpen()) << "the waiting track opened the music's output";
     EXPECT_LT(music.position(), 300) << "the track started when the device came, not when it was asked";
     ASSERT_TRUE(recorded(700, Output::Music));
   }

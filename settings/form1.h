@@ -13,6 +13,7 @@
 
 namespace settings {
 
+// The settings window, captioned "Tramvel 2.0 - Settings".
 class TForm1 : public ui::Form {
  public:
   // The window's inside is 259 pixels wide and takes any height from 160 to

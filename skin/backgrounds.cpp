@@ -300,27 +300,10 @@ Image authors_background(int width, int height) {
   vignette(cr, a, palette::rope_dark, 0.55, 0.55);
   // A printer's border: a gold rule and a fine ink rule, with diamonds at the corners.
   const Rect border = a.inset(7);
-  rounded_rect(cr, border, 4);
-  set_source(cr, palette::gold);
-  cairo_set_line_width(cr, 1.6);
-  cairo_stroke(cr);
-  rounded_rect(cr, border.inset(3.5), 2);
-  set_source(cr, palette::wood, 0.6);
-  cairo_set_line_width(cr, 0.8);
-  cairo_stroke(cr);
+  double_rule(cr, border, 3.5, {4, palette::gold, 1.0, 1.6}, {2, palette::wood, 0.6, 0.8});
   for (Point c : {Point{border.x, border.y}, Point{border.right(), border.y}, Point{border.x, border.bottom()},
-                  Point{border.right(), border.bottom()}}) {
-    cairo_move_to(cr, c.x, c.y - 5);
-    cairo_line_to(cr, c.x + 5, c.y);
-    cairo_line_to(cr, c.x, c.y + 5);
-    cairo_line_to(cr, c.x - 5, c.y);
-    cairo_close_path(cr);
-    set_source(cr, palette::gold);
-    cairo_fill_preserve(cr);
-    set_source(cr, palette::wood_dark);
-    cairo_set_line_width(cr, 0.8);
-    cairo_stroke(cr);
-  }
+                  Point{border.right(), border.bottom()}})
+    diamond(cr, c, 5);
   // A quill resting in the lower corner.
   cairo_save(cr);
   cairo_translate(cr, 30, 418);

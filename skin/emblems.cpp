@@ -40,19 +40,6 @@ void pressed_text(cairo_t* cr, std::string_view text, Point origin, Rgb colour) 
   shadowed_text(cr, text, origin, colour, palette::white, 0.55, {0, 1});
 }
 
-void diamond(cairo_t* cr, Point c, double r) {
-  cairo_move_to(cr, c.x, c.y - r);
-  cairo_line_to(cr, c.x + r, c.y);
-  cairo_line_to(cr, c.x, c.y + r);
-  cairo_line_to(cr, c.x - r, c.y);
-  cairo_close_path(cr);
-  set_source(cr, palette::gold);
-  cairo_fill_preserve(cr);
-  set_source(cr, palette::wood_dark);
-  cairo_set_line_width(cr, 0.8);
-  cairo_stroke(cr);
-}
-
 // A ribbon banner: a body with swallow-tailed ends folded behind it. Returns the body.
 Rect ribbon(cairo_t* cr, Rect area, double banner_width, double centre_x, std::uint32_t seed) {
   const double drop = std::round(area.h * 0.16);
@@ -90,10 +77,7 @@ Rect ribbon(cairo_t* cr, Rect area, double banner_width, double centre_x, std::u
   rim(cr);
   if (body.h >= 26) {
     // A fine inner rule, as printed on a certificate.
-    rounded_rect(cr, body.inset(3.5), 1.5);
-    set_source(cr, palette::rope_dark, 0.55);
-    cairo_set_line_width(cr, 0.8);
-    cairo_stroke(cr);
+    stroke_rule(cr, body.inset(3.5), {1.5, palette::rope_dark, 0.55, 0.8});
   }
   return body;
 }
@@ -300,14 +284,8 @@ Image end_title(Level level, bool won, int width, int height) {
   rim(cr);
   // Double rule inside the sheet.
   const Rect rule = {sheet.x + roll_w * 0.6, sheet.y + 6, sheet.w - roll_w * 1.2, sheet.h - 12};
-  rounded_rect(cr, rule, 3);
-  set_source(cr, won ? palette::gold : mix(palette::rope_dark, palette::accent_red, 0.35), 0.9);
-  cairo_set_line_width(cr, 1.2);
-  cairo_stroke(cr);
-  rounded_rect(cr, rule.inset(2.5), 2);
-  set_source(cr, palette::rope_dark, 0.5);
-  cairo_set_line_width(cr, 0.7);
-  cairo_stroke(cr);
+  double_rule(cr, rule, 2.5, {3, won ? palette::gold : mix(palette::rope_dark, palette::accent_red, 0.35), 0.9, 1.2},
+              {2, palette::rope_dark, 0.5, 0.7});
   // The rolled ends: wooden dowels wrapped in the sheet.
   for (double x : {0.0, width - roll_w}) {
     const Rect roll{x + 1, knob, roll_w - 2, height - 2.0 * knob};

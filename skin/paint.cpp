@@ -83,6 +83,31 @@ Pattern radial_gradient(Point centre, double r0, double r1, std::initializer_lis
   return p;
 }
 
+void stroke_rule(cairo_t* cr, Rect r, const Rule& rule) {
+  rounded_rect(cr, r, rule.radius);
+  set_source(cr, rule.colour, rule.alpha);
+  cairo_set_line_width(cr, rule.width);
+  cairo_stroke(cr);
+}
+
+void double_rule(cairo_t* cr, Rect r, double gap, const Rule& outer, const Rule& inner) {
+  stroke_rule(cr, r, outer);
+  stroke_rule(cr, r.inset(gap), inner);
+}
+
+void diamond(cairo_t* cr, Point c, double r) {
+  cairo_move_to(cr, c.x, c.y - r);
+  cairo_line_to(cr, c.x + r, c.y);
+  cairo_line_to(cr, c.x, c.y + r);
+  cairo_line_to(cr, c.x - r, c.y);
+  cairo_close_path(cr);
+  set_source(cr, palette::gold);
+  cairo_fill_preserve(cr);
+  set_source(cr, palette::wood_dark);
+  cairo_set_line_width(cr, 0.8);
+  cairo_stroke(cr);
+}
+
 void rounded_rect(cairo_t* cr, Rect r, double radius) {
   radius = std::min({radius, r.w / 2, r.h / 2});
   cairo_new_sub_path(cr);

@@ -49,6 +49,19 @@ Pattern radial_gradient(Point centre, double r0, double r1, std::initializer_lis
 
 void rounded_rect(cairo_t* cr, Rect r, double radius);
 
+// One line of a printed border: a rounded rectangle stroked in a colour.
+struct Rule {
+  double radius;
+  Rgb colour;
+  double alpha;
+  double width;
+};
+void stroke_rule(cairo_t* cr, Rect r, const Rule& rule);
+// A printer's double rule: `outer` along `r`, `inner` `gap` inside it.
+void double_rule(cairo_t* cr, Rect r, double gap, const Rule& outer, const Rule& inner);
+// A gold diamond outlined in dark wood, as at a printed border's corners.
+void diamond(cairo_t* cr, Point c, double r);
+
 // Fonts come through Cairo's toy API; Liberation is installed with the build tools
 // and carries every Polish letter.
 enum class Face { sans, sans_bold, serif_bold, serif_bold_italic };

@@ -11,9 +11,9 @@
 namespace assets {
 namespace {
 
-namespace anchors = shell::anchors;
-using shell::makeFont;
-using shell::skinPicture;
+namespace anchors = toolkit::anchors;
+using toolkit::makeFont;
+using toolkit::skinPicture;
 
 constexpr gfx::Color kSilver{192, 192, 192};
 
@@ -31,22 +31,22 @@ const gfx::Font kTrack = makeFont("Courier New", 27, true, gfx::colors::white);
 
 ui::Label& label(ui::Control& parent, const char* name, ui::Point at, std::string caption,
                  const gfx::Font& f = kCaption, ui::Anchors a = anchors::TopLeft, bool visible = true) {
-  return shell::captionLabel(parent, name, at, std::move(caption), f, a, visible);
+  return toolkit::captionLabel(parent, name, at, std::move(caption), f, a, visible);
 }
 
 }  // namespace
 
 // Sizes are those of the pictures; the music controls start as "Brak Muzyki"
 // shows them, the effects on.
-TfOptions::TfOptions(ui::Control* parent, shell::ScreenHost& host, std::string name)
+TfOptions::TfOptions(ui::Control* parent, toolkit::ScreenHost& host, std::string name)
     : SkinnedScreen(host, {}, parent, std::move(name)) {
   setBounds(0, 0, 477, 376);
   addBackground();
   // The gilt border round the picture keeps its thickness in a filled window;
   // only what lies within it stretches.
-  tlo->setFrameEdges(shell::keptFrame(skin::frames::kOptions));
+  tlo->setFrameEdges(toolkit::keptFrame(skin::frames::kOptions));
   // Within the frame the picture covers, so the stave and the horn keep their shape.
-  tlo->setCover(shell::kNormalScreenArea, 0.5);
+  tlo->setCover(toolkit::kNormalScreenArea, 0.5);
   RamkaMuzyki = &addUnderlay("RamkaMuzyki", "RamkaGrupy", {12, 12, 12, 12});
   RamkaEfektow = &addUnderlay("RamkaEfektow", "RamkaGrupy", {12, 12, 12, 12});
   Label5 = &label(*this, "Label5", {56, 8}, "Muzyka", kHeading);
@@ -58,21 +58,21 @@ TfOptions::TfOptions(ui::Control* parent, shell::ScreenHost& host, std::string n
   Label8 = &label(*this, "Label8", {360, 56}, "Włączone"_cp, kCaption, anchors::TopRight);
   Label7 = &label(*this, "Label7", {360, 112}, "Wyłączone"_cp, kCaption, anchors::TopRight);
   Yeach2 = &skinPicture(*this, "Yeach2", {328, kEffectsRowTops[0], 24, 24}, anchors::TopRight);
-  using Sounds = shell::ButtonGroup::Sounds;
+  using Sounds = toolkit::ButtonGroup::Sounds;
   // The arrows make no sound.
-  Left = &addButton(shell::ButtonNames::suffixed("Left"),
-                    shell::ButtonPlace::of({48, 208, 21, 31}, {48, 208, 21, 31}, anchors::TopLeft), Sounds::None);
+  Left = &addButton(toolkit::ButtonNames::suffixed("Left"),
+                    toolkit::ButtonPlace::of({48, 208, 21, 31}, {48, 208, 21, 31}, anchors::TopLeft), Sounds::None);
   Left->idle().hide();
   Label4 = &label(*this, "Label4", {80, 208}, "Utwór"_cp, kTrack, anchors::TopLeft, false);
   Label9 = &label(*this, "Label9", {176, 208}, "1", kTrack, anchors::TopLeft, false);
-  Right = &addButton(shell::ButtonNames::suffixed("Right"),
-                     shell::ButtonPlace::of({208, 208, 21, 31}, {208, 208, 21, 31}, anchors::TopLeft), Sounds::None);
+  Right = &addButton(toolkit::ButtonNames::suffixed("Right"),
+                     toolkit::ButtonPlace::of({208, 208, 21, 31}, {208, 208, 21, 31}, anchors::TopLeft), Sounds::None);
   Right->idle().hide();
   Label10 = &label(*this, "Label10", {80, 248}, "Odtwórz"_cp, kCaption, anchors::TopLeft, false);
-  ok = &addButton(shell::ButtonNames::suffixed("ok"),
-                  shell::ButtonPlace::of({48, 346, 53, 24}, {48, 346, 55, 24}, anchors::BottomLeft));
-  anuluj = &addButton(shell::ButtonNames::suffixed("anuluj"),
-                      shell::ButtonPlace::of({334, 330, 80, 28}, {334, 330, 86, 28}, anchors::BottomRight));
+  ok = &addButton(toolkit::ButtonNames::suffixed("ok"),
+                  toolkit::ButtonPlace::of({48, 346, 53, 24}, {48, 346, 55, 24}, anchors::BottomLeft));
+  anuluj = &addButton(toolkit::ButtonNames::suffixed("anuluj"),
+                      toolkit::ButtonPlace::of({334, 330, 80, 28}, {334, 330, 86, 28}, anchors::BottomRight));
 
   Label1->onClick = [this] { Label1Click(); };
   Label2->onClick = [this] { Label2Click(); };
@@ -117,7 +117,6 @@ void TfOptions::Timer1Timer() {
   if (ok->pressed().visible()) accept();
   if (Left->pressed().visible()) stepTrack(*Left, -1);
   if (Right->pressed().visible()) stepTrack(*Right, +1);
-  Timer1.setEnabled(false);
 }
 
 void TfOptions::cancel() {
@@ -127,38 +126,30 @@ void TfOptions::cancel() {
   if (Changed) {
     switch (SavedMode) {
       case kNoMusicRow:
-        Yeach->setTop(kMusicRowTops[0]);
-        MusicMode = kModeNoMusic;
-        host_.StopMusic();
-        showTrackControls(false);
-        Label9->setCaption("1");
-        break;
       case kRandomRow:
-        Yeach->setTop(kMusicRowTops[1]);
-        host_.NextRandomTrack();
+        Yeach->setTop(kMusicRowTops[static_cast<std::size_t>(SavedMode - 1)]);
+        playMusicOf(SavedMode);
         showTrackControls(false);
         Label9->setCaption("1");
         break;
       case kSingleTrackRow:
         Yeach->setTop(kMusicRowTops[2]);
-        MusicMode = kModeSingleTrack;
-        Label9->setCaption(std::to_string(SavedTrack));
-        host_.PlaySelectedTrack();
-        host_.PlayMusicAgain();
+        Label9->setCaption(std::to_string(SavedTrack));  // the track that plays
+        playMusicOf(SavedMode);
         break;
       default:  // no snapshot yet: nothing to restore
         break;
     }
     if (SavedEffects == kEffectsOnRow) {
       Yeach2->setTop(kEffectsRowTops[0]);
-      host_.SwitchEffects(true);
+      host_.media().SwitchEffects(true);
     } else if (SavedEffects == kEffectsOffRow) {
       Yeach2->setTop(kEffectsRowTops[1]);
-      host_.SwitchEffects(false);
+      host_.media().SwitchEffects(false);
     }
   }
   Changed = false;
-  host_.hideScreen(shell::ScreenHost::Screen::Options);
+  host_.hideScreen(toolkit::ScreenHost::Screen::Options);
 }
 
 void TfOptions::accept() {
@@ -167,23 +158,31 @@ void TfOptions::accept() {
   const auto effectsRow = EffectsRow();
   if (musicRow && effectsRow) WriteConfig(kConfigPath, *musicRow, Track, *effectsRow == kEffectsOnRow);
   if (Changed) {
-    if (musicRow == kNoMusicRow) {
-      MusicMode = kModeNoMusic;
-      host_.StopMusic();
-    } else if (musicRow == kSingleTrackRow) {
-      MusicMode = kModeSingleTrack;
-      host_.PlaySelectedTrack();
-      host_.PlayMusicAgain();
-    } else if (musicRow == kRandomRow) {
-      host_.NextRandomTrack();
-    }
-    if (effectsRow) host_.SwitchEffects(*effectsRow == kEffectsOnRow);
+    if (musicRow) playMusicOf(*musicRow);
+    if (effectsRow) host_.media().SwitchEffects(*effectsRow == kEffectsOnRow);
   }
-  host_.hideScreen(shell::ScreenHost::Screen::Options);
+  host_.hideScreen(toolkit::ScreenHost::Screen::Options);
   Changed = false;
 }
 
-void TfOptions::stepTrack(shell::SkinnedButton& arrow, int step) {
+void TfOptions::playMusicOf(int row) {
+  switch (row) {
+    case kNoMusicRow:
+      MusicMode = kModeNoMusic;
+      host_.media().StopMusic();
+      break;
+    case kRandomRow:
+      host_.media().NextRandomTrack();  // sets the random mode itself
+      break;
+    case kSingleTrackRow:
+      MusicMode = kModeSingleTrack;
+      host_.media().PlaySelectedTrack();
+      host_.media().PlayMusicAgain();
+      break;
+  }
+}
+
+void TfOptions::stepTrack(toolkit::SkinnedButton& arrow, int step) {
   arrow.pressed().hide();
   arrow.hovered().show();
   Track = step < 0 ? (Track == 1 ? kTrackCount : Track - 1) : (Track == kTrackCount ? 1 : Track + 1);
@@ -232,11 +231,7 @@ void TfOptions::Label3Click() {
 void TfOptions::Label8Click() { chooseEffectsRow(kEffectsOnRow); }
 void TfOptions::Label7Click() { chooseEffectsRow(kEffectsOffRow); }
 
-void TfOptions::Label10Click() {
-  MusicMode = kModeSingleTrack;
-  host_.PlaySelectedTrack();
-  host_.PlayMusicAgain();
-}
+void TfOptions::Label10Click() { playMusicOf(kSingleTrackRow); }
 
 void TfOptions::LabelMouseMove(ui::Label& label) {
   gfx::Font f = label.font();
@@ -249,7 +244,7 @@ void TfOptions::tloMouseMove() {
   const bool singleTrack = Yeach->top() == kMusicRowTops[kSingleTrackRow - 1];
   Left->idle().setVisible(singleTrack);
   Right->idle().setVisible(singleTrack);
-  for (shell::SkinnedButton* arrow : {Left, Right}) {
+  for (toolkit::SkinnedButton* arrow : {Left, Right}) {
     arrow->hovered().hide();
     arrow->pressed().hide();
   }
@@ -260,19 +255,19 @@ void TfOptions::tloMouseMove() {
   }
 }
 
-void TfOptions::LoadPictures(shell::PictureLoader& loader) {
+void TfOptions::LoadPictures(toolkit::PictureLoader& loader) {
   loader.load(*tlo, "Opcje.jpg");
-  loader.loadLooks(*ok, "ok", shell::kCapitalLooks);
+  loader.loadLooks(*ok, "ok", toolkit::kCapitalLooks);
   loader.loadLooks(*anuluj, "anuluj", {" deactiv.bmp", " activ.bmp", " click.bmp"});
-  loader.loadLooks(*Right, "Right", shell::kSmallLooks);
-  loader.loadLooks(*Left, "Left", shell::kSmallLooks);
+  loader.loadLooks(*Right, "Right", toolkit::kSmallLooks);
+  loader.loadLooks(*Left, "Left", toolkit::kSmallLooks);
   // Without its picture an arrow would be an invisible spot: the loading window
   // reports the file, and the arrow gets a plain face and stays in use.
-  for (auto [arrow, points] : {std::pair{Left, shell::ArrowPoints::Left}, {Right, shell::ArrowPoints::Right}}) {
+  for (auto [arrow, points] : {std::pair{Left, toolkit::ArrowPoints::Left}, {Right, toolkit::ArrowPoints::Right}}) {
     const std::pair<ui::Image*, gfx::Color> looks[] = {
         {&arrow->idle(), gfx::colors::white}, {&arrow->hovered(), gfx::colors::yellow}, {&arrow->pressed(), kSilver}};
     for (auto [look, color] : looks)
-      if (!look->hasPicture()) look->setPicture(shell::arrowFace(look->bounds().size(), points, color));
+      if (!look->hasPicture()) look->setPicture(toolkit::arrowFace(look->bounds().size(), points, color));
   }
   loader.load(*Yeach, "Yeach.bmp");
   loader.load(*Yeach2, "Yeach.bmp");

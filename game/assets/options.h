@@ -16,14 +16,14 @@ namespace assets {
 
 // The options screen: music mode, track and sound effects. The choices are the
 // rows the two markers stand on: Yeach for the music, Yeach2 for the effects.
-class TfOptions : public shell::SkinnedScreen<ui::Frame> {
+class TfOptions : public toolkit::SkinnedScreen<ui::Frame> {
  public:
   // Marker tops of the rows "Brak Muzyki", "Losowo", "Odtwarzane osobno".
   static constexpr std::array<int, 3> kMusicRowTops{58, 114, 160};
   // Marker tops of the rows "Włączone", "Wyłączone".
   static constexpr std::array<int, 2> kEffectsRowTops{58, 114};
 
-  TfOptions(ui::Control* parent, shell::ScreenHost& host, std::string name);
+  TfOptions(ui::Control* parent, toolkit::ScreenHost& host, std::string name);
 
   // The main window's copy of the screen rearranges it: 417 × 297 at 0,27, the
   // labels and buttons moved, the marker tops unchanged. For the host to call
@@ -34,7 +34,7 @@ class TfOptions : public shell::SkinnedScreen<ui::Frame> {
   void Timer1Timer() override;
   // Idle looks back; the track arrows show only on the single-track row.
   void tloMouseMove() override;
-  void LoadPictures(shell::PictureLoader& loader) override;
+  void LoadPictures(toolkit::PictureLoader& loader) override;
 
   // The rows: a click chooses the row (the screen only; nothing is played or saved).
   void Label1Click();  // "Brak Muzyki"
@@ -73,23 +73,23 @@ class TfOptions : public shell::SkinnedScreen<ui::Frame> {
   // Gilt frames round the music and the effects, laid where the groups lie apart.
   ui::Image* RamkaMuzyki = nullptr;
   ui::Image* RamkaEfektow = nullptr;
-  ui::Label* Label5 = nullptr;
-  ui::Label* Label6 = nullptr;
-  ui::Label* Label1 = nullptr;
-  ui::Label* Label2 = nullptr;
-  ui::Label* Label3 = nullptr;
-  ui::Image* Yeach = nullptr;
-  ui::Label* Label8 = nullptr;
-  ui::Label* Label7 = nullptr;
-  ui::Image* Yeach2 = nullptr;
+  ui::Label* Label5 = nullptr;  // heading "Muzyka"
+  ui::Label* Label6 = nullptr;  // heading "Efekty"
+  ui::Label* Label1 = nullptr;  // music row "Brak Muzyki"
+  ui::Label* Label2 = nullptr;  // music row "Losowo"
+  ui::Label* Label3 = nullptr;  // music row "Odtwarzane osobno"
+  ui::Image* Yeach = nullptr;   // the music rows' marker: its top is the row chosen
+  ui::Label* Label8 = nullptr;  // effects row "Włączone"
+  ui::Label* Label7 = nullptr;  // effects row "Wyłączone"
+  ui::Image* Yeach2 = nullptr;  // the effects rows' marker: its top is the row chosen
   // "Left_deactiv", "Left_activ", "Left_click"; hidden until a single track is chosen.
-  shell::SkinnedButton* Left = nullptr;
-  ui::Label* Label4 = nullptr;
-  ui::Label* Label9 = nullptr;
-  shell::SkinnedButton* Right = nullptr;
-  ui::Label* Label10 = nullptr;
-  shell::SkinnedButton* ok = nullptr;
-  shell::SkinnedButton* anuluj = nullptr;
+  toolkit::SkinnedButton* Left = nullptr;
+  ui::Label* Label4 = nullptr;  // "Utwór", before the track number
+  ui::Label* Label9 = nullptr;  // the track number, 1 to 130
+  toolkit::SkinnedButton* Right = nullptr;
+  ui::Label* Label10 = nullptr;  // "Odtwórz": plays the shown track
+  toolkit::SkinnedButton* ok = nullptr;
+  toolkit::SkinnedButton* anuluj = nullptr;
 
   // The player changed something since the screen was last closed.
   bool Changed = false;
@@ -106,9 +106,12 @@ class TfOptions : public shell::SkinnedScreen<ui::Frame> {
   void chooseMusicRow(int row);
   void chooseEffectsRow(int row);
   void showTrackControls(bool visible);
+  // The music a row chooses, started: no music stops it, random plays the
+  // next random track, one track plays the number Label9 shows.
+  void playMusicOf(int row);
   void cancel();
   void accept();
-  void stepTrack(shell::SkinnedButton& arrow, int step);
+  void stepTrack(toolkit::SkinnedButton& arrow, int step);
   // ShownSettings with the effects marker on the sounds in force.
   OptionsFromConfig ShownInForce() const;
   std::array<ui::Label*, 6> hoverLabels() const { return {Label1, Label2, Label3, Label7, Label8, Label10}; }

@@ -5,7 +5,7 @@ namespace gameplay {
 
 class TfLatwy : public TfLevel {
  public:
-  TfLatwy(ui::Control* parent, shell::ScreenHost& host) : TfLevel(parent, host, kEasy) {}
+  TfLatwy(ui::Control* parent, toolkit::ScreenHost& host) : TfLevel(parent, host, kEasy) {}
 };
 
 }  // namespace gameplay

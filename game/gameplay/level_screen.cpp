@@ -13,9 +13,9 @@
 namespace gameplay {
 namespace {
 
-using shell::makeFont;
-using shell::skinPicture;
-namespace anchors = shell::anchors;
+using toolkit::makeFont;
+using toolkit::skinPicture;
+namespace anchors = toolkit::anchors;
 
 constexpr gfx::Color kBoxFrame{122, 75, 42};
 constexpr gfx::Color kKeyboardBlack{0, 0, 0};
@@ -27,13 +27,13 @@ constexpr int kKeyboardPicture = 201;
 
 // The side captions: bold, 16 pixels high, right-anchored.
 ui::Label& sideCaption(ui::Control& parent, const char* name, ui::Point at, gfx::Color color, std::string caption) {
-  return shell::captionLabel(parent, name, at, std::move(caption), makeFont("MS Sans Serif", -16, true, color),
+  return toolkit::captionLabel(parent, name, at, std::move(caption), makeFont("MS Sans Serif", -16, true, color),
                              anchors::TopRight);
 }
 
 }  // namespace
 
-TfLevel::TfLevel(ui::Control* parent, shell::ScreenHost& host, const LevelTraits& t)
+TfLevel::TfLevel(ui::Control* parent, toolkit::ScreenHost& host, const LevelTraits& t)
     : SkinnedScreen(host, {}, parent, t.frameName),
       Timer2(addTimer("Timer2", 2000, false)),
       KlawTimer(addTimer("KlawTimer", 1, false)),
@@ -43,12 +43,12 @@ TfLevel::TfLevel(ui::Control* parent, shell::ScreenHost& host, const LevelTraits
   hide();
   // The titles are renamed only at a game's end, never by the loading window:
   // one a stopped game left under its working name is put back here, at start.
-  for (const char* title : {t.wonTitle, t.lostTitle}) shell::restoreStoredName(title);
+  for (const char* title : {t.wonTitle, t.lostTitle}) toolkit::restoreStoredName(title);
 
   addBackground();
   // The scene keeps the shape it has at the window's normal size in a filled
   // window (a round sun, upright trees): it grows evenly until it covers the screen.
-  tlo->setCover(shell::kNormalScreenArea);
+  tlo->setCover(toolkit::kNormalScreenArea);
   // The points board under the captions is a picture of its own, anchored as they
   // are, so it travels with them and keeps its size when the window is filled. It
   // is nailed past the top and right edges.
@@ -56,7 +56,7 @@ TfLevel::TfLevel(ui::Control* parent, shell::ScreenHost& host, const LevelTraits
   Tablica->setBounds(386, -8, 152, 142);
   Tablica->setAnchors(anchors::TopRight);
   Tablica->setTransparent(true);
-  Tablica->setPicture(shell::loadBitmapResource(t.plaque));
+  Tablica->setPicture(toolkit::loadBitmapResource(t.plaque));
   addBoxes();
 
   wisielec = &skinPicture(*this, "wisielec", {t.gallows.x, t.gallows.y, 179, 261}, anchors::None);
@@ -68,7 +68,7 @@ TfLevel::TfLevel(ui::Control* parent, shell::ScreenHost& host, const LevelTraits
   lPoziom = &sideCaption(*this, "lPoziom", {401, 72}, t.captionColor, "Poziom");
   lLPoziom = &sideCaption(*this, "lLPoziom", {424, 96}, t.numberColor, "1");
 
-  Lbonus = &add<shell::TBlinkLabel>("Lbonus");
+  Lbonus = &add<toolkit::TBlinkLabel>("Lbonus");
   Lbonus->setBounds(228, 148, 92, 20);
   Lbonus->setAnchors(anchors::TopRight);
   Lbonus->setFont(makeFont("MS Sans Serif", -16, true, t.bonusColor));
@@ -76,22 +76,22 @@ TfLevel::TfLevel(ui::Control* parent, shell::ScreenHost& host, const LevelTraits
   Lbonus->SetInterval(200);
   Lbonus->hide();
 
-  using Background = shell::ButtonGroup::Background;
-  using Sounds = shell::ButtonGroup::Sounds;
+  using Background = toolkit::ButtonGroup::Background;
+  using Sounds = toolkit::ButtonGroup::Sounds;
   // The background leaves the pressed looks of the keyboard and options buttons alone.
-  Klawiatura = &addButton(shell::ButtonNames::bare("Klawiatura"),
+  Klawiatura = &addButton(toolkit::ButtonNames::bare("Klawiatura"),
                           {{17, 111, 136, 26}, {12, 111, 148, 26}, {11, 111, 148, 26}, anchors::TopLeft},
                           Sounds::HoverAndClick, Background::KeepsPressed);
   addKeyboard();
-  powrot = &addButton(shell::ButtonNames::bare("powrot"),
-                      shell::ButtonPlace::of({229, 381, 93, 25}, {226, 381, 99, 25}, anchors::Bottom));
+  powrot = &addButton(toolkit::ButtonNames::bare("powrot"),
+                      toolkit::ButtonPlace::of({229, 381, 93, 25}, {226, 381, 99, 25}, anchors::Bottom));
   opcje = &addButton({"opcje_d", "opcje_a", "opcje_c"},
                      {{40, 368, 64, 37}, {38, 368, 69, 37}, {37, 368, 69, 37}, anchors::BottomLeft},
                      Sounds::HoverAndClick, Background::KeepsPressed);
 
   LoadIMG = &add<ui::Image>("LoadIMG");
   LoadIMG->setAutoSize(true);
-  LoadIMG->setPicture(shell::loadBitmapResource("LoadIMG"));
+  LoadIMG->setPicture(toolkit::loadBitmapResource("LoadIMG"));
 
   fPpytanko = &add<TfPpytanko>(host, t.questionName);
   fPpytanko->hide();
@@ -159,14 +159,14 @@ void TfLevel::addKeyboard() {
   }
 }
 
-void TfLevel::LoadPictures(shell::PictureLoader& loader) {
+void TfLevel::LoadPictures(toolkit::PictureLoader& loader) {
   const auto& t = traits_;
   auto file = [](const char* path) { return std::string(path).substr(std::string("DATA\\images\\").size()); };
   loader.load(*tlo, file(t.background));
   showGallows(0);
-  loader.loadLooks(*Klawiatura, "Klawiatura", shell::kSmallLooks);
+  loader.loadLooks(*Klawiatura, "Klawiatura", toolkit::kSmallLooks);
   loader.load(*Klawiaturka, "okno.bmp");
-  loader.loadLooks(*powrot, "powrót"_cp, shell::kSmallLooks);
+  loader.loadLooks(*powrot, "powrót"_cp, toolkit::kSmallLooks);
   loader.load(opcje->hovered(), file(t.options[1]));
   loader.load(opcje->idle(), file(t.options[0]));
   loader.load(opcje->pressed(), file(t.options[2]));
@@ -181,7 +181,7 @@ ui::Label& TfLevel::letterLabel(unsigned char upper) {
 void TfLevel::showGallows(unsigned stage) {
   auto& picture = gallows_.at(stage);
   if (!picture)
-    picture = std::make_shared<const gfx::Bitmap>(shell::loadBitmapResource(std::to_string(stage) + "BIT"));
+    picture = std::make_shared<const gfx::Bitmap>(toolkit::loadBitmapResource(std::to_string(stage) + "BIT"));
   wisielec->setPicture(picture);
 }
 
@@ -208,7 +208,7 @@ void TfLevel::StartGame() {
   fWygrana1->hide();
   setAlign(ui::Align::Client);
   show();
-  host_.hideScreen(shell::ScreenHost::Screen::LevelSelection);
+  host_.hideScreen(toolkit::ScreenHost::Screen::LevelSelection);
   engine_.startGame();
   lLPunkt->setCaption("0");
   lLPoziom->setCaption("1");
@@ -264,7 +264,7 @@ void TfLevel::EndGame(const std::string& titlePicture) {
   fWygrana1->show();
   std::exception_ptr failure;
   {
-    const shell::WorkingName working(shell::storedName(titlePicture), titlePicture);
+    const toolkit::WorkingName working(toolkit::storedName(titlePicture), titlePicture);
     try {
       fWygrana1->Gratulacje->loadFromFile(titlePicture);
     } catch (...) {
@@ -304,13 +304,12 @@ void TfLevel::Timer1Timer() {
   if (Klawiatura->pressed().visible()) {
     Klawiatura->hovered().show();
     Klawiatura->pressed().hide();
-    Timer1.setEnabled(false);
   }
   if (powrot->takePress()) {
     fPpytanko->setAlign(ui::Align::Client);
     fPpytanko->show();
   }
-  if (opcje->takePress()) host_.showScreen(shell::ScreenHost::Screen::Options);
+  if (opcje->takePress()) host_.showScreen(toolkit::ScreenHost::Screen::Options);
   for (std::size_t i = 0; i < kAlphabet.size(); ++i) {
     ui::Label& l = *letters_[i];
     if (l.font().color != kPending) continue;
@@ -321,7 +320,6 @@ void TfLevel::Timer1Timer() {
     GuessLetter(kAlphabet[i].upper);
     l.hide();
   }
-  Timer1.setEnabled(false);
 }
 
 void TfLevel::KlawTimerTimer() {

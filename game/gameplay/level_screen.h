@@ -23,9 +23,9 @@ namespace gameplay {
 // A level screen: the letter boxes of the current word, the gallows, points and
 // round, the keyboard panel and the buttons. The three levels are this one
 // design, told apart by their LevelTraits.
-class TfLevel : public shell::SkinnedScreen<ui::Frame> {
+class TfLevel : public toolkit::SkinnedScreen<ui::Frame> {
  public:
-  TfLevel(ui::Control* parent, shell::ScreenHost& host, const LevelTraits& traits);
+  TfLevel(ui::Control* parent, toolkit::ScreenHost& host, const LevelTraits& traits);
 
   const LevelTraits& traits() const { return traits_; }
   const RoundEngine& engine() const { return engine_; }
@@ -45,7 +45,7 @@ class TfLevel : public shell::SkinnedScreen<ui::Frame> {
   void Timer1Timer() override;
   void KlawTimerTimer();
   void KlawiaturkaMouseMove();
-  void LoadPictures(shell::PictureLoader& loader) override;
+  void LoadPictures(toolkit::PictureLoader& loader) override;
   // 1: the next slide opens the keyboard panel; 2: it shuts it.
   int KeyboardState() const { return keyboardState_; }
 
@@ -63,13 +63,13 @@ class TfLevel : public shell::SkinnedScreen<ui::Frame> {
   ui::Label* lLPunkt = nullptr;
   ui::Label* lPoziom = nullptr;
   ui::Label* lLPoziom = nullptr;
-  shell::TBlinkLabel* Lbonus = nullptr;
-  shell::SkinnedButton* Klawiatura = nullptr;
+  toolkit::TBlinkLabel* Lbonus = nullptr;
+  toolkit::SkinnedButton* Klawiatura = nullptr;
   ui::Panel* Panel1 = nullptr;
   ui::Image* Klawiaturka = nullptr;
-  shell::SkinnedButton* powrot = nullptr;
+  toolkit::SkinnedButton* powrot = nullptr;
   // "opcje_d", "opcje_a", "opcje_c".
-  shell::SkinnedButton* opcje = nullptr;
+  toolkit::SkinnedButton* opcje = nullptr;
   ui::Image* LoadIMG = nullptr;
   TfPpytanko* fPpytanko = nullptr;
   scores::TfWygrana* fWygrana1 = nullptr;

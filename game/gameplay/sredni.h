@@ -5,7 +5,7 @@ namespace gameplay {
 
 class TfSredni : public TfLevel {
  public:
-  TfSredni(ui::Control* parent, shell::ScreenHost& host) : TfLevel(parent, host, kMedium) {}
+  TfSredni(ui::Control* parent, toolkit::ScreenHost& host) : TfLevel(parent, host, kMedium) {}
 };
 
 }  // namespace gameplay

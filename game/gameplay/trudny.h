@@ -5,7 +5,7 @@ namespace gameplay {
 
 class TfTrudny : public TfLevel {
  public:
-  TfTrudny(ui::Control* parent, shell::ScreenHost& host) : TfLevel(parent, host, kHard) {}
+  TfTrudny(ui::Control* parent, toolkit::ScreenHost& host) : TfLevel(parent, host, kHard) {}
 };
 
 }  // namespace gameplay

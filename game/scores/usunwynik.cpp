@@ -14,21 +14,21 @@
 namespace scores {
 namespace {
 
-namespace anchors = shell::anchors;
-using shell::ButtonNames;
-using shell::ButtonPlace;
+namespace anchors = toolkit::anchors;
+using toolkit::ButtonNames;
+using toolkit::ButtonPlace;
 
 constexpr auto kQuestion = "Jesteś pewny, że chcesz skasować wyniki?"_cp;
 constexpr auto kNotice = "Wyniki zostały poprawnie usumięte"_cp;
 
 }  // namespace
 
-TDelWynik::TDelWynik(ui::Application& app, shell::ScreenHost& host)
+TDelWynik::TDelWynik(ui::Application& app, toolkit::ScreenHost& host)
     : SkinnedScreen(host, {}, app, "DelWynik", "Skasuj wyniki", 326, 124) {
   addBackground({1, 24, 324, 99});
   Label1 = &add<ui::Label>("Label1");
   Label1->setAutoSize(false);
-  Label1->setFont(shell::makeFont("MS Sans Serif", -11, true, gfx::colors::white));
+  Label1->setFont(toolkit::makeFont("MS Sans Serif", -11, true, gfx::colors::white));
   Label1->setTransparent(true);
   Label1->setAnchors(anchors::Top);
   Label1->setAlignment(ui::TextAlign::Center);
@@ -47,10 +47,10 @@ TDelWynik::TDelWynik(ui::Application& app, shell::ScreenHost& host)
 
 void TDelWynik::FormCreate() {
   // Renamed in this order: the background, then OK, yes and no.
-  std::vector<shell::OwnPicture> pictures{shell::OwnPicture::jpeg(*tlo, "Wyjscie")};
+  std::vector<toolkit::OwnPicture> pictures{toolkit::OwnPicture::jpeg(*tlo, "Wyjscie")};
   for (const auto& [button, base] : {std::pair{ok, "ok"}, {tak, "tak"}, {Nie, "nie"}})
-    shell::addOwnLooks(pictures, *button, base, shell::LookOrder::HoveredFirst);
-  shell::loadOwnPictures(pictures);
+    toolkit::addOwnLooks(pictures, *button, base, toolkit::LookOrder::HoveredFirst);
+  toolkit::loadOwnPictures(pictures);
 }
 
 void TDelWynik::Open() {
@@ -64,7 +64,7 @@ void TDelWynik::Open() {
 void TDelWynik::Dismiss() {
   if (!visible()) return;
   Timer1.setEnabled(false);
-  for (shell::SkinnedButton* b : {tak, Nie, ok}) b->showIdle();
+  for (toolkit::SkinnedButton* b : {tak, Nie, ok}) b->showIdle();
   Label1->setCaption(kQuestion.str());
   hide();
 }
@@ -93,8 +93,7 @@ void TDelWynik::tloMouseMove() {
 }
 
 void TDelWynik::Timer1Timer() {
-  // Off first: a table that cannot be written is reported once.
-  Timer1.setEnabled(false);
+  // The timer, single-shot, is off already: a table that cannot be written is reported once.
   if (tak->pressed().visible()) {
     tak->showIdle();
     // The level shown now, not when the dialog opened.

@@ -13,13 +13,13 @@ namespace scores {
 // that moment to its defaults and turns the dialog into a notice with OK; no
 // and OK close it. It is modeless: the main window stays usable meanwhile.
 // Like the exit question it loads its own pictures when it is created.
-class TDelWynik : public shell::SkinnedScreen<shell::DialogForm> {
+class TDelWynik : public toolkit::SkinnedScreen<toolkit::DialogForm> {
  public:
   static constexpr int kWidth = 334;
   static constexpr int kHeight = 151;
 
   // A picture that cannot be read is noted for the loading window's report; the dialog is still made.
-  TDelWynik(ui::Application& app, shell::ScreenHost& host);
+  TDelWynik(ui::Application& app, toolkit::ScreenHost& host);
 
   // Loads the ten pictures, each file under its working name only while it
   // is read. Throws gfx::PictureError for the first that cannot be read;
@@ -42,9 +42,9 @@ class TDelWynik : public shell::SkinnedScreen<shell::DialogForm> {
 
   // In creation order, before the chrome.
   ui::Label* Label1 = nullptr;
-  shell::SkinnedButton* tak = nullptr;
-  shell::SkinnedButton* Nie = nullptr;
-  shell::SkinnedButton* ok = nullptr;
+  toolkit::SkinnedButton* tak = nullptr;
+  toolkit::SkinnedButton* Nie = nullptr;
+  toolkit::SkinnedButton* ok = nullptr;
 };
 
 }  // namespace scores

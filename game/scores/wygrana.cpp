@@ -12,13 +12,13 @@
 namespace scores {
 namespace {
 
-namespace anchors = shell::anchors;
-using shell::skinPicture;
+namespace anchors = toolkit::anchors;
+using toolkit::skinPicture;
 
 // White bold Arial, 19 pixels high; the labels take the size of their text.
 ui::Label& label(ui::Control& parent, const char* name, ui::Point at, std::string caption) {
-  return shell::captionLabel(parent, name, at, std::move(caption),
-                             shell::makeFont("Arial", 19, true, gfx::colors::white), anchors::Bottom);
+  return toolkit::captionLabel(parent, name, at, std::move(caption),
+                             toolkit::makeFont("Arial", 19, true, gfx::colors::white), anchors::Bottom);
 }
 
 ui::Edit& nameField(ui::Control& parent) {
@@ -31,7 +31,7 @@ ui::Edit& nameField(ui::Control& parent) {
 
 }  // namespace
 
-TfWygrana::TfWygrana(ui::Control* parent, shell::ScreenHost& host, int level)
+TfWygrana::TfWygrana(ui::Control* parent, toolkit::ScreenHost& host, int level)
     : SkinnedScreen(host, {}, parent, "fWygrana1") {
   setBounds(0, 0, 515, 326);
   addBackground();
@@ -43,8 +43,8 @@ TfWygrana::TfWygrana(ui::Control* parent, shell::ScreenHost& host, int level)
   lpunktos = &label(*this, "lpunktos", {367, 254}, "");
   lImie = &label(*this, "lImie", {191, 222}, level == 1 ? ("Imię"_cp).str() : ("Imię, Ksywka"_cp).str());
   eWpis = &nameField(*this);
-  ok = &addButton(shell::ButtonNames::suffixed("ok"),
-                  shell::ButtonPlace::of({231, 294, 53, 24}, {229, 294, 55, 24}, anchors::Bottom));
+  ok = &addButton(toolkit::ButtonNames::suffixed("ok"),
+                  toolkit::ButtonPlace::of({231, 294, 53, 24}, {229, 294, 55, 24}, anchors::Bottom));
   eWpis->onKeyUp = [this](int& key) { eWpisKeyUp(key); };
   placeDesk();
 }
@@ -65,8 +65,8 @@ void TfWygrana::placeDesk() {
   Biurko->setBounds(left, top, right - left, std::max(height() - top + 12, button.bottom() - top + 24));
 }
 
-void TfWygrana::LoadPictures(shell::PictureLoader& loader) {
-  loader.loadLooks(*ok, "ok", shell::kCapitalLooks);
+void TfWygrana::LoadPictures(toolkit::PictureLoader& loader) {
+  loader.loadLooks(*ok, "ok", toolkit::kCapitalLooks);
   loader.load(*tlo, "wygrana.jpg");
 }
 
@@ -82,7 +82,6 @@ void TfWygrana::Confirm() {
 
 void TfWygrana::Timer1Timer() {
   if (ok->takePress()) Confirm();
-  Timer1.setEnabled(false);
 }
 
 void TfWygrana::eWpisKeyUp(int& key) {

@@ -12,18 +12,18 @@ namespace scores {
 
 // The name-entry overlay a level screen shows when its game ends: the level's
 // won or lost title, the points and the player's name.
-class TfWygrana : public shell::SkinnedScreen<ui::Frame> {
+class TfWygrana : public toolkit::SkinnedScreen<ui::Frame> {
  public:
   static constexpr int kMaxNameLength = 20;
 
   // `level` 1 is the easy level, whose overlay asks only for a first name.
-  TfWygrana(ui::Control* parent, shell::ScreenHost& host, int level);
+  TfWygrana(ui::Control* parent, toolkit::ScreenHost& host, int level);
 
   // Enters the result when a name was typed and goes back to the menu.
   void Confirm();
   void Timer1Timer() override;
   void eWpisKeyUp(int& key);
-  void LoadPictures(shell::PictureLoader& loader) override;
+  void LoadPictures(toolkit::PictureLoader& loader) override;
 
   // In creation order.
   ui::Image* Biurko = nullptr;  // the desk under the name and points
@@ -32,7 +32,7 @@ class TfWygrana : public shell::SkinnedScreen<ui::Frame> {
   ui::Label* lpunktos = nullptr;
   ui::Label* lImie = nullptr;
   ui::Edit* eWpis = nullptr;
-  shell::SkinnedButton* ok = nullptr;
+  toolkit::SkinnedButton* ok = nullptr;
 
  protected:
   void resized(ui::Size oldSize) override;

@@ -11,11 +11,11 @@
 namespace scores {
 namespace {
 
-namespace anchors = shell::anchors;
-using shell::ButtonNames;
-using shell::ButtonPlace;
-using shell::makeFont;
-using shell::skinPicture;
+namespace anchors = toolkit::anchors;
+using toolkit::ButtonNames;
+using toolkit::ButtonPlace;
+using toolkit::makeFont;
+using toolkit::skinPicture;
 
 // One column of the table: rows are 24 pixels apart from top 160, 16 high.
 struct Column {
@@ -60,14 +60,14 @@ void TfWyniki::addRows(int from, int to) {
   }
 }
 
-TfWyniki::TfWyniki(ui::Control* parent, shell::ScreenHost& host) : SkinnedScreen(host, {}, parent, "fWyniki1") {
+TfWyniki::TfWyniki(ui::Control* parent, toolkit::ScreenHost& host) : SkinnedScreen(host, {}, parent, "fWyniki1") {
   setBounds(0, 0, 533, 373);
   addBackground();
   // The chalkboard's wooden frame (and the ledge under it) keeps its thickness
   // in a filled window: only the slate between stretches.
-  tlo->setFrameEdges(shell::keptFrame(skin::frames::kScores));
+  tlo->setFrameEdges(toolkit::keptFrame(skin::frames::kScores));
   // Within the frame the picture covers, so the chalk drawings keep their shape, and the board loses its top rather than the gallows drawn low.
-  tlo->setCover(shell::kNormalScreenArea, 1.0);
+  tlo->setCover(toolkit::kNormalScreenArea, 1.0);
   // Chalk under the level's title and under the table, placed with them.
   RamkaPoziomu = &addUnderlay("RamkaPoziomu", "RamkaPoziomu", {12, 12, 12, 12});
   Tabela = &addUnderlay("Tabela", "TabelaWynikow", {12, 0, 12, 0});
@@ -75,7 +75,7 @@ TfWyniki::TfWyniki(ui::Control* parent, shell::ScreenHost& host) : SkinnedScreen
   pSredni = &skinPicture(*this, "pSredni", {155, 42, 95, 24}, anchors::Top, false);
   pTrudny = &skinPicture(*this, "pTrudny", {153, 47, 98, 24}, anchors::Top, false);
   // The arrows make no sound.
-  using Sounds = shell::ButtonGroup::Sounds;
+  using Sounds = toolkit::ButtonGroup::Sounds;
   sLeft = &addButton(ButtonNames::bare("sLeft"), ButtonPlace::of({132, 40, 21, 33}, {132, 40, 21, 33}, anchors::Top),
                      Sounds::None);
   sRight = &addButton(ButtonNames::bare("sRight"),
@@ -129,16 +129,16 @@ void TfWyniki::placeChalk() {
                     lMiejsce[kRows - 1]->bounds().bottom() + 8 - top);
 }
 
-void TfWyniki::LoadPictures(shell::PictureLoader& loader) {
+void TfWyniki::LoadPictures(toolkit::PictureLoader& loader) {
   loader.load(*Miejsce, "Miejsce.bmp");
   loader.load(*Ksywa, "Imie.bmp");
   loader.load(*Punkty, "punkty.bmp");
-  loader.loadLooks(*sLeft, "Left", shell::kSmallLooks);
-  loader.loadLooks(*sRight, "Right", shell::kSmallLooks);
+  loader.loadLooks(*sLeft, "Left", toolkit::kSmallLooks);
+  loader.loadLooks(*sRight, "Right", toolkit::kSmallLooks);
   loader.load(*pLatwy, "Latwy_w.bmp");
   loader.load(*pSredni, "Sredni_w.bmp");
   loader.load(*pTrudny, "Trudny_w.bmp");
-  loader.loadLooks(*powrot, "powrót"_cp, shell::kSmallLooks);
+  loader.loadLooks(*powrot, "powrót"_cp, toolkit::kSmallLooks);
   loader.load(*tlo, "wyniki.jpg");
 }
 
@@ -149,7 +149,7 @@ void TfWyniki::Open() {
   sLeft->pressed().hide();
   LeftArrowOn = false, RightArrowOn = true;
   sLeft->idle().hide(), sRight->idle().show();
-  host_.showScreen(shell::ScreenHost::Screen::Scores);
+  host_.showScreen(toolkit::ScreenHost::Screen::Scores);
   LoadTable(kLevelKeys[0]);
 }
 
@@ -182,37 +182,34 @@ void TfWyniki::setVisible(bool v) {
   SkinnedScreen::setVisible(v);
 }
 
+std::string_view TfWyniki::stepTables(toolkit::SkinnedButton& toward, toolkit::SkinnedButton& back, bool& towardOn,
+                                      bool& backOn, int step) {
+  const std::array<ui::Image*, 3> titles{pLatwy, pSredni, pTrudny};
+  std::size_t at = 0;
+  while (at < titles.size() && !titles[at]->visible()) ++at;
+  if (at == titles.size() || (step < 0 && at == 0) || (step > 0 && at + 1 == titles.size())) return {};
+  const std::size_t to = step < 0 ? at - 1 : at + 1;
+  titles[at]->hide();
+  titles[to]->show();
+  toward.pressed().hide();
+  if (to == 0 || to + 1 == titles.size()) {
+    towardOn = false;  // no further that way
+  } else {
+    toward.hovered().show();
+    back.idle().show();
+    backOn = true;
+  }
+  return kLevelKeys[to];
+}
+
 void TfWyniki::Timer1Timer() {
-  // Off first and the looks changed before the table is read: a table that
-  // cannot be read is reported once, over the level it belongs to.
-  Timer1.setEnabled(false);
+  // The looks change before the table is read: a table that cannot be read
+  // is reported once, over the level it belongs to (the timer, single-shot,
+  // is off already, so the report's loop does not tick it again).
   std::string_view table;
-  if (sLeft->pressed().visible()) {
-    if (pSredni->visible()) {
-      table = kLevelKeys[0];
-      pSredni->hide(), pLatwy->show(), sLeft->pressed().hide();
-      LeftArrowOn = false;
-    }
-    if (pTrudny->visible()) {
-      table = kLevelKeys[1];
-      pTrudny->hide(), pSredni->show(), sRight->idle().show();
-      RightArrowOn = true;
-      sLeft->pressed().hide(), sLeft->hovered().show();
-    }
-  }
-  if (sRight->pressed().visible()) {
-    if (pSredni->visible()) {
-      table = kLevelKeys[2];
-      pTrudny->show(), pSredni->hide(), sRight->pressed().hide();
-      RightArrowOn = false;
-    }
-    if (pLatwy->visible()) {
-      table = kLevelKeys[1];
-      pSredni->show(), pLatwy->hide(), sLeft->idle().show();
-      LeftArrowOn = true;
-      sRight->pressed().hide(), sRight->hovered().show();
-    }
-  }
+  if (sLeft->pressed().visible()) table = stepTables(*sLeft, *sRight, LeftArrowOn, RightArrowOn, -1);
+  if (sRight->pressed().visible())
+    if (const auto t = stepTables(*sRight, *sLeft, RightArrowOn, LeftArrowOn, +1); !t.empty()) table = t;
   if (powrot->takePress()) hide();
   // Not once the screen has gone: the dialog asks about the table it shows.
   if (Del_Scr->font().color == gfx::colors::yellow && DelWynik && visible()) DelWynik->Open();

@@ -16,11 +16,11 @@ class TDelWynik;
 // The high-score screen: one level's six best results, arrows between the
 // levels, the back button and the "Skasuj wyniki" text. The level shown is
 // whichever of the title pictures pLatwy, pSredni, pTrudny is visible.
-class TfWyniki : public shell::SkinnedScreen<ui::Frame> {
+class TfWyniki : public toolkit::SkinnedScreen<ui::Frame> {
  public:
   static constexpr int kRows = 6;
 
-  TfWyniki(ui::Control* parent, shell::ScreenHost& host);
+  TfWyniki(ui::Control* parent, toolkit::ScreenHost& host);
 
   // The menu's opening: the easy table, the left arrow gone, the right one
   // offered. The screen opens also when the table cannot be read, showing
@@ -35,7 +35,7 @@ class TfWyniki : public shell::SkinnedScreen<ui::Frame> {
   void setVisible(bool v) override;
   void tloMouseMove() override;
   void Timer1Timer() override;
-  void LoadPictures(shell::PictureLoader& loader) override;
+  void LoadPictures(toolkit::PictureLoader& loader) override;
   void resized(ui::Size oldSize) override;
 
   // The reset dialog "Skasuj wyniki" opens, made after the main window.
@@ -47,8 +47,8 @@ class TfWyniki : public shell::SkinnedScreen<ui::Frame> {
   ui::Image* pLatwy = nullptr;
   ui::Image* pSredni = nullptr;
   ui::Image* pTrudny = nullptr;
-  shell::SkinnedButton* sLeft = nullptr;
-  shell::SkinnedButton* sRight = nullptr;
+  toolkit::SkinnedButton* sLeft = nullptr;
+  toolkit::SkinnedButton* sRight = nullptr;
   ui::Image* Miejsce = nullptr;
   ui::Image* Ksywa = nullptr;
   ui::Image* Punkty = nullptr;
@@ -57,7 +57,7 @@ class TfWyniki : public shell::SkinnedScreen<ui::Frame> {
   std::array<ui::Label*, kRows> lMiejsce{};
   std::array<ui::Label*, kRows> lKsywa{};
   std::array<ui::Label*, kRows> lPunkt{};
-  shell::SkinnedButton* powrot = nullptr;
+  toolkit::SkinnedButton* powrot = nullptr;
   ui::Label* Del_Scr = nullptr;
 
   // Which arrows are offered; the screen starts at the easy level.
@@ -65,6 +65,11 @@ class TfWyniki : public shell::SkinnedScreen<ui::Frame> {
   bool RightArrowOn = true;
 
  private:
+  // A press of one arrow (`step` -1 left, +1 right): the next level's title
+  // shown, the arrow put away at the last level and the other one offered
+  // again; the level's table key, or empty at the end already.
+  std::string_view stepTables(toolkit::SkinnedButton& toward, toolkit::SkinnedButton& back, bool& towardOn, bool& backOn,
+                              int step);
   void addRows(int from, int to);
   void placeChalk();
 };

@@ -50,25 +50,25 @@ void TfAutorzy::addCreditLines() {
     l.setFont(line.heading ? heading : name);
     l.setAlignment(ui::TextAlign::Center);
     l.setTransparent(true);
-    l.setAnchors(anchors::Left);
+    l.setAnchors(toolkit::anchors::Left);
     l.setCaption(line.text);
     l.setBounds(0, line.top, 289, line.heading ? 19 : 17);
     Labels[n++] = &l;
   }
 }
 
-TfAutorzy::TfAutorzy(ui::Application& app, ScreenHost& host)
+TfAutorzy::TfAutorzy(ui::Application& app, toolkit::ScreenHost& host)
     : SkinnedScreen(host, {}, app, "fAutorzy", "Autorzy", 287, 465) {
   addBackground({1, 24, 285, 440});
   tytul = &add<ui::Image>("tytul");
   tytul->setBounds(6, 32, 274, 66);
-  tytul->setAnchors(anchors::TopBottom);
+  tytul->setAnchors(toolkit::anchors::TopBottom);
   tytul->setTransparent(true);
   // The hovered and pressed looks cover the idle one, one pixel wider each side
   // as on every other button: a look beside it would flicker between hover and
   // background under a still pointer, repeating the hover sound.
-  ok = &addButton(ButtonNames::suffixed("ok"),
-                  ButtonPlace::of({119, 429, 53, 24}, {118, 429, 55, 24}, anchors::Bottom));
+  ok = &addButton(toolkit::ButtonNames::suffixed("ok"),
+                  toolkit::ButtonPlace::of({119, 429, 53, 24}, {118, 429, 55, 24}, toolkit::anchors::Bottom));
   addCreditLines();
   addChrome("PasekAutorzy", "Autorzy", CursorKeeper::EveryMillisecond);
 
@@ -80,15 +80,14 @@ TfAutorzy::TfAutorzy(ui::Application& app, ScreenHost& host)
   onCanResize = [this](int& w, int& h, bool& resize) { FormCanResize(w, h, resize); };
 }
 
-void TfAutorzy::LoadPictures(PictureLoader& loader) {
+void TfAutorzy::LoadPictures(toolkit::PictureLoader& loader) {
   loader.load(*tytul, "tytuł.bmp"_cp);
-  loader.loadLooks(*ok, "ok", kCapitalLooks);
+  loader.loadLooks(*ok, "ok", toolkit::kCapitalLooks);
   loader.load(*tlo, "Autorzy.jpg");
 }
 
 void TfAutorzy::Timer1Timer() {
   if (ok->takePress()) close();
-  Timer1.setEnabled(false);
 }
 
 void TfAutorzy::FormKeyUp(int& key) {

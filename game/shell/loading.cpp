@@ -30,7 +30,7 @@ constexpr const char* kImages = "DATA\\images\\";
 
 }  // namespace
 
-TfLoading::TfLoading(ui::Application& app, shell::ScreenHost& host, shell::TfAutorzy& authors)
+TfLoading::TfLoading(ui::Application& app, toolkit::ScreenHost& host, shell::TfAutorzy& authors)
     : ui::Form(app, "fLoading"),
       Label1(add<ui::Label>("Label1")),
       Shape11(add<ui::Shape>("Shape11")),
@@ -169,7 +169,7 @@ void TfLoading::load(ui::Image& target, const std::string& file) {
     target.setPicture(std::move(p.pixels));
   // A file several windows share is looked at once.
   auto [sharper, fresh] = sharperDrawings_.try_emplace(file);
-  if (fresh) sharper->second = sharperDrawingOf(file, kImages + file);
+  if (fresh) sharper->second = toolkit::sharperDrawingOf(file, kImages + file);
   if (sharper->second) target.setSharper(sharper->second);
 }
 
@@ -224,7 +224,7 @@ void TfLoading::finish() {
   // The configuration as the game starts with it.
   m.ConfigLines = assets::ReadConfigLines(assets::kConfigPath);
   m.options().ShowStartupConfig(m.ConfigLines);
-  m.StartMusicAndEffects(m.ConfigLines);
+  m.media().StartMusicAndEffects(m.ConfigLines);
 
   hide();
   m.mainWindow().show();

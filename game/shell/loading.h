@@ -25,9 +25,9 @@ class TfAutorzy;
 // The small window shown while the skin loads: ten steps, one per tick, a dot
 // coloured after each. Around the loading the skin pictures get their working
 // names and afterwards their disguised names again.
-class TfLoading : public ui::Form, private shell::PictureLoader {
+class TfLoading : public ui::Form, private toolkit::PictureLoader {
  public:
-  TfLoading(ui::Application& app, shell::ScreenHost& host, shell::TfAutorzy& authors);
+  TfLoading(ui::Application& app, toolkit::ScreenHost& host, shell::TfAutorzy& authors);
   // A game ended during loading (SIGTERM, a closed session) leaves every
   // picture under its stored name, as a finished loading does.
   ~TfLoading() override;
@@ -58,7 +58,7 @@ class TfLoading : public ui::Form, private shell::PictureLoader {
   void checkUnchecked();
   void reportFailures();
 
-  shell::ScreenHost& host_;
+  toolkit::ScreenHost& host_;
   shell::TfAutorzy& authors_;
   // Each file's picture, with its pixels held until the main window has been
   // painted: what no window on show has painted is then let go.

@@ -1,11 +1,8 @@
 #include "game/shell/menu.h"
 
-#include <cstdint>
-#include <ctime>
 #include <stdexcept>
 #include <utility>
 
-#include "game/assets/config_file.h"
 #include "game/shell/loading.h"
 #include "game/assets/options.h"
 #include "game/gameplay/latwy.h"
@@ -20,50 +17,24 @@
 namespace shell {
 namespace {
 
-// The music player as the music's rules see it.
-class MusicPlayerOf final : public assets::MusicPlayer {
- public:
-  explicit MusicPlayerOf(media::Player& p) : p_(p) {}
-  void setFileName(std::string name) override { p_.setFileName(std::move(name)); }
-  void open() override { p_.open(); }
-  void close() override { p_.close(); }
-  void play() override { p_.play(); }
-  void stop() override { p_.stop(); }
-  bool isOpen() const override { return p_.isOpen(); }
-  std::int64_t length() const override { return p_.length(); }
-  std::int64_t position() const override { return p_.position(); }
-
- private:
-  media::Player& p_;
-};
-
-constexpr const char* kIntroFile = "DATA\\intro.avi";
-
 ui::Image& glyph(ui::Control& parent, const char* name, int left) {
   auto& i = parent.add<ui::Image>(name);
   i.setBounds(left, 7, 12, 11);
-  i.setAnchors(anchors::TopRight);
-  i.setPicture(loadBitmapResource(name));
+  i.setAnchors(toolkit::anchors::TopRight);
+  i.setPicture(toolkit::loadBitmapResource(name));
   return i;
 }
 
 }  // namespace
 
 TfMenu::TfMenu(ui::Application& app)
-    : SkinnedScreen<ui::Form>(*this, {.hoverResetsOthers = true}, app, "fMenu"),
-      pictures_(app.poster()),
-      Efekty(audio_),
-      MusicPlay(audio_),
+    : toolkit::SkinnedScreen<ui::Form>(*this, {.hoverResetsOthers = true}, app, "fMenu"),
       Music(addTimer("Music", 1, true)),
       Wczytajka(addTimer("Wczytajka", 1, true)),
       VideoTimer(addTimer("VideoTimer", 1, true)),
-      soundRest_(addTimer("SoundRest", 3000, false)) {
-  // The sound system's first open is slow: it runs beside the window's set-up
-  // and the loading. Sounds asked for meanwhile wait in their players, and
-  // start once it is there.
-  audio_.openInBackground(app.poster(), [this] {
-    for (const media::Player* p : {&MusicPlay, &Efekty}) p->position();
-  });
+      soundRest_(addTimer("SoundRest", 3000, false)),
+      media_(app, {Music, VideoTimer, soundRest_}),
+      pictures_(app.poster()) {
   setCaption("Tramvel 2.0");
   setColor(gfx::colors::white);
   setTransparentColor(gfx::colors::fuchsia);
@@ -81,9 +52,9 @@ TfMenu::TfMenu(ui::Application& app)
   // In a filled window the scene keeps its shape (a round sun and seal). It
   // holds the game's painted title near its top, so most of what overflows is
   // cut from the grass below.
-  tlo->setCover(kNormalScreenArea, 0.25);
+  tlo->setCover(toolkit::kNormalScreenArea, 0.25);
   const auto button = [this](const char* name, ui::Rect idle, ui::Rect hovered, ui::Rect pressed, bool bottom) {
-    return &addButton(ButtonNames::suffixed(name), {idle, hovered, pressed, {false, true, true, bottom}});
+    return &addButton(toolkit::ButtonNames::suffixed(name), {idle, hovered, pressed, {false, true, true, bottom}});
   };
   nowa_gra = button("nowa_gra", {412, 32, 136, 27}, {410, 32, 145, 27}, {410, 32, 145, 27}, false);
   wyniki = button("wyniki", {452, 66, 96, 35}, {450, 65, 102, 36}, {450, 65, 102, 36}, false);
@@ -91,11 +62,11 @@ TfMenu::TfMenu(ui::Application& app)
   autorzy = button("autorzy", {444, 154, 105, 34}, {442, 153, 111, 35}, {442, 153, 111, 35}, false);
   wyjscie = button("wyjscie", {444, 210, 98, 39}, {442, 210, 105, 38}, {442, 210, 105, 38}, false);
 
-  PasekTytulu = &titleBar(*this, "PasekTytulu", "PasekTytulu", 556);
-  NazwaProgramu = &titleCaption(*this, "Tramvel 2.0");
-  LewaLinia = &borderLine(*this, "LewaLinia", {0, 24, 1, 391}, ui::Align::Left);
-  PrawaLinia = &borderLine(*this, "PrawaLinia", {555, 24, 1, 391}, ui::Align::Right);
-  DolnaLinia = &borderLine(*this, "DolnaLinia", {0, 415, 556, 1}, ui::Align::Bottom);
+  PasekTytulu = &toolkit::titleBar(*this, "PasekTytulu", "PasekTytulu", 556);
+  NazwaProgramu = &toolkit::titleCaption(*this, "Tramvel 2.0");
+  LewaLinia = &toolkit::borderLine(*this, "LewaLinia", {0, 24, 1, 391}, ui::Align::Left);
+  PrawaLinia = &toolkit::borderLine(*this, "PrawaLinia", {555, 24, 1, 391}, ui::Align::Right);
+  DolnaLinia = &toolkit::borderLine(*this, "DolnaLinia", {0, 415, 556, 1}, ui::Align::Bottom);
   max = &glyph(*this, "max", 532);
   min = &glyph(*this, "min", 512);
 
@@ -107,12 +78,8 @@ TfMenu::TfMenu(ui::Application& app)
   fOptions1 = &add<assets::TfOptions>(*this, "fOptions1");
   fOptions1->UseMainWindowLayout();
   fWyniki1 = &add<scores::TfWyniki>(*this);
-  VideoPanel = &add<shell::VideoPanel>("VideoPanel");
-  VideoPanel->setPlayer(&Efekty);
+  VideoPanel = &add<toolkit::VideoPanel>("VideoPanel");
   VideoPanel->hide();
-  musicPlayer_ = std::make_unique<MusicPlayerOf>(MusicPlay);
-  music_ = std::make_unique<assets::MusicSequencer>(*musicPlayer_, fOptions1->MusicMode,
-                                                    [this](const std::string& text) { reportMediaError(text); });
   // Only now: the children take their design places on the design size first.
   setConstraints({kMinWidth, kMinHeight, 0, 0});
 
@@ -128,33 +95,7 @@ TfMenu::TfMenu(ui::Application& app)
   max->onClick = [this] { maxClick(); };
   min->onClick = [this] { minClick(); };
   Wczytajka.onTimer = [this] { WczytajkaTimer(); };
-  soundRest_.onTimer = [this] {
-    if (audio_.closeIfSilent()) soundRest_.setEnabled(false);
-  };
-  // Without a track to follow the poll changes nothing: the timer sleeps until
-  // something starts the music again. With the music off the track is closed
-  // too, so the sound device can rest; every way back to music opens a track.
-  // A running track needs no look before its end: the timer sleeps until then.
-  Music.onTimer = [this] {
-    MusicTimer();
-    const int mode = fOptions1->MusicMode;
-    if (mode == assets::kModeNoMusic) MusicPlay.close();
-    Music.setDormant(mode != assets::kModeRandom && mode != assets::kModeSingleTrack);
-    if (const auto quiet = music_->QuietFor()) Music.sleepFor(*quiet);
-  };
-  VideoTimer.onTimer = [this] { VideoTimerTimer(); };
-
-  // Both players open their first files without playing. A missing file is
-  // shown once when the loop runs, and the game plays on without it.
-  MusicPlay.setFileName(assets::trackFile(1));
-  Efekty.setFileName(kIntroFile);
-  for (media::Player* p : {&MusicPlay, &Efekty}) {
-    try {
-      p->open();
-    } catch (const media::DeviceError& e) {
-      pendingError_ = e.what();
-    }
-  }
+  media_.attach(*VideoPanel, *fOptions1);
 
   FormCreate();
 }
@@ -166,19 +107,19 @@ void TfMenu::FormCreate() {
                          static_cast<ui::Control*>(fSredni1), static_cast<ui::Control*>(fTrudny1),
                          static_cast<ui::Control*>(fOptions1), static_cast<ui::Control*>(fWyniki1)})
     f->hide();
-  installGameCursor(application().screen());
+  toolkit::installGameCursor(application().screen());
   // The size constraint raises this to the window's minimum size.
   setWidth(544);
   centerOnScreen();
   CenterOnMenu(*LoadIMG);
 }
 
-void TfMenu::LoadPictures(PictureLoader& loader) {
-  loader.loadLooks(*nowa_gra, "Nowa Gra", kCapitalLooks);
-  loader.loadLooks(*wyniki, "Wyniki", kCapitalLooks);
-  loader.loadLooks(*autorzy, "autorzy", kCapitalLooks);
-  loader.loadLooks(*wyjscie, "wyjscie", kCapitalLooks);
-  loader.loadLooks(*opcje, "opcje", kCapitalLooks);
+void TfMenu::LoadPictures(toolkit::PictureLoader& loader) {
+  loader.loadLooks(*nowa_gra, "Nowa Gra", toolkit::kCapitalLooks);
+  loader.loadLooks(*wyniki, "Wyniki", toolkit::kCapitalLooks);
+  loader.loadLooks(*autorzy, "autorzy", toolkit::kCapitalLooks);
+  loader.loadLooks(*wyjscie, "wyjscie", toolkit::kCapitalLooks);
+  loader.loadLooks(*opcje, "opcje", toolkit::kCapitalLooks);
   loader.load(*tlo, "Menu.jpg");
 }
 
@@ -202,23 +143,6 @@ void TfMenu::showScreen(Screen screen) {
 
 void TfMenu::hideScreen(Screen screen) { screenOf(screen).hide(); }
 
-void TfMenu::PlayEffect(const std::string& path) {
-  if (!EffectsOn) return;
-  Efekty.close();
-  // A sound that cannot be played is reported once, then left out in silence.
-  brokenEffects_.attempt(path, [&] {
-    Efekty.setFileName(path);
-    Efekty.open();
-    Efekty.play();
-  });
-  RestSoundLater();
-}
-
-void TfMenu::RestSoundLater() {
-  soundRest_.setEnabled(false);  // a whole rest period from now
-  soundRest_.setEnabled(true);
-}
-
 void TfMenu::Timer1Timer() {
   if (nowa_gra->takePress()) {
     CenterOnMenu(*fPoziom1->LoadIMG);
@@ -230,10 +154,9 @@ void TfMenu::Timer1Timer() {
     fOptions1->TakeCancelSnapshot();
   }
   if (wyniki->takePress()) fWyniki1->Open();
-  // The modal windows run their own loop inside this tick, the timer still armed.
+  // The modal windows run their own loop inside this tick.
   if (autorzy->takePress() && fAutorzy) application().showModal(*fAutorzy);
   if (wyjscie->takePress() && Wyjsciok) application().showModal(*Wyjsciok);
-  Timer1.setEnabled(false);
 }
 
 void TfMenu::CenterOnMenu(ui::Control& c) {
@@ -249,7 +172,7 @@ void TfMenu::FormClose() { application().terminate(); }
 
 void TfMenu::FormKeyPress(char& key) {
   // The typed character of Escape is its key code.
-  if (key == static_cast<char>(ui::key::Escape) && VideoPanel->visible()) EndIntro();
+  if (key == static_cast<char>(ui::key::Escape) && VideoPanel->visible()) media_.EndIntro();
   for (gameplay::TfLevel* level : levels())
     if (level->visible()) level->TypedCharacter(static_cast<unsigned char>(key));
 }
@@ -270,120 +193,6 @@ void TfMenu::toggleFill(bool& filled) {
 void TfMenu::PasekTytuluDblClick() { toggleFill(TitleBarMaximized); }
 void TfMenu::maxClick() { toggleFill(MaxButtonMaximized); }
 void TfMenu::minClick() { application().minimize(); }
-
-void TfMenu::reportMediaError(const std::string& text) {
-  if (mediaErrorShown_) return;
-  mediaErrorShown_ = true;
-  application().showException(text);
-}
-
-void TfMenu::StartMusicAndEffects(const std::array<std::string, 7>& slots) {
-  Music.setDormant(false);
-  Music.sleepFor(0);  // the music changed: look again soon
-  music_->DrawRandomTracks(static_cast<std::uint32_t>(std::time(nullptr)));
-  auto& mode = fOptions1->MusicMode;
-  if (slots[0] == "1") {
-    MusicPlay.stop();
-    mode = assets::kModeNoMusic;
-  }
-  if (slots[1] == "1") {
-    mode = assets::kModeRandom;
-    music_->RandomIndex = 1;
-    music_->PlayRandomTrack();
-  }
-  if (slots[2] == "1") {
-    mode = assets::kModeSingleTrack;
-    MusicPlay.close();
-    if (const auto track = assets::trackOfText(slots[6])) MusicPlay.setFileName(assets::trackFile(*track));
-    music_->OpenAndPlay();
-  }
-  if (slots[4] == "1") SwitchEffects(true);
-  if (slots[4] == "0") SwitchEffects(false);
-}
-
-void TfMenu::NextRandomTrack() {
-  Music.setDormant(false);
-  Music.sleepFor(0);  // the music changed: look again soon
-  fOptions1->MusicMode = assets::kModeRandom;
-  music_->AdvanceRandomIndex();
-  music_->PlayRandomTrack();
-}
-
-void TfMenu::PlaySelectedTrack() {
-  Music.setDormant(false);
-  Music.sleepFor(0);  // the music changed: look again soon
-  music_->PlaySelectedTrack(fOptions1->Label9->caption());
-}
-void TfMenu::PlayMusicAgain() {
-  Music.setDormant(false);
-  Music.sleepFor(0);  // the music changed: look again soon
-  music_->PlayAgain();
-}
-void TfMenu::StopMusic() {
-  MusicPlay.stop();
-  Music.sleepFor(0);  // the music changed: look again soon
-}
-
-void TfMenu::SwitchEffects(bool on) {
-  EffectsOn = on;
-  effectsClosed_ = !on;
-  if (!on) return Efekty.close();
-  try {
-    Efekty.open();
-  } catch (const media::DeviceError& e) {
-    reportMediaError(e.what());
-  }
-  // The intro reopened after its starts are used up would stand still at its
-  // first picture: it ends now instead.
-  if (VideoTimer.enabled() && IntroStarts == kIntroStarts) EndIntro();
-}
-
-void TfMenu::VideoTimerTimer() {
-  if (!pendingError_.empty()) {
-    reportMediaError(std::exchange(pendingError_, {}));
-    // The box's own loop ran this timer meanwhile: an intro that cannot be
-    // opened has been ended there, and must not be started over here.
-    if (!VideoTimer.enabled()) return;
-  }
-  if (IntroStarts != kIntroStarts) {
-    // Closed by the effects switch, the intro is not opened again: the starts
-    // left are only counted, so it ends silently at the tick after them.
-    if (effectsClosed_) {
-      ++IntroStarts;
-      return;
-    }
-    try {
-      Efekty.open();
-    } catch (const media::DeviceError& e) {
-      reportMediaError(e.what());
-      return EndIntro();
-    }
-    VideoPanel->show();
-    Efekty.setDisplay(VideoPanel);
-    VideoPanel->setAlign(ui::Align::Client);
-    Efekty.setDisplayRect({0, 0, VideoPanel->width(), VideoPanel->height()});
-    // Counted first: a box about the sound runs this timer in its own loop.
-    ++IntroStarts;
-    try {
-      Efekty.play();
-    } catch (const media::DeviceError& e) {
-      // No sound device: told once, and the pictures play on without sound.
-      reportMediaError(e.what());
-    }
-  }
-  if (effectsClosed_ || Efekty.position() == Efekty.length()) EndIntro();
-}
-
-void TfMenu::EndIntro() {
-  Efekty.setFileName(kClickSound);
-  Efekty.stop();
-  Efekty.setDisplay(nullptr);
-  VideoPanel->setAlign(ui::Align::None);
-  VideoPanel->hide();
-  VideoTimer.setEnabled(false);
-  // The intro's sound is over: the device may rest until the next sound.
-  RestSoundLater();
-}
 
 void TfMenu::WczytajkaTimer() {
   // A tick before the loading window exists (a box's loop while the windows

@@ -6,9 +6,7 @@
 #include "game/toolkit/screen_host.h"
 #include "game/toolkit/skinned_screen.h"
 #include "game/toolkit/video_panel.h"
-#include "game/assets/music.h"
-#include "platform/media/player.h"
-#include "platform/media/report_once.h"
+#include "game/assets/media_service.h"
 #include "platform/ui/form.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -28,12 +26,19 @@ class TfLoading;
 
 // The main window: the menu itself, its own title bar, and the host of every
 // other screen as an embedded frame.
-class TfMenu : public ScreenHost, public SkinnedScreen<ui::Form> {
-  // The sound device outlives the players.
-  media::AudioDevice audio_;
+class TfMenu : public toolkit::ScreenHost, public toolkit::SkinnedScreen<ui::Form> {
+ public:
+  // The timers first: the media service runs on three of them.
+  ui::Timer& Music;
+  ui::Timer& Wczytajka;
+  ui::Timer& VideoTimer;
+
+ private:
+  // Lets the sound device rest a few seconds after the last interface sound.
+  ui::Timer& soundRest_;
+  assets::MediaService media_;
   // Its thread starts with the window, decoding beside the window's set-up.
   gfx::PicturePrefetch pictures_;
-  media::ReportOnce brokenEffects_;
 
  public:
   static constexpr int kMinWidth = 564;
@@ -41,9 +46,6 @@ class TfMenu : public ScreenHost, public SkinnedScreen<ui::Form> {
 
   explicit TfMenu(ui::Application& app);
 
-  void PlayEffect(const std::string& path) override;
-  // Lets the sound device rest once it has been silent for a while.
-  void RestSoundLater();
   void ResetMenuButtons() { buttons_.backgroundMove(); }
   void Timer1Timer() override;
   void CenterOnMenu(ui::Control& control) override;
@@ -55,19 +57,9 @@ class TfMenu : public ScreenHost, public SkinnedScreen<ui::Form> {
   scores::TfWyniki& scoreScreen() override { return *fWyniki1; }
   assets::TfOptions& options() override { return *fOptions1; }
   ui::Control& mainWindow() override { return *this; }
-  void LoadPictures(PictureLoader& loader) override;
+  void LoadPictures(toolkit::PictureLoader& loader) override;
   gfx::PicturePrefetch& picturePrefetch() override { return pictures_; }
-  void StartMusicAndEffects(const std::array<std::string, 7>& slots) override;
-  void NextRandomTrack() override;
-  void PlaySelectedTrack() override;
-  void PlayMusicAgain() override;
-  void StopMusic() override;
-  void SwitchEffects(bool on) override;
-
-  void PlayRandomTrack() { music_->PlayRandomTrack(); }
-  void MusicTimer() { music_->MusicTimer(); }
-  void VideoTimerTimer();
-  assets::MusicSequencer& music() { return *music_; }
+  assets::MediaService& media() override { return media_; }
 
   void FormCreate();
   void FormCanResize(int& newWidth, int& newHeight, bool& resize);
@@ -84,18 +76,16 @@ class TfMenu : public ScreenHost, public SkinnedScreen<ui::Form> {
   ui::Form* Wyjsciok = nullptr;
   TfLoading* fLoading = nullptr;
 
-  // How many times the intro video has been started, up to 12.
-  int IntroStarts = 0;
   bool TitleBarMaximized = false;
   bool MaxButtonMaximized = false;
 
   // The children, in creation order (later ones lie above earlier ones).
   ui::Label* LoadIMG = nullptr;
-  SkinnedButton* nowa_gra = nullptr;
-  SkinnedButton* wyniki = nullptr;
-  SkinnedButton* opcje = nullptr;
-  SkinnedButton* autorzy = nullptr;
-  SkinnedButton* wyjscie = nullptr;
+  toolkit::SkinnedButton* nowa_gra = nullptr;
+  toolkit::SkinnedButton* wyniki = nullptr;
+  toolkit::SkinnedButton* opcje = nullptr;
+  toolkit::SkinnedButton* autorzy = nullptr;
+  toolkit::SkinnedButton* wyjscie = nullptr;
   ui::Image* PasekTytulu = nullptr;
   ui::Label* NazwaProgramu = nullptr;
   ui::Shape* LewaLinia = nullptr;
@@ -108,30 +98,11 @@ class TfMenu : public ScreenHost, public SkinnedScreen<ui::Form> {
   gameplay::TfSredni* fSredni1 = nullptr;
   gameplay::TfTrudny* fTrudny1 = nullptr;
   assets::TfOptions* fOptions1 = nullptr;
-  media::Player Efekty;
-  media::Player MusicPlay;
   scores::TfWyniki* fWyniki1 = nullptr;
-  shell::VideoPanel* VideoPanel = nullptr;
-  ui::Timer& Music;
-  ui::Timer& Wczytajka;
-  ui::Timer& VideoTimer;
+  toolkit::VideoPanel* VideoPanel = nullptr;
 
  private:
-  // Lets the sound device rest a few seconds after the last interface sound.
-  ui::Timer& soundRest_;
   ui::Control& screenOf(Screen screen);
-  // The end of the intro: the effects player serves the interface sounds from now on.
-  void EndIntro();
-  // Shows a media error once a run, so a missing file is not reported on every tick.
-  void reportMediaError(const std::string& text);
-  bool mediaErrorShown_ = false;
-  // The effects switch closed the effects player: an intro still running ends.
-  bool effectsClosed_ = false;
-  // A file that failed to open while the window was created, shown at the first tick.
-  std::string pendingError_;
-  static constexpr int kIntroStarts = 12;
-  std::unique_ptr<assets::MusicPlayer> musicPlayer_;
-  std::unique_ptr<assets::MusicSequencer> music_;
   void toggleFill(bool& filled);
 };
 

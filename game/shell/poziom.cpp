@@ -10,7 +10,7 @@
 
 namespace shell {
 
-TfPoziom::TfPoziom(ui::Control* parent, ScreenHost& host) : SkinnedScreen(host, {}, parent, "fPoziom1") {
+TfPoziom::TfPoziom(ui::Control* parent, toolkit::ScreenHost& host) : SkinnedScreen(host, {}, parent, "fPoziom1") {
   setBounds(0, 0, 525, 296);
   setColor(gfx::colors::white);
 
@@ -29,25 +29,25 @@ TfPoziom::TfPoziom(ui::Control* parent, ScreenHost& host) : SkinnedScreen(host, 
   addBackground();
   // The wooden frame round the picture keeps its thickness in a filled window;
   // only what lies within it stretches.
-  tlo->setFrameEdges(keptFrame(skin::frames::kLevelSelection));
+  tlo->setFrameEdges(toolkit::keptFrame(skin::frames::kLevelSelection));
   // Within the frame the picture covers, so the pencil drawing keeps its
   // shape; the word under it needs more room below than the paper above.
-  tlo->setCover(kNormalScreenArea, 0.75);
-  tyt = &skinPicture(*this, "tyt", {-27, 8, 407, 38}, anchors::Top);
-  pLatwy = &addButton(ButtonNames::bare("pLatwy"), ButtonPlace::of({156, 72, 78, 25}, {154, 72, 83, 25}, anchors::Top));
+  tlo->setCover(toolkit::kNormalScreenArea, 0.75);
+  tyt = &toolkit::skinPicture(*this, "tyt", {-27, 8, 407, 38}, toolkit::anchors::Top);
+  pLatwy = &addButton(toolkit::ButtonNames::bare("pLatwy"), toolkit::ButtonPlace::of({156, 72, 78, 25}, {154, 72, 83, 25}, toolkit::anchors::Top));
   pSredni =
-      &addButton(ButtonNames::bare("pSredni"), ButtonPlace::of({155, 112, 81, 27}, {152, 112, 87, 27}, anchors::Top));
+      &addButton(toolkit::ButtonNames::bare("pSredni"), toolkit::ButtonPlace::of({155, 112, 81, 27}, {152, 112, 87, 27}, toolkit::anchors::Top));
   pTrudny =
-      &addButton(ButtonNames::bare("pTrudny"), ButtonPlace::of({151, 160, 88, 25}, {148, 160, 94, 25}, anchors::Top));
-  powrot = &addButton(ButtonNames::bare("powrot"),
-                      ButtonPlace::of({147, 254, 93, 25}, {144, 254, 99, 25}, anchors::Bottom));
+      &addButton(toolkit::ButtonNames::bare("pTrudny"), toolkit::ButtonPlace::of({151, 160, 88, 25}, {148, 160, 94, 25}, toolkit::anchors::Top));
+  powrot = &addButton(toolkit::ButtonNames::bare("powrot"),
+                      toolkit::ButtonPlace::of({147, 254, 93, 25}, {144, 254, 99, 25}, toolkit::anchors::Bottom));
 }
 
-void TfPoziom::LoadPictures(PictureLoader& loader) {
+void TfPoziom::LoadPictures(toolkit::PictureLoader& loader) {
   loader.loadLooks(*pLatwy, "Latwy", {".bmp", "_activ.bmp", "_click.bmp"});
-  loader.loadLooks(*pSredni, "Sredni", kSmallLooks);
-  loader.loadLooks(*pTrudny, "Trudny", kSmallLooks);
-  loader.loadLooks(*powrot, "powrÓt"_cp, kSmallLooks);
+  loader.loadLooks(*pSredni, "Sredni", toolkit::kSmallLooks);
+  loader.loadLooks(*pTrudny, "Trudny", toolkit::kSmallLooks);
+  loader.loadLooks(*powrot, "powrÓt"_cp, toolkit::kSmallLooks);
   loader.load(*tyt, "tytuł_p.bmp"_cp);
   loader.load(*tlo, "Poziom.jpg");
 }
@@ -55,14 +55,13 @@ void TfPoziom::LoadPictures(PictureLoader& loader) {
 void TfPoziom::Timer1Timer() {
   // Every level start reads the configuration again.
   const auto levels = host_.levels();
-  const std::array<SkinnedButton*, 3> buttons{pLatwy, pSredni, pTrudny};
+  const std::array<toolkit::SkinnedButton*, 3> buttons{pLatwy, pSredni, pTrudny};
   for (std::size_t i = 0; i < levels.size(); ++i)
     if (buttons[i]->takePress()) {
       host_.options().ShowConfigFile();
       levels[i]->StartGame();
     }
   if (powrot->takePress()) hide();
-  Timer1.setEnabled(false);
 }
 
 }  // namespace shell

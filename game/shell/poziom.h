@@ -8,20 +8,20 @@
 namespace shell {
 
 // The level selection: easy, medium, hard and back to the menu.
-class TfPoziom : public SkinnedScreen<ui::Frame> {
+class TfPoziom : public toolkit::SkinnedScreen<ui::Frame> {
  public:
-  TfPoziom(ui::Control* parent, ScreenHost& host);
+  TfPoziom(ui::Control* parent, toolkit::ScreenHost& host);
 
   void Timer1Timer() override;
-  void LoadPictures(PictureLoader& loader) override;
+  void LoadPictures(toolkit::PictureLoader& loader) override;
 
   // In creation order.
   ui::Label* LoadIMG = nullptr;
   ui::Image* tyt = nullptr;
-  SkinnedButton* pLatwy = nullptr;
-  SkinnedButton* pSredni = nullptr;
-  SkinnedButton* pTrudny = nullptr;
-  SkinnedButton* powrot = nullptr;
+  toolkit::SkinnedButton* pLatwy = nullptr;
+  toolkit::SkinnedButton* pSredni = nullptr;
+  toolkit::SkinnedButton* pTrudny = nullptr;
+  toolkit::SkinnedButton* powrot = nullptr;
 };
 
 }  // namespace shell

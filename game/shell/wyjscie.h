@@ -9,13 +9,13 @@ namespace shell {
 // The exit question "Czy napewno chcesz wyjść?": yes ends the program, no goes
 // back to the menu. Unlike the other screens it loads its own pictures, once,
 // when it is created.
-class TWyjsciok : public SkinnedScreen<DialogForm> {
+class TWyjsciok : public toolkit::SkinnedScreen<toolkit::DialogForm> {
  public:
   static constexpr int kWidth = 352;
   static constexpr int kHeight = 169;
 
   // A picture that cannot be read is reported in a message box; the window is still made.
-  TWyjsciok(ui::Application& app, ScreenHost& host);
+  TWyjsciok(ui::Application& app, toolkit::ScreenHost& host);
 
   // Loads the pictures from DATA\images, each file under its working name only
   // while it is read. Throws gfx::PictureError for the first picture that
@@ -26,8 +26,8 @@ class TWyjsciok : public SkinnedScreen<DialogForm> {
   // In creation order, before the chrome.
   ui::Label* Label1 = nullptr;
   // Yes plays no click sound; the background never cancels a pending answer.
-  SkinnedButton* tak = nullptr;
-  SkinnedButton* Nie = nullptr;
+  toolkit::SkinnedButton* tak = nullptr;
+  toolkit::SkinnedButton* Nie = nullptr;
 };
 
 }  // namespace shell

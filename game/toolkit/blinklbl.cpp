@@ -1,6 +1,6 @@
 #include "game/toolkit/blinklbl.h"
 
-namespace shell {
+namespace toolkit {
 
 TBlinkLabel::TBlinkLabel(ui::Control* parent, std::string name)
     : ui::Label(parent, std::move(name)), timer_(addTimer("BlinkTimer", 500, false)) {
@@ -35,4 +35,4 @@ void TBlinkLabel::BlinkEvent() {
   if (OnBlink) OnBlink(*this);
 }
 
-}  // namespace shell
+}  // namespace toolkit

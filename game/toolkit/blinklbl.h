@@ -5,7 +5,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/timer.h"
 
-namespace shell {
+namespace toolkit {
 
 // A label that blinks by toggling its own visibility on a timer it owns.
 class TBlinkLabel : public ui::Label {
@@ -29,4 +29,4 @@ class TBlinkLabel : public ui::Label {
   ui::Timer& timer_;
 };
 
-}  // namespace shell
+}  // namespace toolkit

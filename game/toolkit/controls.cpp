@@ -3,7 +3,7 @@
 #include "game/toolkit/resources.h"
 #include "game/toolkit/skinned_button.h"
 
-namespace shell {
+namespace toolkit {
 
 gfx::Font makeFont(std::string name, int height, bool bold, gfx::Color color) {
   gfx::Font f;
@@ -56,4 +56,4 @@ ui::Label& titleCaption(ui::Control& parent, std::string caption) {
   return captionLabel(parent, "NazwaProgramu", {5, 8}, std::move(caption), bold);
 }
 
-}  // namespace shell
+}  // namespace toolkit

@@ -8,7 +8,7 @@
 #include "platform/ui/shape.h"
 
 // The small building blocks every screen makes its controls from.
-namespace shell {
+namespace toolkit {
 
 // Which parent edges a control keeps its distance to, named by those edges.
 namespace anchors {
@@ -44,4 +44,4 @@ ui::Image& titleBar(ui::Control& parent, std::string name, std::string_view pict
 // The window's name on its title bar, "NazwaProgramu", in the default face, bold.
 ui::Label& titleCaption(ui::Control& parent, std::string caption);
 
-}  // namespace shell
+}  // namespace toolkit

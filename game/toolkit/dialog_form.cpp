@@ -6,7 +6,7 @@
 #include "game/toolkit/resources.h"
 #include "platform/ui/application.h"
 
-namespace shell {
+namespace toolkit {
 
 DialogForm::DialogForm(ui::Application& app, std::string name, std::string caption, int width, int height)
     : ui::Form(app, std::move(name)) {
@@ -55,4 +55,4 @@ void DialogForm::loadPicturesNotingFailure(const std::function<void()>& formCrea
   }
 }
 
-}  // namespace shell
+}  // namespace toolkit

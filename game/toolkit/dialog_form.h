@@ -11,7 +11,7 @@
 #include "platform/ui/shape.h"
 #include "platform/ui/timer.h"
 
-namespace shell {
+namespace toolkit {
 
 // The frame every small window of the game starts from: borderless, centred,
 // fuchsia as the transparent key, a fixed client size.
@@ -52,4 +52,4 @@ class DialogForm : public ui::Form {
   ui::Screen::Watch cursorWatch_;
 };
 
-}  // namespace shell
+}  // namespace toolkit

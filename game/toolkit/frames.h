@@ -2,7 +2,7 @@
 #include "platform/gfx/canvas.h"
 #include "skin/frames.h"
 
-namespace shell {
+namespace toolkit {
 
 // The band of a framed background the game keeps at its thickness, as the
 // skin paints it.
@@ -10,4 +10,4 @@ inline gfx::Edges keptFrame(const skin::frames::Band& band) {
   return {band.left, band.top, band.right, band.bottom};
 }
 
-}  // namespace shell
+}  // namespace toolkit

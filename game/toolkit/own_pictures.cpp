@@ -4,7 +4,7 @@
 
 #include "game/toolkit/working_name.h"
 
-namespace shell {
+namespace toolkit {
 
 OwnPicture OwnPicture::bitmap(ui::Image& image, const std::string& base) {
   return {&image, "DATA\\images\\" + base + ".dje", "DATA\\images\\" + base + ".bmp"};
@@ -33,4 +33,4 @@ void loadOwnPictures(std::span<const OwnPicture> pictures) {
   for (const OwnPicture& p : pictures) p.image->loadFromFile(p.working);
 }
 
-}  // namespace shell
+}  // namespace toolkit

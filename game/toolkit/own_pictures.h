@@ -6,7 +6,7 @@
 #include "game/toolkit/skinned_button.h"
 #include "platform/ui/image.h"
 
-namespace shell {
+namespace toolkit {
 
 // A picture a window loads itself when it is created, from a skin file kept
 // under its disguised name: `stored` ("DATA\images\tak DEACTIV.dje") and read
@@ -35,4 +35,4 @@ void addOwnLooks(std::vector<OwnPicture>& into, const SkinnedButton& button, con
 // thrown once all names are back.
 void loadOwnPictures(std::span<const OwnPicture> pictures);
 
-}  // namespace shell
+}  // namespace toolkit

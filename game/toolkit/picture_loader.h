@@ -4,7 +4,7 @@
 #include "game/toolkit/skinned_button.h"
 #include "platform/ui/image.h"
 
-namespace shell {
+namespace toolkit {
 
 // The file name endings of a button's three pictures in DATA\images.
 struct LookFiles {
@@ -33,4 +33,4 @@ class PictureLoader {
   ~PictureLoader() = default;
 };
 
-}  // namespace shell
+}  // namespace toolkit

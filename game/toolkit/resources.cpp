@@ -5,7 +5,7 @@
 #include "platform/gfx/picture.h"
 #include "skin/builtin.h"
 
-namespace shell {
+namespace toolkit {
 
 gfx::Bitmap loadBitmapResource(std::string_view name) {
   return gfx::decodePicture(skin::builtin(name), std::string(name));
@@ -17,4 +17,4 @@ void installGameCursor(ui::Screen& screen) {
   screen.setCursor(kIndex);
 }
 
-}  // namespace shell
+}  // namespace toolkit

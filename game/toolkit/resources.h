@@ -4,7 +4,7 @@
 #include "platform/gfx/bitmap.h"
 #include "platform/ui/screen.h"
 
-namespace shell {
+namespace toolkit {
 
 // A picture built into the executable ("0BIT" ... "9BIT", "PasekTytulu", ...).
 gfx::Bitmap loadBitmapResource(std::string_view name);
@@ -13,4 +13,4 @@ gfx::Bitmap loadBitmapResource(std::string_view name);
 // the screen-wide cursor. Cheap when it is already in force.
 void installGameCursor(ui::Screen& screen);
 
-}  // namespace shell
+}  // namespace toolkit

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/toolkit/media_host.h"
 #include "game/toolkit/picture_loader.h"
 #include "platform/gfx/picture_prefetch.h"
 #include "platform/ui/control.h"
@@ -18,23 +19,23 @@ class TfWyniki;
 }
 
 namespace shell {
+class TfPoziom;
+}
+
+namespace toolkit {
 
 // The area the hosted screens fill while the main window has its normal size
 // (564 x 443, less the title bar and the border lines).
 inline constexpr gfx::Size kNormalScreenArea{562, 418};
 
-class TfPoziom;
-
 // What the screens share through the main window: the state every screen
-// may read or write, the interface sounds, and the screens it hosts. Screens
+// may read or write, the screens it hosts and the way to the media. Screens
 // hold this, not the main window itself.
 class ScreenHost {
  public:
   // The screens the main window hosts that other screens open and close.
   enum class Screen { LevelSelection, Options, Scores };
 
-  // Interface sounds on; written only by the configuration at start and the options' OK.
-  bool EffectsOn = false;
   // The level being played: 1 easy, 2 medium, 3 hard; 0 before the first game.
   int CurrentLevel = 0;
   // The configuration's lines as read at start: slots 0-4 lines 1-5, slot 6 the track.
@@ -44,8 +45,6 @@ class ScreenHost {
   // reports them with its own.
   std::vector<std::string> CreationFailures;
 
-  // Plays one interface sound while effects are on; each sound cuts off the previous one.
-  virtual void PlayEffect(const std::string& path) = 0;
   // Places a control in the middle of the main window's current size.
   virtual void CenterOnMenu(ui::Control& control) = 0;
 
@@ -61,23 +60,12 @@ class ScreenHost {
   }
   // The same screen as the overlays that leave it see it: a control to hide.
   virtual ui::Control* currentLevelControl() = 0;
-  virtual TfPoziom& levelSelection() = 0;
+  virtual shell::TfPoziom& levelSelection() = 0;
   virtual scores::TfWyniki& scoreScreen() = 0;
   virtual assets::TfOptions& options() = 0;
 
-  // The music and the interface sounds.
-  // Start-up: draws the random tracks (seeded with the time) and applies the
-  // configuration's slots to the music and the effects, in that order.
-  virtual void StartMusicAndEffects(const std::array<std::string, 7>& slots) = 0;
-  // Random mode with the next random track.
-  virtual void NextRandomTrack() = 0;
-  // Plays the track the options screen's number shows.
-  virtual void PlaySelectedTrack() = 0;
-  // Plays the music once more (the playing track plays on), or stops it.
-  virtual void PlayMusicAgain() = 0;
-  virtual void StopMusic() = 0;
-  // The effects switch: EffectsOn, and the effects player opened or closed.
-  virtual void SwitchEffects(bool on) = 0;
+  // The music, the interface sounds and the intro.
+  virtual MediaHost& media() = 0;
 
   // The main window as a window: the loading window hides it and shows it again.
   virtual ui::Control& mainWindow() = 0;
@@ -91,4 +79,4 @@ class ScreenHost {
   ~ScreenHost() = default;
 };
 
-}  // namespace shell
+}  // namespace toolkit

@@ -12,7 +12,7 @@
 #include "skin/builtin.h"
 #include "skin/fingerprint.h"
 
-namespace shell {
+namespace toolkit {
 namespace {
 
 // A line of "Ostre": a skin file, the stock file's fingerprint, the drawing.
@@ -61,4 +61,4 @@ std::function<gfx::Bitmap()> sharperDrawingOf(std::string_view file, std::string
   };
 }
 
-}  // namespace shell
+}  // namespace toolkit

@@ -4,7 +4,7 @@
 
 #include "platform/gfx/bitmap.h"
 
-namespace shell {
+namespace toolkit {
 
 // A filled screen shows its background several times larger than the skin
 // file holds it. The game carries sharper drawings of the stock backgrounds
@@ -17,4 +17,4 @@ namespace shell {
 // it has none. Only the listed files are read.
 std::function<gfx::Bitmap()> sharperDrawingOf(std::string_view file, std::string_view windowsPath);
 
-}  // namespace shell
+}  // namespace toolkit

@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-namespace shell {
+namespace toolkit {
 
 SkinnedButton::SkinnedButton(ui::Control& parent, const ButtonNames& names, const ButtonPlace& place) {
   idle_ = &skinPicture(parent, names.idle, place.idle, place.anchors);
@@ -84,4 +84,4 @@ void ButtonGroup::backgroundMove() {
   }
 }
 
-}  // namespace shell
+}  // namespace toolkit

@@ -7,7 +7,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/timer.h"
 
-namespace shell {
+namespace toolkit {
 
 inline constexpr const char* kHoverSound = "DATA\\Sounds\\najazd.wav";
 inline constexpr const char* kClickSound = "DATA\\Sounds\\click.wav";
@@ -122,4 +122,4 @@ class ButtonGroup {
   std::vector<std::unique_ptr<Entry>> buttons_;
 };
 
-}  // namespace shell
+}  // namespace toolkit

@@ -10,7 +10,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/timer.h"
 
-namespace shell {
+namespace toolkit {
 
 // What every skinned screen of the game has, for frames and windows alike:
 // the game cursor, the 50 ms deferred-action timer Timer1 whose tick performs
@@ -49,7 +49,9 @@ class SkinnedScreen : public Window {
       : Window(std::forward<WindowArgs>(windowArgs)...),
         Timer1(this->addTimer("Timer1", 50, false)),
         host_(host),
-        buttons_(Timer1, [&host](const std::string& path) { host.PlayEffect(path); }, options) {
+        buttons_(Timer1, [&host](const std::string& path) { host.media().PlayEffect(path); }, options) {
+    // One tick per press: the handler never switches it off itself.
+    Timer1.setSingleShot(true);
     Timer1.onTimer = [this] { Timer1Timer(); };
     installGameCursor(this->application().screen());
   }
@@ -97,4 +99,4 @@ class SkinnedScreen : public Window {
   ButtonGroup buttons_;
 };
 
-}  // namespace shell
+}  // namespace toolkit

@@ -5,7 +5,7 @@
 
 #include "platform/gfx/canvas.h"
 
-namespace shell {
+namespace toolkit {
 
 VideoPanel::VideoPanel(ui::Control* parent, std::string name)
     : Panel(parent, std::move(name)), frameTimer_(addTimer("FrameTimer", 40, false)) {
@@ -35,4 +35,4 @@ void VideoPanel::paint(gfx::Canvas& canvas) {
   if (!picture_.empty()) canvas.drawBitmap(picture_, {at_.x, at_.y, picture_.width(), picture_.height()}, false);
 }
 
-}  // namespace shell
+}  // namespace toolkit

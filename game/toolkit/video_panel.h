@@ -9,7 +9,7 @@
 #include "platform/ui/panel.h"
 #include "platform/ui/timer.h"
 
-namespace shell {
+namespace toolkit {
 
 class VideoPanel : public ui::Panel, public media::VideoSink {
  public:
@@ -39,4 +39,4 @@ class VideoPanel : public ui::Panel, public media::VideoSink {
   int framesShown_ = 0;
 };
 
-}  // namespace shell
+}  // namespace toolkit

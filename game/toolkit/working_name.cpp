@@ -4,7 +4,7 @@
 
 #include "platform/sys/files.h"
 
-namespace shell {
+namespace toolkit {
 
 WorkingName::WorkingName(std::string stored, std::string working)
     : stored_(std::move(stored)), working_(std::move(working)) {
@@ -27,4 +27,4 @@ std::string storedName(std::string_view working) {
 
 void restoreStoredName(std::string_view working) { sys::renameFile(working, storedName(working)); }
 
-}  // namespace shell
+}  // namespace toolkit

@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-namespace shell {
+namespace toolkit {
 
 // Skin files are kept under disguised names; a file goes under its working name
 // only for as long as it is read. Renames that fail (a file missing or already
@@ -32,4 +32,4 @@ std::string storedName(std::string_view working);
 // made. Nothing happens when the file is not there or its stored name is taken.
 void restoreStoredName(std::string_view working);
 
-}  // namespace shell
+}  // namespace toolkit

@@ -24,12 +24,8 @@ const gfx::Bitmap* SharperDrawing::forPaint(const gfx::Rect& area) {
   wanted_ = true;
   if (!worker_) {
     worker_ = std::make_unique<sys::Worker>(true);
-    worker_->submit([make = make_, post = owner_.application().poster(), alive = lifetime_.witness(), this] {
-      auto drawing = std::make_shared<gfx::Bitmap>(make());
-      post([alive, this, drawing] {
-        if (alive.alive()) arrived(drawing);
-      });
-    });
+    worker_->submit([make = make_] { return std::make_shared<gfx::Bitmap>(make()); }, owner_.application().poster(),
+                    lifetime_.witness(), [this](std::shared_ptr<gfx::Bitmap> drawing) { arrived(std::move(drawing)); });
   }
   return nullptr;
 }

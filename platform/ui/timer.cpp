@@ -53,6 +53,7 @@ void Timer::setInterval(int ms) {
 void Timer::fire(backend::Millis now) {
   // Late ticks are not caught up: the next one comes a whole period later.
   due_ = onBeat(now + period());
+  if (singleShot_) enabled_ = false;
   if (onTimer) onTimer();
 }
 

@@ -39,6 +39,11 @@ class Timer {
   // Makes the next tick due at once, for work done in steps: the loop shows
   // what the last step painted and handles waiting input before it comes.
   void tickAtOnce();
+  // A single-shot timer switches itself off as it ticks, before its handler
+  // runs: one tick for each time it is switched on (the handler may switch it
+  // on again for another).
+  void setSingleShot(bool on) { singleShot_ = on; }
+  bool singleShot() const { return singleShot_; }
 
   std::function<void()> onTimer;
 
@@ -54,6 +59,7 @@ class Timer {
   int interval_;
   bool enabled_ = false;
   bool dormant_ = false;
+  bool singleShot_ = false;
   backend::Millis due_ = 0;
 };
 

@@ -22,6 +22,7 @@ namespace setup {
 class TForm2;
 class TFPrzegladaj;
 
+// The installer's wizard window, captioned "Tramvel 2.0 - instalator".
 class TForm1 : public SetupForm {
  public:
   // `work` is the folder relative source lines start from.

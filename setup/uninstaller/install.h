@@ -17,6 +17,7 @@ class TForm2;
 
 namespace setup::uninstaller {
 
+// The uninstaller's window, captioned "Tramvel 2.0 - instalator" as the installer's is.
 class TForm1 : public SetupForm {
  public:
   // `ownFolder` is where the uninstaller runs from (native): the installation

@@ -20,6 +20,7 @@ struct FakePlayer : assets::MusicPlayer {
   bool open_ = false;
   bool ended = false;
   std::int64_t at = 1234;  // where a track that has not ended stands
+  bool playing = false;
   std::set<std::string> broken;  // files whose open fails
   std::vector<std::string> log;  // "open <file>", "play", "stop", "close"
 
@@ -34,13 +35,20 @@ struct FakePlayer : assets::MusicPlayer {
   void close() override {
     if (open_) log.push_back("close");
     open_ = false;
+    playing = false;
   }
   void play() override {
     if (!open_) throw std::runtime_error("not open");
     log.push_back("play");
+    // As media::Player: a track at its end starts over.
+    if (ended) at = 0;
     ended = false;
+    playing = true;
   }
-  void stop() override { log.push_back("stop"); }
+  void stop() override {
+    log.push_back("stop");
+    playing = false;
+  }
   bool isOpen() const override { return open_; }
   // A closed player reports 0 for both, as media::Player does.
   std::int64_t length() const override { return open_ ? 60000 : 0; }
@@ -129,7 +137,8 @@ TEST_F(MusicTest, InSingleTrackModeTheTrackRestartsEachTimeItEnds) {
   EXPECT_TRUE(player.log.empty()) << "a playing track is left alone";
   player.ended = true;
   music.MusicTimer();
-  EXPECT_EQ(player.log, (std::vector<std::string>{"stop", "play"}));
+  EXPECT_TRUE(player.playing) << "the track plays again";
+  EXPECT_EQ(player.position(), 0) << "from its start";
   EXPECT_EQ(player.fileName, "DATA\\Music\\7.mid");
 }
 

@@ -93,17 +93,17 @@ TEST_F(AuthorsTest, TheMenuShowsTheCreditsModallyUntilAKeyCloses) {
 }
 
 TEST_F(AuthorsTest, OkClosesTheCreditsOnTheTickAfterItsRelease) {
-  menu.EffectsOn = true;
+  menu.media().EffectsOn = true;
   authors.show();
   move(authors.ok->idle());
   EXPECT_TRUE(authors.ok->hovered().visible());
   EXPECT_FALSE(authors.ok->idle().visible());
-  EXPECT_EQ(menu.Efekty.fileName(), shell::kHoverSound);
+  EXPECT_EQ(menu.media().Efekty.fileName(), toolkit::kHoverSound);
 
   at(EventType::MouseDown, authors.ok->hovered());
   EXPECT_TRUE(authors.ok->pressed().visible());
   at(EventType::MouseUp, authors.ok->hovered());
-  EXPECT_EQ(menu.Efekty.fileName(), shell::kClickSound);
+  EXPECT_EQ(menu.media().Efekty.fileName(), toolkit::kClickSound);
 
   h.app.runFor(40);
   EXPECT_TRUE(authors.visible()) << "the action waits for the tick";

@@ -9,7 +9,7 @@ namespace {
 struct BlinkLabelTest : ::testing::Test {
   HeadlessApp h;
   ui::Form& form = h.app.createForm<ui::Form>("form");
-  shell::TBlinkLabel& label = form.add<shell::TBlinkLabel>("Lbonus");
+  toolkit::TBlinkLabel& label = form.add<toolkit::TBlinkLabel>("Lbonus");
 
   // Visibility sampled every `step` ms for `count` samples.
   std::string samples(int step, int count) {
@@ -69,7 +69,7 @@ TEST_F(BlinkLabelTest, ANewIntervalTakesEffectForTheFollowingTicks) {
 
 TEST_F(BlinkLabelTest, OnBlinkComesOncePerToggleBeforeTheVisibilityChanges) {
   std::string seen;
-  label.OnBlink = [&](shell::TBlinkLabel& sender) { seen += sender.visible() ? '1' : '0'; };
+  label.OnBlink = [&](toolkit::TBlinkLabel& sender) { seen += sender.visible() ? '1' : '0'; };
   label.SetInterval(200);
   label.SetBlink(true);
   h.app.runFor(800);

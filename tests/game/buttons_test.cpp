@@ -14,7 +14,7 @@ constexpr ui::Point kBackground{100, 300};
 
 struct SkinnedButtonTest : GameTest {
   // As the configuration of a new installation has them.
-  SkinnedButtonTest() { menu.EffectsOn = true; }
+  SkinnedButtonTest() { menu.media().EffectsOn = true; }
   std::string& effect() { return lastEffect; }
   std::string lastEffect;
   void at(ui::Point p) { h.move(menu, p.x, p.y); }
@@ -27,11 +27,11 @@ TEST_F(SkinnedButtonTest, HoverShowsTheHoveredLookWithOneSoundPerEntry) {
   h.settle();
   EXPECT_FALSE(menu.nowa_gra->idle().visible());
   EXPECT_TRUE(menu.nowa_gra->hovered().visible());
-  EXPECT_EQ(menu.Efekty.fileName(), shell::kHoverSound);
-  menu.Efekty.setFileName("none");
+  EXPECT_EQ(menu.media().Efekty.fileName(), toolkit::kHoverSound);
+  menu.media().Efekty.setFileName("none");
   at({kNewGame.x + 3, kNewGame.y + 1});
   h.settle();
-  EXPECT_EQ(menu.Efekty.fileName(), "none") << "moving over the hovered look plays nothing";
+  EXPECT_EQ(menu.media().Efekty.fileName(), "none") << "moving over the hovered look plays nothing";
   EXPECT_TRUE(h.backend->messages().empty());
 }
 
@@ -43,7 +43,7 @@ TEST_F(SkinnedButtonTest, PressReleaseAndTheTickPerformTheAction) {
   EXPECT_FALSE(menu.nowa_gra->hovered().visible());
   releaseAt(kNewGame);
   h.settle();
-  EXPECT_EQ(menu.Efekty.fileName(), shell::kClickSound);
+  EXPECT_EQ(menu.media().Efekty.fileName(), toolkit::kClickSound);
   EXPECT_TRUE(menu.Timer1.enabled());
   EXPECT_FALSE(menu.fPoziom1->visible()) << "nothing happens in the mouse handler";
   h.app.runFor(50);
@@ -65,8 +65,8 @@ TEST_F(SkinnedButtonTest, ABackgroundMoveBeforeTheTickCancelsTheAction) {
 }
 
 TEST_F(SkinnedButtonTest, WithEffectsOffTheLooksChangeTheSameInSilence) {
-  menu.SwitchEffects(false);  // closes the effects player, as the configuration does
-  menu.Efekty.setFileName("none");
+  menu.media().SwitchEffects(false);  // closes the effects player, as the configuration does
+  menu.media().Efekty.setFileName("none");
   at(kNewGame);
   h.settle();
   EXPECT_TRUE(menu.nowa_gra->hovered().visible());
@@ -74,8 +74,8 @@ TEST_F(SkinnedButtonTest, WithEffectsOffTheLooksChangeTheSameInSilence) {
   releaseAt(kNewGame);
   h.app.runFor(50);
   EXPECT_TRUE(menu.fPoziom1->visible());
-  EXPECT_EQ(menu.Efekty.fileName(), "none");
-  EXPECT_FALSE(menu.Efekty.isOpen());
+  EXPECT_EQ(menu.media().Efekty.fileName(), "none");
+  EXPECT_FALSE(menu.media().Efekty.isOpen());
 }
 
 TEST_F(SkinnedButtonTest, MovingStraightOntoAnotherMenuButtonLeavesOnlyItHovered) {
@@ -119,7 +119,7 @@ TEST_F(SkinnedButtonTest, ABrokenHoverSoundIsReportedOnceAndThenLeftOut) {
     auto& m = app.app.createForm<shell::TfMenu>();
     m.Wczytajka.setEnabled(false);
     m.show();
-    m.EffectsOn = true;
+    m.media().EffectsOn = true;
     ASSERT_TRUE(std::filesystem::remove("DATA/Sounds/najazd.wav"));
     c.make("DATA/Sounds/najazd.wav");
     for (int visit = 0; visit < 3; ++visit) {
@@ -136,8 +136,8 @@ TEST_F(SkinnedButtonTest, ABrokenHoverSoundIsReportedOnceAndThenLeftOut) {
     app.press(m, kNewGame.x, kNewGame.y);
     app.release(m, kNewGame.x, kNewGame.y);
     app.settle();
-    EXPECT_EQ(m.Efekty.fileName(), shell::kClickSound);
-    EXPECT_TRUE(m.Efekty.isOpen());
+    EXPECT_EQ(m.media().Efekty.fileName(), toolkit::kClickSound);
+    EXPECT_TRUE(m.media().Efekty.isOpen());
     EXPECT_EQ(app.backend->messages().size(), 1u);
   }
 }

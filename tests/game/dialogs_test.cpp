@@ -17,14 +17,14 @@ using backend::EventType;
 
 struct DialogCase {
   const char* name;
-  std::function<shell::DialogForm&(ui::Application&, shell::TfMenu&)> create;
+  std::function<toolkit::DialogForm&(ui::Application&, shell::TfMenu&)> create;
   ui::Rect bounds;  // on the headless 1024 x 768 screen
   bool keepsCursor;
 };
 void PrintTo(const DialogCase& c, std::ostream* os) { *os << c.name; }
 
 struct DialogTest : GameTest, ::testing::WithParamInterface<DialogCase> {
-  shell::DialogForm& dialog = GetParam().create(h.app, menu);
+  toolkit::DialogForm& dialog = GetParam().create(h.app, menu);
 
   void pressOn(const ui::Control& c) {
     const ui::Point o = c.formOrigin();
@@ -81,17 +81,17 @@ INSTANTIATE_TEST_SUITE_P(
     Dialogs, DialogTest,
     ::testing::Values(
         DialogCase{"Authors",
-                   [](ui::Application& app, shell::TfMenu& m) -> shell::DialogForm& {
+                   [](ui::Application& app, shell::TfMenu& m) -> toolkit::DialogForm& {
                      return app.createForm<shell::TfAutorzy>(m);
                    },
                    {367, 151, 290, 465}, true},
         DialogCase{"Exit",
-                   [](ui::Application& app, shell::TfMenu& m) -> shell::DialogForm& {
+                   [](ui::Application& app, shell::TfMenu& m) -> toolkit::DialogForm& {
                      return app.createForm<shell::TWyjsciok>(m);
                    },
                    {336, 299, 352, 169}, true},
         DialogCase{"Reset",
-                   [](ui::Application& app, shell::TfMenu& m) -> shell::DialogForm& {
+                   [](ui::Application& app, shell::TfMenu& m) -> toolkit::DialogForm& {
                      return app.createForm<scores::TDelWynik>(m);
                    },
                    {345, 308, 334, 151}, false}),

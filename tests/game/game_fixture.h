@@ -74,7 +74,7 @@ struct GameTest : ::testing::Test {
   }
   // As the player clicks a skinned button: onto it, press and release; the
   // action waits for the screen's 50 ms tick, which clickButton lets run.
-  void pressAndRelease(const shell::SkinnedButton& button) {
+  void pressAndRelease(const toolkit::SkinnedButton& button) {
     const ui::Point c = centre(button.idle());
     h.move(menu, c.x, c.y);
     h.settle();
@@ -82,7 +82,7 @@ struct GameTest : ::testing::Test {
     h.release(menu, c.x, c.y);
     h.settle();
   }
-  void clickButton(const shell::SkinnedButton& button) {
+  void clickButton(const toolkit::SkinnedButton& button) {
     pressAndRelease(button);
     h.app.runFor(100);
   }
@@ -92,7 +92,7 @@ struct GameTest : ::testing::Test {
   }
   static bool showsStage(gameplay::TfLevel& level, int stage) {
     return level.wisielec->picture() &&
-           *level.wisielec->picture() == shell::loadBitmapResource(std::to_string(stage) + "BIT");
+           *level.wisielec->picture() == toolkit::loadBitmapResource(std::to_string(stage) + "BIT");
   }
   static std::string boxes(gameplay::TfLevel& level) {
     std::string s;

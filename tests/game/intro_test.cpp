@@ -32,14 +32,14 @@ struct IntroTest : GameTest {
 TEST_F(IntroTest, StartsTwelveTimesOverTheWholeClientAreaThenRunsOn) {
   for (int i = 1; i <= 12; ++i) {
     tick();
-    EXPECT_EQ(menu.IntroStarts, i);
+    EXPECT_EQ(menu.media().IntroStarts, i);
   }
   tick();
-  EXPECT_EQ(menu.IntroStarts, 12);
+  EXPECT_EQ(menu.media().IntroStarts, 12);
   EXPECT_TRUE(menu.VideoPanel->visible());
   EXPECT_EQ(menu.VideoPanel->align(), ui::Align::Client);
-  EXPECT_EQ(menu.Efekty.display(), menu.VideoPanel);
-  EXPECT_EQ(menu.Efekty.displayRect().width, menu.VideoPanel->width());
+  EXPECT_EQ(menu.media().Efekty.display(), menu.VideoPanel);
+  EXPECT_EQ(menu.media().Efekty.displayRect().width, menu.VideoPanel->width());
   // The pictures come as soon as the video has been read, on a worker thread.
   for (int i = 0; i < 500 && menu.VideoPanel->framesShown() == 0; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -58,8 +58,8 @@ TEST_F(IntroTest, EscapeEndsTheIntroAtOnceAndLaterDoesNothing) {
   h.settle();
   EXPECT_FALSE(menu.VideoPanel->visible());
   EXPECT_FALSE(menu.VideoTimer.enabled());
-  EXPECT_EQ(menu.Efekty.fileName(), "DATA\\Sounds\\click.wav");
-  EXPECT_EQ(menu.Efekty.display(), nullptr);
+  EXPECT_EQ(menu.media().Efekty.fileName(), "DATA\\Sounds\\click.wav");
+  EXPECT_EQ(menu.media().Efekty.display(), nullptr);
   EXPECT_TRUE(menu.timer("SoundRest")->enabled()) << "the sound device rests a while after the intro";
   h.key(menu, backend::EventType::KeyDown, kEscapeKey);
   h.settle();
@@ -72,31 +72,31 @@ TEST_F(IntroTest, EscapeEndsTheIntroAtOnceAndLaterDoesNothing) {
 TEST_F(IntroTest, EffectsSwitchedOffEndTheIntroSilentlyAtTheTickAfterItsStarts) {
   for (const int before : {5, 12}) {
     SCOPED_TRACE(before);
-    menu.IntroStarts = 0;
-    menu.SwitchEffects(true);
+    menu.media().IntroStarts = 0;
+    menu.media().SwitchEffects(true);
     menu.VideoTimer.setEnabled(true);
     for (int i = 0; i < before; ++i) tick();
-    menu.SwitchEffects(false);
+    menu.media().SwitchEffects(false);
     for (int i = before; i < 12; ++i) {
       tick();
-      EXPECT_FALSE(menu.Efekty.isOpen()) << "a start left over must not reopen it";
+      EXPECT_FALSE(menu.media().Efekty.isOpen()) << "a start left over must not reopen it";
     }
-    ASSERT_EQ(menu.IntroStarts, 12);
+    ASSERT_EQ(menu.media().IntroStarts, 12);
     tick();
     EXPECT_FALSE(menu.VideoPanel->visible());
     EXPECT_FALSE(menu.VideoTimer.enabled());
-    EXPECT_FALSE(menu.Efekty.isOpen());
+    EXPECT_FALSE(menu.media().Efekty.isOpen());
   }
 }
 
 TEST_F(IntroTest, EffectsReopenedAfterTheStartsEndTheIntro) {
   for (int i = 0; i < 12; ++i) tick();
-  menu.SwitchEffects(false);
-  menu.SwitchEffects(true);
+  menu.media().SwitchEffects(false);
+  menu.media().SwitchEffects(true);
   EXPECT_FALSE(menu.VideoPanel->visible());
   EXPECT_FALSE(menu.VideoTimer.enabled());
-  EXPECT_TRUE(menu.Efekty.isOpen());
-  EXPECT_TRUE(menu.EffectsOn);
+  EXPECT_TRUE(menu.media().Efekty.isOpen());
+  EXPECT_TRUE(menu.media().EffectsOn);
 }
 
 // A media file of the game taken away or damaged before it starts: the
@@ -148,14 +148,22 @@ TEST_P(BrokenMediaTest, IsReportedOnceAndTheGamePlaysOn) {
   menu.show();
   // As at a start: the intro's timer ticks first, the loading's end starts the music.
   h.app.runFor(10);
-  menu.StartMusicAndEffects({"0", "1", "0", "0", "1", "", "0"});
-  for (auto& entry : menu.music().RandomTracks) entry = 0;  // every random track is 1.mid
+  menu.media().StartMusicAndEffects({"0", "1", "0", "0", "1", "", "0"});
+  for (auto& entry : menu.media().music().RandomTracks) entry = 0;  // every random track is 1.mid
   for (int i = 0; i < 30; ++i) h.app.runFor(10);
+  const bool intro = std::string(GetParam().file).ends_with(".avi");
+  if (!intro) {
+    // The intro plays: the box waits for its end rather than stand over it.
+    EXPECT_TRUE(menu.VideoPanel->visible());
+    EXPECT_TRUE(h.backend->messages().empty());
+    h.key(menu, backend::EventType::KeyDown, kEscapeKey);
+    for (int i = 0; i < 30; ++i) h.app.runFor(10);
+  }
   ASSERT_EQ(h.backend->messages().size(), 1u);
   EXPECT_NE(h.backend->messages()[0].find(std::filesystem::path(GetParam().file).filename().string()),
             std::string::npos)
       << h.backend->messages()[0];
-  EXPECT_FALSE(menu.VideoPanel->visible() && std::string(GetParam().file).ends_with(".avi"));
+  EXPECT_FALSE(menu.VideoPanel->visible());
   EXPECT_TRUE(menu.visible());
 }
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string>
+#include <utility>
+
 #include "game/gameplay/alphabet.h"
 #include "game_fixture.h"
 #include "platform/sys/cp1250.h"
@@ -93,8 +97,36 @@ TEST_F(LevelScreenTest, TypedLettersAreGuessedInEitherCase) {
     expected.back() = c.word.back();
     EXPECT_EQ(boxes(easy), expected) << c.typed;
     EXPECT_TRUE(showsStage(easy, c.stage)) << c.typed;
-    const auto* letter = gameplay::findLetter(static_cast<unsigned char>(sys::cp1250::fromUtf8(c.typed)[0]));
-    EXPECT_FALSE(easy.letterLabel(letter->upper).visible()) << "the used letter's label hides";
+  }
+}
+
+// Every letter of the alphabet, written out here rather than taken from the
+// game's own table, counts in both cases: inside PALEC it fills its boxes,
+// otherwise it is a miss, and its keyboard label hides either way.
+TEST_F(LevelScreenTest, EveryPolishLetterCountsInBothCases) {
+  const std::pair<const char*, const char*> alphabet[] = {
+      {"a", "A"}, {"ą", "Ą"}, {"b", "B"}, {"c", "C"}, {"ć", "Ć"}, {"d", "D"}, {"e", "E"}, {"ę", "Ę"}, {"f", "F"},
+      {"g", "G"}, {"h", "H"}, {"i", "I"}, {"j", "J"}, {"k", "K"}, {"l", "L"}, {"ł", "Ł"}, {"m", "M"}, {"n", "N"},
+      {"ń", "Ń"}, {"o", "O"}, {"ó", "Ó"}, {"p", "P"}, {"q", "Q"}, {"r", "R"}, {"s", "S"}, {"ś", "Ś"}, {"t", "T"},
+      {"u", "U"}, {"v", "V"}, {"w", "W"}, {"x", "X"}, {"y", "Y"}, {"z", "Z"}, {"ź", "Ź"}, {"ż", "Ż"},
+  };
+  ASSERT_EQ(std::size(alphabet), 35u);
+  auto& easy = *menu.fLatwy1;
+  for (const auto& [lower, upper] : alphabet) {
+    const unsigned char code = static_cast<unsigned char>(sys::cp1250::fromUtf8(upper)[0]);
+    for (const char* typed : {lower, upper}) {
+      SCOPED_TRACE(typed);
+      start(easy, "PALEC");
+      type(typed);
+      const std::string inner = "ALE";
+      const bool hit = inner.find(static_cast<char>(code)) != std::string::npos;
+      std::string expected = "P___C";
+      for (std::size_t i = 1; i < 4; ++i)
+        if (static_cast<unsigned char>("PALEC"[i]) == code) expected[i] = "PALEC"[i];
+      EXPECT_EQ(boxes(easy), expected);
+      EXPECT_TRUE(showsStage(easy, hit ? 0 : 1));
+      EXPECT_FALSE(easy.letterLabel(code).visible()) << "the used letter's label hides";
+    }
   }
 }
 

@@ -53,7 +53,7 @@ TEST_F(LoadingTest, TheMenusBottomAnchoredButtonsKeepTheirPictureSizeInAFilledWi
   startGame();
   menu().maxClick();
   ASSERT_GT(menu().height(), 443);
-  const shell::SkinnedButton& options = *menu().opcje;
+  const toolkit::SkinnedButton& options = *menu().opcje;
   for (const ui::Image* look : {&options.idle(), &options.hovered(), &options.pressed()}) {
     SCOPED_TRACE(look->name());
     ASSERT_TRUE(look->hasPicture());
@@ -89,7 +89,7 @@ TEST_F(LoadingTest, TheStockBackgroundsGetTheirSharperDrawingsAndAPlayersOwnPict
 
 TEST_F(LoadingTest, OnlyAFilledScreenOnShowHoldsItsSharperBackground) {
   startGame();
-  using Screen = shell::ScreenHost::Screen;
+  using Screen = toolkit::ScreenHost::Screen;
   const ui::Image& scores = *menu().fWyniki1->tlo;
   h.paintSettled(menu());
   EXPECT_FALSE(menu().tlo->holdsSharper()) << "the normal window shows the skin's picture";
@@ -118,7 +118,7 @@ bool anyHoldsPixels(const ui::Control& root) {
 // decoded when the screen is shown, as the file decodes, and let go with it.
 TEST_F(LoadingTest, AHiddenScreensPicturesHoldNoPixelsUntilItIsShown) {
   startGame();
-  using Screen = shell::ScreenHost::Screen;
+  using Screen = toolkit::ScreenHost::Screen;
   h.paintSettled(menu());
   EXPECT_TRUE(menu().tlo->holdsPixels()) << "the menu on show holds its background";
   EXPECT_FALSE(menu().nowa_gra->hovered().holdsPixels()) << "a look not yet shown";
@@ -213,7 +213,7 @@ TEST_F(LoadingTest, TheFirstStartCreatesTheScoreTablesAndTheNextWritesNothing) {
 TEST_F(LoadingTest, TheConfigurationDecidesTheEffectsAndTheMarkers) {
   ASSERT_TRUE(sys::writeFile("DATA\\Config.cfg", "0\r\n0\r\n1\r\n12\r\n0\r\n"));
   startGame();
-  EXPECT_FALSE(menu().EffectsOn);
+  EXPECT_FALSE(menu().media().EffectsOn);
   EXPECT_EQ(menu().fOptions1->Yeach->top(), 160);
   EXPECT_EQ(menu().fOptions1->Yeach2->top(), 114);
   EXPECT_EQ(menu().ConfigLines[6], "12");
@@ -343,7 +343,7 @@ struct EffectsLine : LoadingTest, ::testing::WithParamInterface<EffectsLineCase>
 TEST_P(EffectsLine, TurnsTheSoundsOnOnlyWhenItIsOne) {
   ASSERT_TRUE(sys::writeFile("DATA\\Config.cfg", GetParam().config));
   startGame();
-  EXPECT_EQ(menu().EffectsOn, GetParam().effectsOn);
+  EXPECT_EQ(menu().media().EffectsOn, GetParam().effectsOn);
   // The options screen shows the effects in force.
   EXPECT_EQ(menu().fOptions1->EffectsRow(), GetParam().effectsOn ? assets::kEffectsOnRow : assets::kEffectsOffRow);
 }

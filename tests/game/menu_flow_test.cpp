@@ -10,7 +10,7 @@ namespace {
 
 // Presses a skinned button the way the player does and lets its tick come.
 struct MenuFlowTest : GameTest {
-  void pressButton(const shell::SkinnedButton* b) {
+  void pressButton(const toolkit::SkinnedButton* b) {
     const ui::Point o = b->idle().formOrigin();
     const ui::Point p{o.x + b->idle().width() / 2, o.y + b->idle().height() / 2};
     h.move(menu, p.x, p.y);
@@ -85,7 +85,7 @@ TEST_F(MenuFlowTest, TheLevelSelectionsBackButtonLeavesEveryButtonIdle) {
   pressButton(menu.nowa_gra);
   auto& p = *menu.fPoziom1;
   // Hovering one level button does not reset another.
-  for (const shell::SkinnedButton* b : {p.pLatwy, p.pTrudny}) {
+  for (const toolkit::SkinnedButton* b : {p.pLatwy, p.pTrudny}) {
     const ui::Point o = b->idle().formOrigin();
     h.move(menu, o.x + 5, o.y + 5);
   }

@@ -99,7 +99,7 @@ TEST_F(MainWindowTest, ShowsItsOwnCursor) {
   EXPECT_EQ(h.backend->cursorHotSpot(), (ui::Point{1, 1}));
   // Every screen installs it again; nothing is loaded or set anew.
   const int changes = h.backend->cursorChanges();
-  shell::installGameCursor(h.app.screen());
+  toolkit::installGameCursor(h.app.screen());
   EXPECT_EQ(h.backend->cursorChanges(), changes);
 }
 

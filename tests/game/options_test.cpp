@@ -22,12 +22,12 @@ struct OptionsTest : GameTest {
   void SetUp() override {
     GameTest::SetUp();
     // The music as the start-up configuration leaves it: random tracks, effects on.
-    menu.StartMusicAndEffects({"0", "1", "0", "0", "1", "", "0"});
+    menu.media().StartMusicAndEffects({"0", "1", "0", "0", "1", "", "0"});
   }
   void writeConfig(const std::string& bytes) { ASSERT_TRUE(sys::writeFile("DATA\\Config.cfg", bytes)); }
   std::string config() { return sys::readFile("DATA\\Config.cfg").value_or("<missing>"); }
 
-  void pressButton(const shell::SkinnedButton* b) {
+  void pressButton(const toolkit::SkinnedButton* b) {
     const ui::Point p = centre(b->idle());
     h.move(menu, p.x, p.y);
     h.press(menu, p.x, p.y);
@@ -85,19 +85,19 @@ TEST_F(OptionsTest, NoMusicAndOkStopTheMusicAndWriteTheFile) {
 TEST_F(OptionsTest, SingleTrackWithTheRightArrowTwicePlaysTrackThreeAndSavesIt) {
   writeConfig("1\r\n0\r\n0\r\n0\r\n1\r\n");
   openFromMenu();
-  const std::string playing = menu.MusicPlay.fileName();
+  const std::string playing = menu.media().MusicPlay.fileName();
   clickLabel(options.Label3);
   EXPECT_TRUE(options.Left->idle().visible());
   EXPECT_TRUE(options.Label10->visible());
   pressButton(options.Right);
   pressButton(options.Right);
   EXPECT_EQ(options.Label9->caption(), "3");
-  EXPECT_EQ(menu.MusicPlay.fileName(), playing) << "nothing plays before OK";
+  EXPECT_EQ(menu.media().MusicPlay.fileName(), playing) << "nothing plays before OK";
   pressButton(options.ok);
   EXPECT_EQ(config(), "0\r\n0\r\n1\r\n3\r\n1\r\n");
   EXPECT_EQ(options.MusicMode, assets::kModeSingleTrack);
-  EXPECT_EQ(menu.MusicPlay.fileName(), "DATA\\Music\\3.mid");
-  EXPECT_TRUE(menu.MusicPlay.isOpen());
+  EXPECT_EQ(menu.media().MusicPlay.fileName(), "DATA\\Music\\3.mid");
+  EXPECT_TRUE(menu.media().MusicPlay.isOpen());
 }
 
 TEST_F(OptionsTest, WithoutMusicTheMusicTimerSleepsUntilMusicIsChosenAgain) {
@@ -108,13 +108,13 @@ TEST_F(OptionsTest, WithoutMusicTheMusicTimerSleepsUntilMusicIsChosenAgain) {
   pressButton(options.ok);
   h.app.runFor(30);
   EXPECT_TRUE(menu.Music.dormant()) << "nothing to follow: no wake-ups";
-  EXPECT_FALSE(menu.MusicPlay.isOpen()) << "the sound device may rest";
+  EXPECT_FALSE(menu.media().MusicPlay.isOpen()) << "the sound device may rest";
   openFromMenu();
   clickLabel(options.Label2);
   pressButton(options.ok);
   h.app.runFor(30);
   EXPECT_FALSE(menu.Music.dormant()) << "random tracks are followed again";
-  EXPECT_TRUE(menu.MusicPlay.isOpen());
+  EXPECT_TRUE(menu.media().MusicPlay.isOpen());
 }
 
 // A hand-edited track outside 1..130 is shown, played and saved as the nearest track.
@@ -124,7 +124,7 @@ TEST_F(OptionsTest, TrackOutsideTheTracksIsTheNearestOneOnScreenAndInTheFile) {
     openFromMenu();
     EXPECT_EQ(options.Label9->caption(), nearest) << line;
     clickLabel(options.Label10);  // "Odtwórz"
-    EXPECT_EQ(menu.MusicPlay.fileName(), "DATA\\Music\\"s + nearest + ".mid") << line;
+    EXPECT_EQ(menu.media().MusicPlay.fileName(), "DATA\\Music\\"s + nearest + ".mid") << line;
     pressButton(options.ok);
     EXPECT_EQ(config(), "0\r\n0\r\n1\r\n"s + nearest + "\r\n1\r\n") << line;
   }
@@ -169,28 +169,28 @@ TEST_F(OptionsTest, ChoosingTheCurrentRowIsNoChange) {
 TEST_F(OptionsTest, RandomAlreadyChosenAndOkSavesWithoutDrawingATrack) {
   writeConfig("0\r\n1\r\n0\r\n0\r\n0\r\n");
   openFromMenu();
-  const int index = menu.music().RandomIndex;
+  const int index = menu.media().music().RandomIndex;
   clickLabel(options.Label2);
   pressButton(options.ok);
   EXPECT_EQ(config(), "0\r\n1\r\n0\r\n0\r\n0\r\n");
-  EXPECT_EQ(menu.music().RandomIndex, index);
+  EXPECT_EQ(menu.media().music().RandomIndex, index);
 }
 
 TEST_F(OptionsTest, OkAfterOnlyTheEffectsChangedAlsoDrawsANewRandomTrack) {
   writeConfig("0\r\n1\r\n0\r\n0\r\n1\r\n");
   openFromMenu();
-  const int index = menu.music().RandomIndex;
+  const int index = menu.media().music().RandomIndex;
   clickLabel(options.Label7);
   pressButton(options.ok);
-  EXPECT_FALSE(menu.EffectsOn);
-  EXPECT_FALSE(menu.Efekty.isOpen());
-  EXPECT_EQ(menu.music().RandomIndex, index + 1);
+  EXPECT_FALSE(menu.media().EffectsOn);
+  EXPECT_FALSE(menu.media().Efekty.isOpen());
+  EXPECT_EQ(menu.media().music().RandomIndex, index + 1);
   EXPECT_EQ(config(), "0\r\n1\r\n0\r\n0\r\n0\r\n");
 }
 
 TEST_F(OptionsTest, CancelRestoresTheSnapshotsMarkersModeAndEffects) {
   writeConfig("0\r\n0\r\n1\r\n12\r\n0\r\n");
-  menu.StartMusicAndEffects({"0", "0", "1", "12", "0", "", "12"});
+  menu.media().StartMusicAndEffects({"0", "0", "1", "12", "0", "", "12"});
   openFromMenu();
   clickLabel(options.Label1);
   clickLabel(options.Label8);
@@ -200,9 +200,9 @@ TEST_F(OptionsTest, CancelRestoresTheSnapshotsMarkersModeAndEffects) {
   EXPECT_EQ(options.Yeach->top(), kMusicRowTops[2]);
   EXPECT_EQ(options.Label9->caption(), "12");
   EXPECT_EQ(options.MusicMode, assets::kModeSingleTrack);
-  EXPECT_EQ(menu.MusicPlay.fileName(), "DATA\\Music\\12.mid");
+  EXPECT_EQ(menu.media().MusicPlay.fileName(), "DATA\\Music\\12.mid");
   EXPECT_EQ(options.Yeach2->top(), kEffectsRowTops[1]);
-  EXPECT_FALSE(menu.Efekty.isOpen());
+  EXPECT_FALSE(menu.media().Efekty.isOpen());
   EXPECT_FALSE(options.Changed);
   EXPECT_EQ(config(), before) << "cancel writes nothing";
 }
@@ -210,12 +210,12 @@ TEST_F(OptionsTest, CancelRestoresTheSnapshotsMarkersModeAndEffects) {
 TEST_F(OptionsTest, CancelBackToRandomDrawsTheNextRandomTrack) {
   writeConfig("0\r\n1\r\n0\r\n0\r\n1\r\n");
   openFromMenu();
-  const int index = menu.music().RandomIndex;
+  const int index = menu.media().music().RandomIndex;
   clickLabel(options.Label1);
   pressButton(options.anuluj);
   EXPECT_EQ(options.Yeach->top(), kMusicRowTops[1]);
   EXPECT_EQ(options.MusicMode, assets::kModeRandom);
-  EXPECT_EQ(menu.music().RandomIndex, index + 1);
+  EXPECT_EQ(menu.media().music().RandomIndex, index + 1);
   EXPECT_FALSE(options.Label9->visible());
 }
 
@@ -225,11 +225,11 @@ TEST_F(OptionsTest, PlayThenCancelLeavesTheTrackPlayingAndTheFileAsItWas) {
   pressButton(options.Right);
   clickLabel(options.Label10);
   EXPECT_EQ(options.MusicMode, assets::kModeSingleTrack);
-  EXPECT_EQ(menu.MusicPlay.fileName(), "DATA\\Music\\6.mid");
+  EXPECT_EQ(menu.media().MusicPlay.fileName(), "DATA\\Music\\6.mid");
   pressButton(options.anuluj);
   EXPECT_EQ(config(), "0\r\n0\r\n1\r\n5\r\n1\r\n");
   // The arrow marked a change, so the snapshot's track 5 is back.
-  EXPECT_EQ(menu.MusicPlay.fileName(), "DATA\\Music\\5.mid");
+  EXPECT_EQ(menu.media().MusicPlay.fileName(), "DATA\\Music\\5.mid");
   EXPECT_EQ(options.MusicMode, assets::kModeSingleTrack);
 }
 
@@ -241,13 +241,13 @@ TEST_F(OptionsTest, PlayWithoutOtherChangesThenCancelKeepsThePlayedTrack) {
   clickLabel(options.Label10);
   pressButton(options.anuluj);
   EXPECT_EQ(options.MusicMode, assets::kModeSingleTrack);
-  EXPECT_EQ(menu.MusicPlay.fileName(), "DATA\\Music\\1.mid");
+  EXPECT_EQ(menu.media().MusicPlay.fileName(), "DATA\\Music\\1.mid");
   EXPECT_EQ(config(), "0\r\n1\r\n0\r\n0\r\n1\r\n");
 }
 
 TEST_F(OptionsTest, CancelWithoutASnapshotOnlyHidesTheScreen) {
   // Opened from a level screen before the menu ever took a snapshot.
-  menu.showScreen(shell::ScreenHost::Screen::Options);
+  menu.showScreen(toolkit::ScreenHost::Screen::Options);
   clickLabel(options.Label1);
   pressButton(options.anuluj);
   EXPECT_FALSE(options.visible());

@@ -15,7 +15,7 @@ struct QuestionAndNameTest : GameTest {
     scores::ScoreStore().CreateDefaultTablesIfMissing();
     start(easy, "PALEC");
   }
-  void clickOn(const shell::SkinnedButton* button) {
+  void clickOn(const toolkit::SkinnedButton* button) {
     const ui::Image& idle = button->idle();
     const ui::Image& hovered = button->hovered();
     ui::Point o = idle.formOrigin();

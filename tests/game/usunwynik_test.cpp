@@ -40,7 +40,7 @@ struct ResetDialogTest : GameTest {
   void SetUp() override {
     GameTest::SetUp();
     screen.DelWynik = &dialog;
-    menu.EffectsOn = true;
+    menu.media().EffectsOn = true;
     scores::ScoreStore store;
     store.CreateDefaultTablesIfMissing();
     for (int level = 0; level < 3; ++level) store.InsertScore(scores::kLevelKeys[level], names[level], "40");
@@ -64,7 +64,7 @@ struct ResetDialogTest : GameTest {
     h.settle();
     h.app.runFor(50);
   }
-  void clickArrow(const shell::SkinnedButton* arrow) {
+  void clickArrow(const toolkit::SkinnedButton* arrow) {
     const ui::Point p = centre(arrow->idle());
     h.move(menu, p.x, p.y);
     h.settle();
@@ -74,7 +74,7 @@ struct ResetDialogTest : GameTest {
     clickOnScreen(*screen.Del_Scr);
     ASSERT_TRUE(dialog.visible());
   }
-  void clickInDialog(const shell::SkinnedButton* b) {
+  void clickInDialog(const toolkit::SkinnedButton* b) {
     const ui::Point idle = centre(b->idle());
     h.move(dialog, idle.x, idle.y);
     h.settle();
@@ -94,7 +94,7 @@ TEST_F(ResetDialogTest, IsMadeAskingWithItsPicturesAndEveryFileUnderItsStoredNam
   EXPECT_TRUE(dialog.tak->idle().visible());
   EXPECT_TRUE(dialog.Nie->idle().visible());
   EXPECT_FALSE(dialog.ok->idle().visible());
-  for (const shell::SkinnedButton* b : {dialog.tak, dialog.Nie, dialog.ok})
+  for (const toolkit::SkinnedButton* b : {dialog.tak, dialog.Nie, dialog.ok})
     for (const ui::Image* look : {&b->idle(), &b->hovered(), &b->pressed()})
       EXPECT_TRUE(look->hasPicture()) << look->name();
   EXPECT_TRUE(dialog.tlo->hasPicture());
@@ -217,7 +217,7 @@ TEST_F(ResetDialogTest, LeavingTheScoreScreenDismissesTheDialogWithoutAReset) {
   h.press(dialog, centre(dialog.tak->hovered()).x, centre(dialog.tak->hovered()).y);
   h.release(dialog, centre(dialog.tak->hovered()).x, centre(dialog.tak->hovered()).y);
   h.settle();
-  menu.hideScreen(shell::ScreenHost::Screen::Scores);
+  menu.hideScreen(toolkit::ScreenHost::Screen::Scores);
   h.app.runFor(60);
   EXPECT_FALSE(dialog.visible());
   EXPECT_EQ(testing_registry::hiveState(sys::Hive::CurrentUser), before);
@@ -245,7 +245,7 @@ TEST_F(ResetDialogTest, TheBackgroundRestoresOnlyTheButtonsOnShow) {
   h.move(dialog, centre(dialog.tak->idle()).x, centre(dialog.tak->idle()).y);
   h.settle();
   EXPECT_TRUE(dialog.tak->hovered().visible());
-  EXPECT_EQ(menu.Efekty.fileName(), shell::kHoverSound);
+  EXPECT_EQ(menu.media().Efekty.fileName(), toolkit::kHoverSound);
   h.move(dialog, background.x, background.y);
   h.settle();
   EXPECT_TRUE(dialog.tak->idle().visible());
@@ -272,7 +272,7 @@ TEST_F(ResetDialogTest, AReleasePlaysTheClickAndTheActionWaitsForTheTick) {
   h.press(dialog, p.x, p.y);
   h.release(dialog, p.x, p.y);
   h.settle();
-  EXPECT_EQ(menu.Efekty.fileName(), shell::kClickSound);
+  EXPECT_EQ(menu.media().Efekty.fileName(), toolkit::kClickSound);
   h.app.runFor(40);
   EXPECT_TRUE(dialog.visible());
   h.app.runFor(20);

@@ -58,14 +58,14 @@ struct ExitTest : GameTest {
   void SetUp() override {
     GameTest::SetUp();
     menu.Wyjsciok = &exit;
-    menu.EffectsOn = true;
+    menu.media().EffectsOn = true;
   }
   void at(EventType type, const ui::Control& c) {
     const ui::Point p = centre(c);
     h.post(exit, type, p.x, p.y);
   }
   // Hover, press and release, as a player clicks a button.
-  void click(const shell::SkinnedButton& b) {
+  void click(const toolkit::SkinnedButton& b) {
     at(EventType::MouseMove, b.idle());
     h.settle();
     at(EventType::MouseDown, b.hovered());
@@ -154,14 +154,14 @@ struct ExitAnswerTest : ExitTest, testing::WithParamInterface<Answer> {};
 
 TEST_P(ExitAnswerTest, TakesEffectOnTheTickEvenAfterABackgroundMove) {
   const Answer c = GetParam();
-  shell::SkinnedButton& answer = c.yes ? *exit.tak : *exit.Nie;
+  toolkit::SkinnedButton& answer = c.yes ? *exit.tak : *exit.Nie;
   exit.show();
 
   click(answer);
   EXPECT_TRUE(answer.pressed().visible());
   EXPECT_FALSE(answer.hovered().visible());
   // The last sound asked for: yes plays no click, no does.
-  EXPECT_EQ(menu.Efekty.fileName(), c.yes ? shell::kHoverSound : shell::kClickSound);
+  EXPECT_EQ(menu.media().Efekty.fileName(), c.yes ? toolkit::kHoverSound : toolkit::kClickSound);
   if (c.backgroundMove) {
     at(EventType::MouseMove, *exit.tlo);
     h.settle();
@@ -245,7 +245,7 @@ TEST_F(ExitTest, HoveringOneAnswerLeavesTheOtherHovered) {
   EXPECT_TRUE(exit.Nie->hovered().visible());
   at(EventType::MouseMove, *exit.tlo);
   h.settle();
-  for (const shell::SkinnedButton* b : {exit.tak, exit.Nie}) {
+  for (const toolkit::SkinnedButton* b : {exit.tak, exit.Nie}) {
     EXPECT_TRUE(b->idle().visible()) << b->idle().name();
     EXPECT_FALSE(b->hovered().visible()) << b->idle().name();
   }

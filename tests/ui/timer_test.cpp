@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include "headless_app.h"
 
@@ -50,6 +51,31 @@ TEST_F(TimerTest, EnablingAStoppedTimerStartsAWholeInterval) {
   t.setEnabled(true);
   h.app.runFor(20);
   EXPECT_EQ(ticks, 2);
+}
+
+TEST_F(TimerTest, ASingleShotTimerTicksOnceForEachTimeItIsSwitchedOn) {
+  int ticks = 0;
+  bool again = false;
+  auto& t = form.addTimer("t", 50, true);
+  t.setSingleShot(true);
+  t.onTimer = [&] {
+    ++ticks;
+    EXPECT_FALSE(t.enabled()) << "off before its handler runs";
+    if (std::exchange(again, false)) t.setEnabled(true);
+  };
+  h.app.runFor(200);
+  EXPECT_EQ(ticks, 1);
+  // Switched on again in its handler: one more tick, an interval later.
+  again = true;
+  t.setEnabled(true);
+  h.app.runFor(50);
+  EXPECT_EQ(ticks, 2);
+  h.app.runFor(49);
+  EXPECT_EQ(ticks, 2);
+  h.app.runFor(1);
+  EXPECT_EQ(ticks, 3);
+  h.app.runFor(200);
+  EXPECT_EQ(ticks, 3);
 }
 
 TEST_F(TimerTest, AnEscapingExceptionIsShownAndTheLoopGoesOn) {

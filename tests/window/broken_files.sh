@@ -19,17 +19,22 @@ install="$WORK/install"
 xdotool search --onlyvisible --name "^Tramvel 2.0$" > /dev/null || { echo "FAIL: no main window"; exit 1; }
 # The report of the pictures is a modal message box: its OK (Return, the box
 # has the keyboard) lets the player on to the intro and the menu.
-for _ in $(seq 50); do grep -q "okno.bmp" "$WORK/game.log" && break; sleep 0.1; done
-sleep 0.5
+main_windows() { [ "$(xdotool search --onlyvisible --name "^Tramvel 2.0$" | wc -l)" -eq "$1" ]; }
+wait_for grep -q "okno.bmp" "$WORK/game.log" || true
+# Answered once it has been drawn and stands still.
+steady_shot "$WORK/report.png" "1024x768+0+0"
 xdotool key Return
-sleep 0.5
 # Loading goes on after the box and starts the intro over the menu: skip it,
-# as a player would, until loading has finished starting it.
-for _ in 1 2 3; do xdotool key Escape; sleep 0.7; done
-for _ in 1 2 3; do
+# as a player would, until a return to a button is heard (reported: the
+# sound is broken), so the menu is in front.
+hover_once() {
   xdotool mousemove $((WIN_X + 100)) $((WIN_Y + 300)); sleep 0.3
   xdotool mousemove $((WIN_X + 480)) $((WIN_Y + 45)); sleep 0.3
-done
+}
+hover_reported() { xdotool key Escape; hover_once; grep -q "najazd.wav" "$WORK/game.log"; }
+wait_for hover_reported || true
+hover_once
+hover_once
 screenshot "$WORK/broken-files-menu.png"
 pictures=$(grep -c "okno.bmp" "$WORK/game.log" || true)
 sounds=$(grep -c "najazd.wav" "$WORK/game.log" || true)
@@ -53,8 +58,8 @@ ends_on_sigterm "at the menu"
 # Again, with SIGTERM while the report is still up: its modal loop ends at
 # once, and so does the game, with the same status and every name back.
 KEEP_INTRO=1 launch_game "$install" "$WORK/game2.log"  # no Escape: it would answer the report
-for _ in $(seq 50); do grep -q "okno.bmp" "$WORK/game2.log" && break; sleep 0.1; done
-sleep 0.5
+wait_for grep -q "okno.bmp" "$WORK/game2.log" || true
+wait_for main_windows 2 || true
 screenshot "$WORK/broken-files-report.png"
 windows=$(xdotool search --onlyvisible --name "^Tramvel 2.0$" | wc -l)
 [ "$windows" -eq 2 ] || { echo "FAIL: $windows windows up instead of the main window and the report"; exit 1; }

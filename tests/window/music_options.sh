@@ -15,9 +15,12 @@ drive_game "$1" <<'STEPS' || status=$?
 fail=0
 config_is() { cmp -s "$WORK/install/DATA/Config.cfg" <(printf "$1"); }
 background() { xdotool mousemove $((WIN_X + 300)) $((WIN_Y + 330)); sleep 0.3; }
+# Half a second of output from now on is silent: the music has stopped,
+# however late a busy machine stopped it.
+goes_quiet() { local from; from=$(audio_bytes); sleep 0.5; is_quiet "$from"; }
 
-from=$(audio_bytes); sleep 2
-check is_loud "$from"                       # random music from the start
+from=$(audio_bytes)
+check wait_for is_loud "$from"              # random music from the start
 
 click_on menu.options
 background
@@ -26,8 +29,7 @@ check matches_render "$WORK/options-1-menu.png" "$MAIN_CROP" "$RENDERS/09-option
 click_on options.no-music
 click_on options.ok 1
 check config_is '1\r\n0\r\n0\r\n0\r\n1\r\n'
-from=$(audio_bytes); sleep 1.5
-check is_quiet "$from"                      # the music has stopped
+check wait_for goes_quiet                   # the music has stopped
 
 click_on menu.options
 click_on options.single-track
@@ -37,8 +39,8 @@ background
 screenshot "$WORK/options-2-track-3.png"
 click_on options.ok 1
 check config_is '0\r\n0\r\n1\r\n3\r\n1\r\n'
-from=$(audio_bytes); sleep 2
-check is_loud "$from"                       # track 3 plays
+from=$(audio_bytes)
+check wait_for is_loud "$from"              # track 3 plays
 
 click_on menu.options
 click_on options.random

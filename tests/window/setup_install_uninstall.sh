@@ -45,7 +45,8 @@ wait_window() {
   fi
   eval "$(xdotool getwindowgeometry --shell "$id")"
   WX=$X WY=$Y WID=$id
-  sleep 0.5
+  # Clicks wait until the window has been drawn and stands still.
+  steady_shot "$WORK/steady.png" "${WIDTH}x${HEIGHT}+$X+$Y"
 }
 shot() { import -window root "$WORK/setup-$1.png"; }
 # The window's client area on screen against the headless render of the page,
@@ -110,7 +111,7 @@ grep -qxF "Path=$installed" "$launcher" || fail "the launcher does not start in 
 # The game, started by the installer from the installed folder, shows its menu.
 wait_window "^Tramvel 2.0$"
 game_pid=$(xdotool getwindowpid "$WID")
-sleep 4
+wait_for grep -qF 'Software\ZEFT\2.0\1]' "$prefix/user.reg" || fail "the game made no score tables"
 shot 8-game
 [[ $(readlink "/proc/$game_pid/cwd") == "$installed" ]] || fail "the game runs in $(readlink "/proc/$game_pid/cwd")"
 [[ $(readlink "/proc/$game_pid/exe") == "$installed/Trvl2" ]] || fail "the game is not the installed one"

@@ -17,8 +17,14 @@ screenshot "$WORK/typed-before.png"
 # The vowels and J: every easy word has one of them inside (OPCJE has only J),
 # and nine misses cannot end a game.
 for letter in a e ę i j o u y ó; do xdotool type --delay 60 "$letter"; done
-sleep 1
-screenshot "$WORK/typed-after.png"
+# However late a busy machine draws them, the boxes fill.
+boxes_filled() {
+  screenshot "$WORK/typed-after.png"
+  local c
+  c=$(changed_pixels "$WORK/typed-before.png" "$WORK/typed-after.png" "$BOXES_CROP")
+  [[ "$c" =~ ^[0-9]+$ ]] && [ "$c" -ge 40 ]
+}
+wait_for boxes_filled || true
 kill $GAME_PID
 STEPS
 

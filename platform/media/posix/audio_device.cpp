@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -39,6 +40,14 @@ std::string findSoundFont() {
   return std::ranges::min(found).string();
 }
 
+// SDL's audio is one per process, whichever device starts or ends it and on
+// whichever thread (a device's worker, or the user-interface thread): its
+// start and its end never overlap.
+std::mutex& soundSystemMutex() {
+  static std::mutex m;
+  return m;
+}
+
 }  // namespace
 
 AudioDevice::~AudioDevice() {
@@ -46,6 +55,7 @@ AudioDevice::~AudioDevice() {
   worker_.reset();
   if (opening_ && outcome_ && !*outcome_) started_ = true;
   if (!started_) return;
+  const std::lock_guard lock(soundSystemMutex());
   effects_.close();
   if (mixerStarted_) {
     const mixer::Library& mix = *mixer::load();
@@ -134,13 +144,13 @@ void AudioDevice::openInBackground(sys::Post post, std::function<void()> opened,
   opening_ = true;
   opened_ = std::move(opened);
   worker_ = std::make_unique<sys::Worker>();
-  worker_->submit([this, post = std::move(post), first = std::move(first), alive = lifetime_.witness()] {
-    if (first) first();
-    outcome_ = startPlayableAudio();
-    post([this, alive] {
-      if (alive.alive()) backgroundOpenEnded();
-    });
-  });
+  worker_->submit(
+      [this, first = std::move(first)] {
+        if (first) first();
+        const std::lock_guard lock(soundSystemMutex());
+        outcome_ = startPlayableAudio();
+      },
+      std::move(post), lifetime_.witness(), [this] { backgroundOpenEnded(); });
 }
 
 void AudioDevice::backgroundOpenEnded() {
@@ -243,6 +253,7 @@ void AudioDevice::start() {
     opening_ = false;
     failure = outcome_.value_or("the sound system's start was cut short");
   } else {
+    const std::lock_guard lock(soundSystemMutex());
     failure = startPlayableAudio();
   }
   if (failure) throw DeviceError("no sound device can be opened (" + *failure + ")");

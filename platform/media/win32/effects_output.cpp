@@ -3,7 +3,9 @@
 // the output has played is mixed again and queued behind the others, so a
 // sound starts within about three buffers of its hover or click. The thread
 // waits on the event the output sets for each played buffer, so it wakes only
-// while the output is open, which is only while sounds play.
+// while the output is open, which is only while sounds play. The feeder is a
+// sys::Worker with one job that lasts as long as the output: it has nothing
+// for the user-interface thread, so no completion is posted.
 #include "platform/media/effects_output.h"
 
 #include <windows.h>
@@ -12,11 +14,11 @@
 #include <array>
 #include <atomic>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/media/audio_device.h"
 #include "platform/media/device_error.h"
+#include "platform/sys/worker.h"
 
 namespace media {
 namespace {
@@ -43,7 +45,7 @@ struct EffectsOutput::Output {
   std::array<WAVEHDR, kBuffers> headers{};
   std::array<std::array<char, kBufferBytes>, kBuffers> blocks{};
   std::atomic<bool> ending = false;
-  std::thread feeder;
+  sys::Worker feeder;  // last: idle until open() gives it its one job
 
   Output() {
     if (!played) throw DeviceError("no sound device can be opened (no event for the sound output)");
@@ -53,7 +55,7 @@ struct EffectsOutput::Output {
   ~Output() {
     ending = true;
     SetEvent(played);
-    if (feeder.joinable()) feeder.join();
+    feeder.stop();
     if (wave) {
       waveOutReset(wave);
       for (WAVEHDR& h : headers) waveOutUnprepareHeader(wave, &h, sizeof h);
@@ -115,14 +117,14 @@ void EffectsOutput::open() {
   Output& o = *out;
   output_ = std::move(out);
   for (WAVEHDR& h : o.headers) o.refill(*this, h);
-  o.feeder = std::thread([this, &o] { o.feed(*this); });
+  o.feeder.submit([this, &o] { o.feed(*this); });
 }
 
 void EffectsOutput::openSilent() {
   if (isOpen()) return;
   output_ = std::make_unique<Output>();
   Output& o = *output_;
-  o.feeder = std::thread([this, &o] { o.drain(*this); });
+  o.feeder.submit([this, &o] { o.drain(*this); });
 }
 
 void EffectsOutput::close() {

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -23,7 +24,21 @@ struct PlayEffectSoundTest : ::testing::Test {
   std::optional<HeadlessApp> h{std::in_place};
   shell::TfMenu* menu = &h->app.createForm<shell::TfMenu>();
 
-  void SetUp() override { menu->EffectsOn = true; }
+  void SetUp() override { menu->media().EffectsOn = true; }
+
+  // Waits until the effects' recording covers `millis` of output, sound or
+  // silence, however slowly a busy machine renders it, the game's loop
+  // running meanwhile (the sound system's open ends there).
+  bool recorded(int millis) {
+    const auto wanted = static_cast<std::uintmax_t>(44100) * millis / 1000 * 4;
+    for (int i = 0; i < 6000; ++i) {
+      std::error_code e;
+      if (std::filesystem::file_size(installation.folder / "output-effects.raw", e) >= wanted && !e) return true;
+      h->app.runFor(10);
+      std::this_thread::sleep_for(10ms);
+    }
+    return false;
+  }
 
   // Milliseconds of sound in the effects' recording (16-bit stereo at 44100
   // Hz; the music writes output.raw), read once the program has ended and the
@@ -43,26 +58,28 @@ struct PlayEffectSoundTest : ::testing::Test {
 };
 
 TEST_F(PlayEffectSoundTest, TheHoverSoundIsHeard) {
-  menu->PlayEffect(shell::kHoverSound);
-  std::this_thread::sleep_for(300ms);
+  menu->media().PlayEffect(toolkit::kHoverSound);
+  ASSERT_TRUE(recorded(300));
   EXPECT_GT(soundingMillis(), 20);
 }
 
 TEST_F(PlayEffectSoundTest, ASecondEffectCutsOffTheFirst) {
   std::ofstream("DATA/Sounds/long.wav", std::ios::binary) << testing_media::toneWav(2000, 440);
-  menu->PlayEffect("DATA\\Sounds\\long.wav");
-  std::this_thread::sleep_for(100ms);
-  menu->PlayEffect(shell::kClickSound);
-  std::this_thread::sleep_for(400ms);
+  menu->media().PlayEffect("DATA\\Sounds\\long.wav");
+  ASSERT_TRUE(recorded(100));
+  menu->media().PlayEffect(toolkit::kClickSound);
+  ASSERT_TRUE(recorded(500));
   const double heard = soundingMillis();
   EXPECT_GT(heard, 90);
   EXPECT_LT(heard, 500) << "the long sound stopped when the click began";
 }
 
 TEST_F(PlayEffectSoundTest, WithEffectsOffNothingIsHeard) {
-  menu->EffectsOn = false;
-  menu->PlayEffect(shell::kClickSound);
-  std::this_thread::sleep_for(200ms);
+  menu->media().EffectsOn = false;
+  menu->media().PlayEffect(toolkit::kClickSound);
+  // The player was not touched (it holds the intro, unplayed), so nothing can sound later.
+  EXPECT_EQ(menu->media().Efekty.fileName(), "DATA\\intro.avi");
+  EXPECT_EQ(menu->media().Efekty.position(), 0);
   EXPECT_EQ(soundingMillis(), 0);
 }
 

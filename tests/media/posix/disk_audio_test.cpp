@@ -128,6 +128,21 @@ class DiskAudioTest : public testing::Test {
     }
   }
 
+  // Waits until `heard`'s recording covers `millis` of output, sound or
+  // silence, however slowly a busy machine renders it (a minute at most);
+  // `meanwhile` runs at every look (the game polls a video's position, which
+  // is when its sound joins).
+  bool recorded(int millis, Output heard = Output::Effects, const std::function<void()>& meanwhile = {}) {
+    const auto wanted = static_cast<std::uintmax_t>(kRate) * millis / 1000 * 4;
+    const auto path = folder_.path() / fileOf(heard);
+    return loop_.runUntil([&] {
+      if (meanwhile) meanwhile();
+      std::error_code e;
+      const auto size = std::filesystem::file_size(path, e);
+      return !e && size >= wanted;
+    });
+  }
+
   // Closes the device, so the driver's files are complete, and reads one:
   // 16-bit stereo at the device's rate.
   Recording recording(Output heard = Output::Effects) {
@@ -188,7 +203,7 @@ TEST_F(DiskAudioTest, PlayedSoundReachesTheOutput) {
     effects.setFileName(file("najazd.wav", toneWav(200, 440)));
     effects.open();
     effects.play();
-    std::this_thread::sleep_for(450ms);
+    ASSERT_TRUE(recorded(450));
   }
   const Recording r = recording();
   EXPECT_GT(r.soundingMillis(), 150);
@@ -205,12 +220,12 @@ TEST_F(DiskAudioTest, NextEffectCutsOffThePreviousOne) {
     effects.setFileName(longTone);
     effects.open();
     effects.play();
-    std::this_thread::sleep_for(100ms);
+    ASSERT_TRUE(recorded(100));
     effects.close();
     effects.setFileName(shortTone);
     effects.open();
     effects.play();
-    std::this_thread::sleep_for(400ms);
+    ASSERT_TRUE(recorded(500));
   }
   const Recording r = recording();
   // About 100 ms of each; the long tone did not go on under or after the short one.
@@ -226,7 +241,7 @@ TEST_F(DiskAudioTest, MidiIsHeard) {
                                                          endOfTrack(0)})})));
     music.open();
     music.play();
-    std::this_thread::sleep_for(700ms);
+    ASSERT_TRUE(recorded(700, Output::Music));
   }
   EXPECT_GT(recording(Output::Music).soundingMillis(), 200);
 }
@@ -241,19 +256,19 @@ TEST_F(DiskAudioTest, RestingDeviceOpensAgainForTheNextSound) {
     effects.open();
     effects.play();
     EXPECT_FALSE(audio().closeIfSilent()) << "the sound still plays";
-    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(recorded(300));
     EXPECT_TRUE(audio().closeIfSilent());
     EXPECT_FALSE(audio().isOpen());
     EXPECT_EQ(effects.position(), effects.length());
     effects.play();  // from the start again, the device reopened
     EXPECT_TRUE(audio().isOpen());
-    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(recorded(300));
     effects.close();
     effects.setFileName(file("b.wav", toneWav(100, 1000)));
     EXPECT_TRUE(audio().closeIfSilent());
     effects.open();
     effects.play();
-    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(recorded(300));
   }
   const Recording r = recording();
   EXPECT_GT(r.soundingMillis(), 50);
@@ -266,7 +281,7 @@ TEST_F(DiskAudioTest, PausedMidiKeepsTheDeviceAwake) {
   music.open();
   EXPECT_FALSE(audio().isOpen()) << "opening a track only reads it";
   music.play();
-  std::this_thread::sleep_for(100ms);
+  ASSERT_TRUE(loop_.runUntil([&] { return music.position() > 0; }));
   music.stop();
   EXPECT_FALSE(audio().closeIfSilent()) << "a paused track must keep its place";
   music.close();
@@ -281,11 +296,7 @@ TEST_F(DiskAudioTest, IntroVideoSoundTrackIsHeard) {
     intro.open();
     intro.play();
     // Watched as the game watches it: the sound joins the pictures once the file has been read.
-    const auto end = std::chrono::steady_clock::now() + 2500ms;
-    while (std::chrono::steady_clock::now() < end) {
-      intro.position();
-      std::this_thread::sleep_for(10ms);
-    }
+    ASSERT_TRUE(recorded(2500, Output::Effects, [&] { intro.position(); }));
   }
   EXPECT_GT(recording().soundingMillis(), 800);
 }
@@ -357,7 +368,7 @@ TEST_F(OpeningInBackgroundTest, MidiWaitsAtItsStartThenPlays) {
     music.setFileName(file("1.mid", smf(0, 480, {track({noteOn(0, 69), noteOff(960, 69), endOfTrack(0)})})));
     music.open();
     music.play();
-    std::this_thread::sleep_for(200ms);
+    loop_.run();  // the open is held on the worker: nothing it posts can come
     EXPECT_EQ(music.position(), 0) << "the track has not started";
     EXPECT_FALSE(audio().isOpen());
     release();
@@ -365,7 +376,7 @@ TEST_F(OpeningInBackgroundTest, MidiWaitsAtItsStartThenPlays) {
     ASSERT_TRUE(eventually([&] { return music.position() > 0; }));
     EXPECT_TRUE(audio().musicOpen()) << "the waiting track opened the music's output";
     EXPECT_LT(music.position(), 300) << "the track started when the device came, not when it was asked";
-    std::this_thread::sleep_for(700ms);
+    ASSERT_TRUE(recorded(700, Output::Music));
   }
   EXPECT_GT(recording(Output::Music).soundingMillis(), 200);
 }
@@ -376,12 +387,11 @@ TEST_F(OpeningInBackgroundTest, VideoPicturesRunAndTheSoundJoinsWhereTheyStand) 
     intro.setFileName(sys::cp1250::fromUtf8((std::filesystem::path(TRVL_DIST_DIR) / "DATA" / "intro.avi").string()));
     intro.open();
     intro.play();
-    std::this_thread::sleep_for(1000ms);
-    EXPECT_GE(intro.position(), 900) << "the pictures do not wait for the sound";
+    EXPECT_TRUE(loop_.runUntil([&] { return intro.position() >= 900; })) << "the pictures do not wait for the sound";
     release();
     // The game polls the position; that is when the sound joins.
     EXPECT_TRUE(eventually([&] { return intro.position() > 0 && audio().isOpen(); }));
-    std::this_thread::sleep_for(1000ms);
+    ASSERT_TRUE(recorded(1000, Output::Effects, [&] { intro.position(); }));
   }
   // Only the second after the device came is heard: the sound did not start
   // over from the beginning, nor was it lost.
@@ -405,7 +415,7 @@ TEST_F(DiskAudioTest, WavePlaysFromAGivenPlace) {
     media::WaveDevice wave(audio(), std::make_shared<const std::vector<std::uint8_t>>(std::move(pcm)));
     EXPECT_EQ(wave.length(), 600);
     wave.playFrom(300);
-    std::this_thread::sleep_for(500ms);
+    ASSERT_TRUE(recorded(500));
   }
   const Recording r = recording();
   EXPECT_NEAR(r.soundingMillis(), 300, 60);

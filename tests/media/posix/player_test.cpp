@@ -143,6 +143,7 @@ TEST_F(PlayerTest, PositionEqualsLengthOnceTheSoundHasEnded) {
   player.play();
   EXPECT_LT(player.position(), player.length());
   ASSERT_TRUE(eventually([&] { return player.position() == player.length(); }));
+  // Only a fault could move it on from its end: a slow machine waiting longer cannot fail this.
   std::this_thread::sleep_for(50ms);
   EXPECT_EQ(player.position(), 150);
   // Playing at the end starts over.
@@ -155,11 +156,11 @@ TEST_F(PlayerTest, StopFreezesThePositionAndPlayResumes) {
   player.setFileName(file("long.wav", toneWav(700, 440)));
   player.open();
   player.play();
-  std::this_thread::sleep_for(200ms);
+  ASSERT_TRUE(eventually([&] { return player.position() >= 150; }));
   player.stop();
   const Millis stoppedAt = player.position();
-  EXPECT_GE(stoppedAt, 150);
   EXPECT_LT(stoppedAt, 600);
+  // Only a fault could move it meanwhile: a slow machine waiting longer cannot fail this.
   std::this_thread::sleep_for(100ms);
   EXPECT_EQ(player.position(), stoppedAt);
 
@@ -199,11 +200,11 @@ TEST_F(PlayerTest, StoppedMidiKeepsItsPosition) {
   music.setFileName(file("1.mid", shortTune()));
   music.open();
   music.play();
-  std::this_thread::sleep_for(100ms);
+  ASSERT_TRUE(eventually([&] { return music.position() > 0; }));
   music.stop();
   const Millis stoppedAt = music.position();
-  EXPECT_GT(stoppedAt, 0);
   EXPECT_LT(stoppedAt, music.length());
+  // Only a fault could move it meanwhile: a slow machine waiting longer cannot fail this.
   std::this_thread::sleep_for(100ms);
   EXPECT_EQ(music.position(), stoppedAt);
 }

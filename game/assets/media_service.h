@@ -66,6 +66,7 @@ class MediaService final : public toolkit::MediaHost {
 
   // Interface sounds on; written only by the configuration at start and the options' OK.
   bool EffectsOn = false;
+  bool effectsOn() const override { return EffectsOn; }
   // How many times the intro video has been started, up to 12.
   int IntroStarts = 0;
   media::Player Efekty;     // the interface sounds and the intro

@@ -331,7 +331,7 @@ OptionsFromConfig TfOptions::ShownInForce() const {
   OptionsFromConfig shown = ShownSettings();
   // A line 5 that is neither "1" nor "0" leaves the sounds as they are, so the
   // marker shows them as they are: off at a start without a clear "1".
-  shown.effectsRow = host_.EffectsOn ? kEffectsOnRow : kEffectsOffRow;
+  shown.effectsRow = host_.media().effectsOn() ? kEffectsOnRow : kEffectsOffRow;
   return shown;
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-namespace shell {
+namespace toolkit {
 
 gfx::Bitmap arrowFace(gfx::Size size, ArrowPoints points, gfx::Color color) {
   gfx::Bitmap face(size.width, size.height, gfx::colors::fuchsia);
@@ -17,4 +17,4 @@ gfx::Bitmap arrowFace(gfx::Size size, ArrowPoints points, gfx::Color color) {
   return face;
 }
 
-}  // namespace shell
+}  // namespace toolkit

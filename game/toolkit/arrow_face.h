@@ -3,7 +3,7 @@
 #include "platform/gfx/color.h"
 #include "platform/gfx/geometry.h"
 
-namespace shell {
+namespace toolkit {
 
 enum class ArrowPoints { Left, Right };
 
@@ -12,4 +12,4 @@ enum class ArrowPoints { Left, Right };
 // key colour, which a transparent picture leaves out.
 gfx::Bitmap arrowFace(gfx::Size size, ArrowPoints points, gfx::Color color);
 
-}  // namespace shell
+}  // namespace toolkit

@@ -23,6 +23,8 @@ class MediaHost {
   virtual void StopMusic() = 0;
   // The effects switch: interface sounds on or off, the effects player opened or closed.
   virtual void SwitchEffects(bool on) = 0;
+  // Whether the interface sounds are on now.
+  virtual bool effectsOn() const = 0;
 
  protected:
   ~MediaHost() = default;

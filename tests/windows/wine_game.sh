@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The Windows game under Wine, as a player meets it: the main window shows at
-# 564 x 443, centred; without a sound device (wave or MIDI) one message, owned
-# by the game's window, says so and the game plays on, the intro's pictures included; the menu looks as the Linux headless render; an easy round is
+# 564 x 443, centred; the intro's pictures play without sound; without a sound
+# device (wave or MIDI) one message once the intro is over, owned by the game's
+# window, says so and the game plays on; the menu looks as the Linux headless
+# render; an easy round is
 # played from the keyboard (Polish letters included), left through the
 # question's "Tak", and a Polish name entered at the game's end lands in the
 # prefix's user.reg under Software\ZEFT\2.0\1; the exit question's "Tak" ends
@@ -20,17 +22,7 @@ check wait_window "Tramvel 2.0" 564x443 > /dev/null
 echo "main window at $WX,$WY, $WW x $WH"
 check test "$WX,$WY" = "$WIN_X,$WIN_Y"
 
-# No sound device: one message, answered with Enter; the game goes on.
-check wait_log "$WORK/game.log" "no sound device\|no MIDI device"
-check wait_other_window "Tramvel 2.0"
-steady_shot "$WORK/wine-0-message.png" "${WW}x${WH}+$WX+$WY"
-# The message is owned by the game's window: no task bar button of its own.
-windows=$(probe windows)
-echo "$windows"
-check grep -q '^window "Tramvel 2.0" client=[0-9]*x[0-9]* owner="Tramvel 2.0" taskbar=0$' <<<"$windows"
-xdotool key Return
-check wait_other_gone "Tramvel 2.0"
-# The intro plays on without sound: a moving picture, decoded by the game
+# The intro plays without sound: a moving picture, decoded by the game
 # itself, covering the menu. Escape skips it, as a player does.
 import -window root -crop "$MAIN_CROP" +repage "$WORK/wine-intro-1.png"
 moved=0
@@ -45,6 +37,17 @@ check test "$moved" -gt 20000
 matches_reference "$WORK/wine-intro-2.png" "$REFERENCES/02-menu.png" > /dev/null &&
   { echo "FAIL: the intro does not cover the menu"; fail=1; }
 xdotool key Escape
+# No sound device: one message once the intro is over, answered with Enter;
+# the game goes on.
+check wait_log "$WORK/game.log" "no sound device\|no MIDI device"
+check wait_other_window "Tramvel 2.0"
+steady_shot "$WORK/wine-0-message.png" "${WW}x${WH}+$WX+$WY"
+# The message is owned by the game's window: no task bar button of its own.
+windows=$(probe windows)
+echo "$windows"
+check grep -q '^window "Tramvel 2.0" client=[0-9]*x[0-9]* owner="Tramvel 2.0" taskbar=0$' <<<"$windows"
+xdotool key Return
+check wait_other_gone "Tramvel 2.0"
 check wait_reference "$WORK/wine-1-menu.png" "$REFERENCES/02-menu.png"
 
 click_on menu.new-game 0.5

@@ -1,7 +1,7 @@
 #pragma once
 // Writing an AVI file with libavformat: Microsoft Video 1 pictures in 16-bit
 // colour ("CRAM", which Windows decodes with its own codec; a whole picture
-// at least every second) and 16-bit PCM stereo sound, interleaved frame by frame.
+// every two seconds) and 16-bit PCM stereo sound, interleaved frame by frame.
 #include <cstdint>
 #include <functional>
 #include <vector>

@@ -37,8 +37,8 @@ void add_videos(std::vector<Asset>& out, const IntroFrames& intro) {
     const char* name;
     int width, height, fps, frames, rate;
   };
-  for (const Small& s : {Small{"avi/intro_64x48.avi", 64, 48, 10, 6, kIntroRate},
-                         Small{"avi/intro_32x24_11k.avi", 32, 24, 8, 10, 11025}}) {
+  for (const Small& s : {Small{"avi/intro_64x48.avi", 64, 48, 10, 6, 44100},
+                         Small{"avi/intro_32x24_11k.avi", 32, 24, 4, 10, 11025}}) {
     const std::vector<std::int16_t> full = intro_sound();
     const std::size_t samples = static_cast<std::size_t>(s.rate) * s.frames / s.fps;
     std::vector<std::int16_t> stereo(samples * 2);

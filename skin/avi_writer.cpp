@@ -113,8 +113,7 @@ std::vector<std::uint8_t> encode_avi(const AviVideo& video, const std::vector<st
     Owned<AVPacket> packet(av_packet_alloc());
     const std::size_t total_samples = stereo.size() / 2;
     for (int n = 0; n < video.frames; ++n) {
-      // A whole picture every second: a player that starts over or jumps decodes little.
-      const bool key = n % video.fps == 0;
+      const bool key = n % video.key_every == 0;
       const std::vector<std::uint8_t> coded =
           pictures.encode(dither_to_15bit(video.frame(n), video.width, video.height), key);
       check(av_new_packet(packet.get(), static_cast<int>(coded.size())), "allocating a picture");

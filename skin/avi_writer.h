@@ -1,7 +1,7 @@
 #pragma once
 // Writing an AVI file with libavformat: Microsoft Video 1 pictures in 16-bit
-// colour ("CRAM", which Windows decodes with its own codec; a whole picture
-// at least every second) and 16-bit PCM stereo sound, interleaved frame by frame.
+// colour ("CRAM", which Windows decodes with its own codec) and 16-bit PCM
+// stereo sound, interleaved frame by frame.
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -13,6 +13,9 @@ struct AviVideo {
   int height;
   int fps;
   int frames;
+  // A whole picture every so many frames, so that a player jumping back
+  // decodes little; the pictures between only code what changed.
+  int key_every;
   // Frame n in Cairo's 32-bit layout (0xAARRGGBB words), rows top first.
   std::function<std::vector<std::uint32_t>(int)> frame;
 };

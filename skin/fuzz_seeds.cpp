@@ -37,7 +37,7 @@ void add_videos(std::vector<Asset>& out, const IntroFrames& intro) {
     const char* name;
     int width, height, fps, frames, rate;
   };
-  for (const Small& s : {Small{"avi/intro_64x48.avi", 64, 48, 10, 6, kIntroRate},
+  for (const Small& s : {Small{"avi/intro_64x48.avi", 64, 48, 10, 6, 44100},
                          Small{"avi/intro_32x24_11k.avi", 32, 24, 8, 10, 11025}}) {
     const std::vector<std::int16_t> full = intro_sound();
     const std::size_t samples = static_cast<std::size_t>(s.rate) * s.frames / s.fps;
@@ -48,7 +48,7 @@ void add_videos(std::vector<Asset>& out, const IntroFrames& intro) {
       stereo[i * 2 + 1] = full[from * 2 + 1];
     }
     const int stride = kIntroFrames / s.frames;
-    out.push_back({s.name, encode_avi({s.width, s.height, s.fps, s.frames,
+    out.push_back({s.name, encode_avi({s.width, s.height, s.fps, s.frames, s.fps,
                                        [&](int n) { return small_frame(intro, n * stride, s.width, s.height); }},
                                       stereo, s.rate)});
   }

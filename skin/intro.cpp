@@ -115,8 +115,11 @@ namespace skin {
 
 std::vector<std::uint8_t> intro_avi() {
   const IntroFrames frames;
-  return encode_avi({kIntroWidth, kIntroHeight, kIntroFps, kIntroFrames, [&](int n) { return frames.frame(n); }},
-                    intro_sound(), kIntroRate);
+  // A whole picture every two seconds: in the still second half one costs as
+  // much as seven of the pictures between.
+  return encode_avi(
+      {kIntroWidth, kIntroHeight, kIntroFps, kIntroFrames, 2 * kIntroFps, [&](int n) { return frames.frame(n); }},
+      intro_sound(), kIntroRate);
 }
 
 }  // namespace skin

@@ -12,9 +12,12 @@ namespace skin {
 // The client area's size, rounded to the codec's 4 x 4 blocks.
 inline constexpr int kIntroWidth = 556;
 inline constexpr int kIntroHeight = 392;
-inline constexpr int kIntroFps = 25;
+// The motion is slow (a sun climbing, clouds drifting, fades), so 15 frames
+// a second run smoothly; the sound has nothing above 6 kHz, so half the
+// mixer's rate loses nothing of it.
+inline constexpr int kIntroFps = 15;
 inline constexpr int kIntroFrames = 8 * kIntroFps;
-inline constexpr int kIntroRate = 44100;
+inline constexpr int kIntroRate = 22050;
 
 // The frames in Cairo's native 32-bit layout (0xAARRGGBB words, opaque), rows top first.
 class IntroFrames {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <limits>
 #include <stdexcept>
 
@@ -12,9 +13,17 @@ namespace {
 constexpr int kDither[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
 
 // How much an error weighs against the bytes that would remove it (squared
-// 5-bit steps per byte), and the error a kept block may carry.
-constexpr int kErrorPerByte = 2;
-constexpr int kKeepError = 4;
+// 5-bit steps per byte).
+constexpr int kErrorPerByte = 3;
+// A block is kept while what the eye sees of it has not moved: per channel,
+// the summed change of its 16 pixels at most 6 steps (under half a step in
+// its mean colour) and of each 2 x 2 quarter's at most 3, no pixel off by
+// more than 4. Compared pixel by pixel, the dither would flip somewhere in
+// nearly every block of a slow fade and have it coded again each frame; a
+// looser mean shows as rows of blocks a shade apart on the sky.
+constexpr int kKeepBlock = 6;
+constexpr int kKeepQuarter = 3;
+constexpr int kKeepPixel = 4;
 
 struct Rgb {
   int r = 0, g = 0, b = 0;
@@ -103,12 +112,24 @@ std::vector<std::uint8_t> MsVideo1Encoder::encode(const std::vector<std::uint16_
     const int left = block % across * 4, bottom = height_ - 1 - block / across * 4;
     const auto at = [&](int i) { return static_cast<std::size_t>(bottom - i / 4) * width_ + left + i % 4; };
     std::array<Rgb, 16> px;
-    int keepError = 0;
+    int drift[3] = {}, quarterDrift[4][3] = {}, worst = 0;
     for (int i = 0; i < 16; ++i) {
       px[i] = rgb(pixels[at(i)]);
-      keepError += distance(px[i], rgb(shown_[at(i)]));
+      const Rgb was = rgb(shown_[at(i)]);
+      const int change[3] = {px[i].r - was.r, px[i].g - was.g, px[i].b - was.b};
+      const int q = i / 8 * 2 + i % 4 / 2;
+      for (int c = 0; c < 3; ++c) {
+        drift[c] += change[c];
+        quarterDrift[q][c] += change[c];
+        worst = std::max(worst, std::abs(change[c]));
+      }
     }
-    if (!key && keepError <= kKeepError) {
+    bool unchanged = worst <= kKeepPixel;
+    for (int c = 0; c < 3; ++c) {
+      unchanged = unchanged && std::abs(drift[c]) <= kKeepBlock;
+      for (const auto& quarterOf : quarterDrift) unchanged = unchanged && std::abs(quarterOf[c]) <= kKeepQuarter;
+    }
+    if (!key && unchanged) {
       ++kept;
       continue;
     }

@@ -19,7 +19,8 @@ class MsVideo1Encoder {
   MsVideo1Encoder(int width, int height);
 
   // The coded frame for `pixels` (15-bit colours, rows top first). A key
-  // frame codes every block; other frames keep the blocks that did not change.
+  // frame codes every block; other frames keep the blocks that did not
+  // visibly change.
   std::vector<std::uint8_t> encode(const std::vector<std::uint16_t>& pixels, bool key);
 
  private:

@@ -226,10 +226,10 @@ TEST(AviLayout, OfTheIntro) {
   EXPECT_EQ(f.length(), 8000);
   EXPECT_EQ(f.pictures.compression, "CRAM");
   EXPECT_EQ(f.pictures.bitsPerPixel, 16);
-  EXPECT_EQ(f.pictures.frames.size(), 200u);
+  EXPECT_EQ(f.pictures.frames.size(), 120u);
   ASSERT_TRUE(f.sound);
   EXPECT_EQ(f.sound->formatTag, 1);
-  EXPECT_EQ(f.sound->rate, 44100);
+  EXPECT_EQ(f.sound->rate, 22050);
   EXPECT_EQ(f.sound->channels, 2);
 }
 

@@ -95,6 +95,10 @@ TEST(MsVideo1, SkippedAndLeftOutBlocksKeepTheirPicture) {
   EXPECT_EQ(block(p, 0, 0), filled(kBlue));
   EXPECT_EQ(block(p, 1, 0), filled(kGreen));
   EXPECT_EQ(block(p, 2, 0), filled(kRed));
+  // Keeping 17 blocks of the three, and codes after that: the frame simply ends.
+  p.decode(words({0x8411, 0x8000 | kGreen, 0x8000 | kGreen}));
+  EXPECT_EQ(block(p, 0, 0), filled(kBlue));
+  EXPECT_EQ(block(p, 2, 0), filled(kRed));
   p.clear();
   EXPECT_EQ(block(p, 2, 0), filled(0));
 }

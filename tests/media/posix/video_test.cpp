@@ -108,16 +108,16 @@ TEST_F(IntroVideoTest, PaintsEachPictureOnceWhenItIsDue) {
   sink.attach(player, {0, 0, 277, 196});
   player.play();
   ASSERT_TRUE(sink.refreshAfter);
-  EXPECT_LE(*sink.refreshAfter, 40) << "25 pictures a second";
+  EXPECT_LE(*sink.refreshAfter, 67) << "15 pictures a second";
   // Asking again before the next picture is due paints nothing.
   const std::size_t before = sink.frames.size();
   player.refreshVideo();
   EXPECT_EQ(sink.frames.size(), before);
   sink.runFor(player, 1000ms);
-  // Never more than the 25 due in a second (each picture once); a busy
+  // Never more than the 15 due in a second (each picture once); a busy
   // machine may skip some, so only moving on is asked of it.
   EXPECT_GE(sink.frames.size(), 2u);
-  EXPECT_LE(sink.frames.size(), 27u);
+  EXPECT_LE(sink.frames.size(), 17u);
 }
 
 // Behind a hidden window the pictures wait: nothing is decoded or painted,
@@ -127,7 +127,7 @@ TEST_F(IntroVideoTest, ADisplayNobodySeesGetsNoPicturesUntilItIsSeen) {
   sink.attach(player, {0, 0, 100, 70});
   player.play();
   ASSERT_TRUE(sink.refreshAfter);
-  EXPECT_LE(*sink.refreshAfter, 40);
+  EXPECT_LE(*sink.refreshAfter, 67);
   sink.runFor(player, 300ms);
   EXPECT_TRUE(sink.frames.empty());
   sink.seen = true;

@@ -12,6 +12,7 @@
 #include "skin/gallows.h"
 #include "skin/jpeg_writer.h"
 #include "skin/loading_text.h"
+#include "skin/png_writer.h"
 
 namespace skin {
 namespace {
@@ -33,6 +34,12 @@ constexpr int kSharperQuality = 85;
 
 Asset bmp(const std::string& name, const Image& image) { return {name + ".bmp", encode_bmp(image)}; }
 
+std::string hex_fingerprint(const std::vector<std::uint8_t>& bytes) {
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(fingerprint(bytes)));
+  return hex;
+}
+
 // Each sharper background, and "Ostre": one line per skin file that has one,
 // "<working file name> <fingerprint of the stock file, hex> <resource>".
 void add_sharper_backgrounds(std::vector<Asset>& out) {
@@ -42,13 +49,31 @@ void add_sharper_backgrounds(std::vector<Asset>& out) {
     const std::string resource = b.name + "Ostry";
     const int height = (kSharperWidth * b.height + b.width / 2) / b.width;
     out.push_back({resource + ".jpg", encode_jpeg(b.draw(kSharperWidth, height), kSharperQuality)});
-    char hex[17];
-    std::snprintf(hex, sizeof hex, "%016llx",
-                  static_cast<unsigned long long>(
-                      fingerprint(encode_skin_picture(Format::jpeg, b.draw(b.width, b.height)))));
+    const std::string hex = hex_fingerprint(encode_skin_picture(Format::jpeg, b.draw(b.width, b.height)));
     list += b.name + ".jpg " + hex + " " + resource + "\n";
   }
   out.push_back({"Ostre.txt", {list.begin(), list.end()}});
+}
+
+// The skin's bitmaps drawn at 2x and 3x, as PNG files (lossless: the key colour
+// stays exact and the hard edges hard) one after another in "GesteRysunki", and
+// "Geste": one line per drawing, tab-separated (names hold spaces),
+// "<working file name, UTF-8>\t<fingerprint of the stock file, hex>\t<scale>\t<offset>\t<length>".
+void add_dense_drawings(std::vector<Asset>& out) {
+  std::string list;
+  std::vector<std::uint8_t> drawings;
+  for (const Picture& p : skin_pictures()) {
+    if (p.format != Format::bmp) continue;
+    const std::string hex = hex_fingerprint(encode_skin_picture(p.format, p.draw(1)));
+    for (const int scale : kDenseScales) {
+      const std::vector<std::uint8_t> png = opaque_png(p.draw(scale));
+      list += p.name + ".bmp\t" + hex + "\t" + std::to_string(scale) + "\t" + std::to_string(drawings.size()) + "\t" +
+              std::to_string(png.size()) + "\n";
+      drawings.insert(drawings.end(), png.begin(), png.end());
+    }
+  }
+  out.push_back({"Geste.txt", {list.begin(), list.end()}});
+  out.push_back({"GesteRysunki.bin", std::move(drawings)});
 }
 
 }  // namespace
@@ -78,6 +103,7 @@ std::vector<Asset> builtin_assets() {
   // The options' frame round each group of controls, where the groups lie apart.
   out.push_back(bmp("RamkaGrupy", options_group_frame(120, 90)));
   add_sharper_backgrounds(out);
+  add_dense_drawings(out);
   return out;
 }
 

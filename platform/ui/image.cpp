@@ -118,9 +118,11 @@ int denseDrawingFor(const std::vector<DenseDrawing>& drawings, gfx::Size painted
 
 const gfx::Bitmap* Image::denseFor(gfx::Size dest) {
   // An eighth larger than the picture is where its softness begins to show;
-  // the picture painted at its size or near it is painted as it is.
+  // the picture painted at its size or near it is painted as it is. It must
+  // grow both ways: a bar stretched along a filled window at the design
+  // density gains nothing from a denser drawing.
   const gfx::Bitmap& pic = *picture();
-  const bool grows = dest.width * 8 > pic.width() * 9 || dest.height * 8 > pic.height() * 9;
+  const bool grows = dest.width * 8 > pic.width() * 9 && dest.height * 8 > pic.height() * 9;
   if (!grows) {
     dropDense();
     return nullptr;

@@ -83,7 +83,7 @@ class Image : public Control {
   }
   // Drawings of the picture at larger sizes for a dense screen (see
   // DenseDrawing), painted where the picture would grow by more than an
-  // eighth: the one denseDrawingFor picks is made at that paint, on the
+  // eighth both ways: the one denseDrawingFor picks is made at that paint, on the
   // painting thread (they are small), and held while the control is painted
   // at that size, until letPixelsGo() or dropSharper(). A picture given
   // afterwards has none.

@@ -85,6 +85,24 @@ TEST_P(DensePictureTest, ANewPictureHasNoneOfTheOldOnesDrawings) {
   EXPECT_EQ(painted(), white);
 }
 
+// A bar stretched along a window at the design density is painted from its
+// picture: a denser drawing would bring it nothing across.
+TEST(DensePicture, AStretchedPictureGrowingOneWayOnlyIsPaintedAsItIs) {
+  HeadlessApp h;
+  ui::Form& form = h.app.createForm<ui::Form>("form");
+  ui::Image& bar = form.add<ui::Image>("bar");
+  form.setBounds(0, 0, 100, 40);
+  bar.setBounds(0, 0, 80, 10);
+  bar.setStretch(true);
+  bar.setPicture(solid(20, 10, blue));
+  int made = 0;
+  bar.setDenseDrawings({{{40, 20}, [&] { return ++made, solid(40, 20, red); }}});
+  form.show();
+  h.app.paintAll();
+  EXPECT_EQ(h.backend->window(form.windowId()).pixels.pixel(40, 5), blue);
+  EXPECT_EQ(made, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Scales, DensePictureTest, ::testing::Values(1.0, 1.25, 1.5, 2.0, 2.5, 3.0),
                          [](const auto& info) { return "x" + std::to_string(static_cast<int>(info.param * 100)); });
 

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gfx/png_decoder.h"
 #include "skin/builtin.h"
 #include "skin/fingerprint.h"
 #include "skin/picture.h"
@@ -324,9 +325,10 @@ TEST(SkinGenerator, RemovesWorkingNameTwinsAndCaseVariantsButNothingElse) {
 }
 
 // The game's dense drawings of the stock bitmaps ("Geste", built in): each
-// bitmap at 2x and 3x, exactly its file's size times the scale, listed with the
-// fingerprint of the file in DATA so that only that file is ever swapped.
-TEST_F(DistData, EveryStockBitmapHasDenseDrawingsAtTwiceAndThriceItsSize) {
+// bitmap at 2x and 3x, exactly its file's size times the scale, keyed as hard
+// as the file, listed with the fingerprint of the file in DATA so that only
+// that file is ever swapped.
+TEST_F(DistData, EveryStockBitmapHasHardKeyedDenseDrawingsAtTwiceAndThriceItsSize) {
   const auto list = skin::builtin("Geste");
   const auto drawings = skin::builtin("GesteRysunki");
   ASSERT_FALSE(list.empty());
@@ -359,9 +361,20 @@ TEST_F(DistData, EveryStockBitmapHasDenseDrawingsAtTwiceAndThriceItsSize) {
     EXPECT_EQ(word(16), p.width * s);
     EXPECT_EQ(word(20), p.height * s);
     scales[name].push_back(s);
+    // Keyed as its file is, with edges as hard: the key colour exact, no pink fringe.
+    const gfx::Bitmap drawing = gfx::decodeBuiltinPng(png, line);
+    ASSERT_EQ(drawing.width(), p.width * s);
+    const auto rgb = [](gfx::Color c) { return skin_test::Rgb{std::uint8_t(c.r()), std::uint8_t(c.g()), std::uint8_t(c.b())}; };
+    EXPECT_EQ(rgb(drawing.pixel(0, drawing.height() - 1)) == kMagenta, p.at(0, p.height - 1) == kMagenta);
+    int fringe = 0;
+    for (int y = 0; y < drawing.height(); ++y)
+      for (int x = 0; x < drawing.width(); ++x) fringe += almost_magenta(rgb(drawing.pixel(x, y)));
+    EXPECT_EQ(fringe, 0);
   }
-  for (const Expected& e : kCatalogue)
-    if (e.kind == Kind::bmp) EXPECT_EQ(scales[e.name], (std::vector<int>{2, 3})) << e.name;
+  for (const Expected& e : kCatalogue) {
+    if (e.kind != Kind::bmp) continue;
+    EXPECT_EQ(scales[e.name], (std::vector<int>{2, 3})) << e.name;
+  }
 }
 
 }  // namespace

@@ -110,7 +110,9 @@ int denseDrawingFor(const std::vector<DenseDrawing>& drawings, gfx::Size painted
   for (int i = 0; i < static_cast<int>(drawings.size()); ++i) {
     const gfx::Size s = drawings[i].size;
     if (largest < 0 || area(s) > area(drawings[largest].size)) largest = i;
-    if (s.width >= painted.width && s.height >= painted.height && (best < 0 || area(s) < area(drawings[best].size)))
+    // Large enough where the picture grows least: a bar stretched along a
+    // window takes the drawing of the density it is painted at.
+    if ((s.width >= painted.width || s.height >= painted.height) && (best < 0 || area(s) < area(drawings[best].size)))
       best = i;
   }
   return best >= 0 ? best : largest;

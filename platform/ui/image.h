@@ -20,8 +20,9 @@ struct DenseDrawing {
 };
 
 // Which of `drawings` serves a paint of `painted` device pixels: the smallest
-// at least as large, else the largest (a step between two is the larger one
-// scaled down); -1 when there are none.
+// at least as large along the side the picture grows least (a picture
+// stretched one way is sharp across at its density), else the largest; a step
+// between two is the larger one scaled down; -1 when there are none.
 int denseDrawingFor(const std::vector<DenseDrawing>& drawings, gfx::Size painted);
 
 // A picture control: a bitmap or JPEG picture, drawn at its size, stretched or centred.

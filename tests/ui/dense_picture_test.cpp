@@ -15,7 +15,7 @@ constexpr gfx::Color kGreen{0, 255, 0};
 
 gfx::Bitmap solid(int width, int height, gfx::Color c) { return gfx::Bitmap(width, height, c); }
 
-TEST(DenseDrawingPick, TheSmallestAtLeastAsLargeAsPaintedElseTheLargest) {
+TEST(DenseDrawingPick, TheSmallestAtLeastAsLargeWhereThePictureGrowsLeastElseTheLargest) {
   const std::vector<ui::DenseDrawing> drawings = {{{60, 30}, {}}, {{40, 20}, {}}};  // 3x and 2x of 20 x 10
   struct Case {
     double scale;
@@ -24,7 +24,9 @@ TEST(DenseDrawingPick, TheSmallestAtLeastAsLargeAsPaintedElseTheLargest) {
   };
   const Case cases[] = {
       {1.25, {25, 13}, 1}, {1.5, {30, 15}, 1}, {1.75, {35, 18}, 1}, {2, {40, 20}, 1},
-      {2.5, {50, 25}, 0},  {3, {60, 30}, 0},   {4, {80, 40}, 0},    {2, {41, 20}, 0},  // a pixel wider than 2x
+      {2.5, {50, 25}, 0},  {3, {60, 30}, 0},   {4, {80, 40}, 0},    {2, {41, 21}, 0},  // a pixel larger than 2x
+      {2, {41, 20}, 1},  // a pixel wider only, as rounding makes it
+      {2, {400, 20}, 1},  // a bar stretched along a window at twice the density
   };
   for (const Case& c : cases) EXPECT_EQ(ui::denseDrawingFor(drawings, c.painted), c.pick) << c.scale;
   EXPECT_EQ(ui::denseDrawingFor({}, {40, 20}), -1);

@@ -1,6 +1,7 @@
 #include "skin/builtin_set.h"
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "skin/backgrounds.h"
@@ -12,6 +13,7 @@
 #include "skin/gallows.h"
 #include "skin/jpeg_writer.h"
 #include "skin/loading_text.h"
+#include "skin/png_writer.h"
 
 namespace skin {
 namespace {
@@ -33,6 +35,12 @@ constexpr int kSharperQuality = 85;
 
 Asset bmp(const std::string& name, const Image& image) { return {name + ".bmp", encode_bmp(image)}; }
 
+std::string hex_fingerprint(const std::vector<std::uint8_t>& bytes) {
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(fingerprint(bytes)));
+  return hex;
+}
+
 // Each sharper background, and "Ostre": one line per skin file that has one,
 // "<working file name> <fingerprint of the stock file, hex> <resource>".
 void add_sharper_backgrounds(std::vector<Asset>& out) {
@@ -42,42 +50,81 @@ void add_sharper_backgrounds(std::vector<Asset>& out) {
     const std::string resource = b.name + "Ostry";
     const int height = (kSharperWidth * b.height + b.width / 2) / b.width;
     out.push_back({resource + ".jpg", encode_jpeg(b.draw(kSharperWidth, height), kSharperQuality)});
-    char hex[17];
-    std::snprintf(hex, sizeof hex, "%016llx",
-                  static_cast<unsigned long long>(
-                      fingerprint(encode_skin_picture(Format::jpeg, b.draw(b.width, b.height)))));
+    const std::string hex = hex_fingerprint(encode_skin_picture(Format::jpeg, b.draw(b.width, b.height)));
     list += b.name + ".jpg " + hex + " " + resource + "\n";
   }
   out.push_back({"Ostre.txt", {list.begin(), list.end()}});
+}
+
+// The skin's bitmaps drawn at 2x and 3x, as PNG files (lossless: the key colour
+// stays exact and the hard edges hard) one after another in "GesteRysunki", and
+// "Geste": one line per drawing, tab-separated (names hold spaces),
+// "<working file name, UTF-8>\t<fingerprint of the stock file, hex>\t<scale>\t<offset>\t<length>".
+void add_dense_drawings(std::vector<Asset>& out) {
+  std::string list;
+  std::vector<std::uint8_t> drawings;
+  for (const Picture& p : skin_pictures()) {
+    if (p.format != Format::bmp) continue;
+    const std::string hex = hex_fingerprint(encode_skin_picture(p.format, p.draw(1)));
+    for (const int scale : kDenseScales) {
+      const std::vector<std::uint8_t> png = opaque_png(p.draw(scale));
+      list += p.name + ".bmp\t" + hex + "\t" + std::to_string(scale) + "\t" + std::to_string(drawings.size()) + "\t" +
+              std::to_string(png.size()) + "\n";
+      drawings.insert(drawings.end(), png.begin(), png.end());
+    }
+  }
+  out.push_back({"Geste.txt", {list.begin(), list.end()}});
+  out.push_back({"GesteRysunki.bin", std::move(drawings)});
+}
+
+// A built-in picture: its resource name and its drawing at a scale.
+struct Builtin {
+  std::string name;
+  std::function<Image(int scale)> draw;
+};
+
+std::vector<Builtin> builtin_pictures() {
+  std::vector<Builtin> out;
+  for (int stage = 0; stage < kGallowsStages; ++stage)
+    out.push_back({std::to_string(stage) + "BIT", [stage](int s) { return gallows(stage, s); }});
+  // The main bar is stretched when the window is maximised, so its corners stay square.
+  out.push_back({"PasekTytulu", [](int s) { return title_bar(kMainTitleWidth, Corners::square, s); }});
+  out.push_back({"PasekAutorzy", [](int s) { return title_bar(kAuthorsTitleWidth, Corners::rounded, s); }});
+  out.push_back({"PasekWyjscie", [](int s) { return title_bar(kExitTitleWidth, Corners::rounded, s); }});
+  out.push_back({"PasekUsunwynik", [](int s) { return title_bar(kResetTitleWidth, Corners::rounded, s); }});
+  out.push_back({"max", maximise_glyph});
+  out.push_back({"min", minimise_glyph});
+  out.push_back({"LoadIMG", loading_text});
+  // The level screens' points boards, at the size they are shown.
+  out.push_back({"TablicaLatwy", [](int s) { return score_plaque(Level::easy, kPlaqueWidth, kPlaqueHeight, s); }});
+  out.push_back({"TablicaSredni", [](int s) { return score_plaque(Level::medium, kPlaqueWidth, kPlaqueHeight, s); }});
+  out.push_back({"TablicaTrudny", [](int s) { return score_plaque(Level::hard, kPlaqueWidth, kPlaqueHeight, s); }});
+  // The name entry's desk, stretched by the game under its controls.
+  out.push_back({"Biurko", [](int s) { return name_entry_desk(290, 130, s); }});
+  // The score screen's chalk: the table's rules (headings, six rows 24 apart)
+  // and the frame round the level's title, laid by the game under those controls.
+  out.push_back({"TabelaWynikow", [](int s) { return score_table_rules(400, 150, 6, 24, 6, s); }});
+  out.push_back({"RamkaPoziomu", [](int s) { return level_choice_frame(164, 45, s); }});
+  // The options' frame round each group of controls, where the groups lie apart.
+  out.push_back({"RamkaGrupy", [](int s) { return options_group_frame(120, 90, s); }});
+  return out;
 }
 
 }  // namespace
 
 std::vector<Asset> builtin_assets() {
   std::vector<Asset> out;
-  for (int stage = 0; stage < kGallowsStages; ++stage) out.push_back(bmp(std::to_string(stage) + "BIT", gallows(stage)));
+  // Each picture, and its dense drawings "<name>_x2.png" and "<name>_x3.png"
+  // (built in, so no fingerprint: nothing can stand in their place).
+  for (const Builtin& b : builtin_pictures()) {
+    out.push_back(bmp(b.name, b.draw(1)));
+    for (const int scale : kDenseScales)
+      out.push_back({b.name + "_x" + std::to_string(scale) + ".png", opaque_png(b.draw(scale))});
+  }
+  // The cursor is enlarged by the window system's side of a dense screen.
   out.push_back(bmp("ID_MYCURSOR", cursor()));
-  // The main bar is stretched when the window is maximised, so its corners stay square.
-  out.push_back(bmp("PasekTytulu", title_bar(kMainTitleWidth, Corners::square)));
-  out.push_back(bmp("PasekAutorzy", title_bar(kAuthorsTitleWidth, Corners::rounded)));
-  out.push_back(bmp("PasekWyjscie", title_bar(kExitTitleWidth, Corners::rounded)));
-  out.push_back(bmp("PasekUsunwynik", title_bar(kResetTitleWidth, Corners::rounded)));
-  out.push_back(bmp("max", maximise_glyph()));
-  out.push_back(bmp("min", minimise_glyph()));
-  out.push_back(bmp("LoadIMG", loading_text()));
-  // The level screens' points boards, at the size they are shown.
-  out.push_back(bmp("TablicaLatwy", score_plaque(Level::easy, kPlaqueWidth, kPlaqueHeight)));
-  out.push_back(bmp("TablicaSredni", score_plaque(Level::medium, kPlaqueWidth, kPlaqueHeight)));
-  out.push_back(bmp("TablicaTrudny", score_plaque(Level::hard, kPlaqueWidth, kPlaqueHeight)));
-  // The name entry's desk, stretched by the game under its controls.
-  out.push_back(bmp("Biurko", name_entry_desk(290, 130)));
-  // The score screen's chalk: the table's rules (headings, six rows 24 apart)
-  // and the frame round the level's title, laid by the game under those controls.
-  out.push_back(bmp("TabelaWynikow", score_table_rules(400, 150, 6, 24, 6)));
-  out.push_back(bmp("RamkaPoziomu", level_choice_frame(164, 45)));
-  // The options' frame round each group of controls, where the groups lie apart.
-  out.push_back(bmp("RamkaGrupy", options_group_frame(120, 90)));
   add_sharper_backgrounds(out);
+  add_dense_drawings(out);
   return out;
 }
 

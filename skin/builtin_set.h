@@ -7,9 +7,13 @@
 
 namespace skin {
 
-// One "<name>.bmp" per built-in picture, and the sharper backgrounds of filled
-// screens ("<name>Ostry.jpg") with their list "Ostre.txt"; the name without
-// its extension is what skin::builtin() looks up.
+// The scales the skin's bitmaps are drawn at besides their files' 1x, for dense screens.
+inline constexpr int kDenseScales[] = {2, 3};
+
+// One "<name>.bmp" per built-in picture, the sharper backgrounds of filled
+// screens ("<name>Ostry.jpg") with their list "Ostre.txt", and the skin
+// bitmaps' dense drawings ("GesteRysunki.bin") with their list "Geste.txt";
+// the name without its extension is what skin::builtin() looks up.
 std::vector<Asset> builtin_assets();
 
 }  // namespace skin

@@ -130,13 +130,14 @@ Plate draw_plate(cairo_t* cr, int width, int height, Look look, Finish finish, s
 
 }  // namespace
 
-Image plank_button(std::string_view label, int width, int height, Look look, Finish finish, double font_size) {
-  return plank_button(label, width, height, {0, 0, width, height}, look, finish, font_size);
+Image plank_button(std::string_view label, int width, int height, Look look, Finish finish, double font_size,
+                   int scale) {
+  return plank_button(label, width, height, {0, 0, width, height}, look, finish, font_size, scale);
 }
 
 Image plank_button(std::string_view label, int width, int height, PlankPlace place, Look look, Finish finish,
-                   double font_size) {
-  Canvas canvas(width, height);
+                   double font_size, int scale) {
+  Canvas canvas(width, height, scale);
   cairo_t* cr = canvas.cr();
   cairo_translate(cr, place.x, place.y);
   const Plate plate = draw_plate(cr, place.width, place.height, look, finish, seed_of(label));
@@ -165,8 +166,8 @@ Image plank_button(std::string_view label, int width, int height, PlankPlace pla
   return canvas.keyed();
 }
 
-Image arrow_button(Direction direction, int width, int height, Look look) {
-  Canvas canvas(width, height);
+Image arrow_button(Direction direction, int width, int height, Look look, int scale) {
+  Canvas canvas(width, height, scale);
   cairo_t* cr = canvas.cr();
   const Plate plate = draw_plate(cr, width, height, look, Finish::honey, direction == Direction::left ? 71 : 72);
   const Point c = plate.face.centre();

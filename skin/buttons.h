@@ -16,8 +16,9 @@ enum class Finish { honey, stained };
 
 // Colour-keyed on magenta with a hard outer edge. `label` is UTF-8. The label is set at
 // `font_size` when given (so a set of buttons can share one size), else as large as fits.
+// Drawn `scale` device pixels to a design pixel (see Canvas).
 Image plank_button(std::string_view label, int width, int height, Look look, Finish finish = Finish::honey,
-                   double font_size = 0);
+                   double font_size = 0, int scale = 1);
 
 // Where a plank lies in a picture larger than the plank: the rest stays keyed out.
 struct PlankPlace {
@@ -27,11 +28,11 @@ struct PlankPlace {
 // The same plank at `place` in a `width` × `height` picture, so the buttons of one
 // dialog can show planks of one height and letter size whatever their pictures' sizes.
 Image plank_button(std::string_view label, int width, int height, PlankPlace place, Look look,
-                   Finish finish = Finish::honey, double font_size = 0);
+                   Finish finish = Finish::honey, double font_size = 0, int scale = 1);
 
 enum class Direction { left, right };
 
 // A narrow plank with a painted arrowhead, for stepping through lists.
-Image arrow_button(Direction direction, int width, int height, Look look);
+Image arrow_button(Direction direction, int width, int height, Look look, int scale = 1);
 
 }  // namespace skin

@@ -33,7 +33,7 @@ Names bare(std::string_view base, std::string_view joint = " ") {  // "base", "b
 void add_button(std::vector<Picture>& out, const Names& names, std::string label, Size idle, Size grown,
                 Finish finish = Finish::honey, double font_size = 0) {
   auto look = [=](Size size, Look l) {
-    return [=] { return plank_button(label, size.width, size.height, l, finish, font_size); };
+    return [=](int scale) { return plank_button(label, size.width, size.height, l, finish, font_size, scale); };
   };
   out.push_back({names.idle, Format::bmp, look(idle, Look::idle)});
   out.push_back({names.hover, Format::bmp, look(grown, Look::hover)});
@@ -45,7 +45,9 @@ void add_button(std::vector<Picture>& out, const Names& names, std::string label
 void add_placed_button(std::vector<Picture>& out, const Names& names, std::string label, Size idle,
                        PlankPlace idle_plank, Size grown, PlankPlace grown_plank, double font_size) {
   auto look = [=](Size size, PlankPlace plank, Look l) {
-    return [=] { return plank_button(label, size.width, size.height, plank, l, Finish::honey, font_size); };
+    return [=](int scale) {
+      return plank_button(label, size.width, size.height, plank, l, Finish::honey, font_size, scale);
+    };
   };
   out.push_back({names.idle, Format::bmp, look(idle, idle_plank, Look::idle)});
   out.push_back({names.hover, Format::bmp, look(grown, grown_plank, Look::hover)});
@@ -63,7 +65,9 @@ constexpr double kLevelFont = 14;
 
 // The arrows keep their size in all three looks.
 void add_arrow(std::vector<Picture>& out, std::string_view base, Direction direction, Size size) {
-  auto look = [=](Look l) { return [=] { return arrow_button(direction, size.width, size.height, l); }; };
+  auto look = [=](Look l) {
+    return [=](int scale) { return arrow_button(direction, size.width, size.height, l, scale); };
+  };
   const Names names = bare(base);
   out.push_back({names.idle, Format::bmp, look(Look::idle)});
   out.push_back({names.hover, Format::bmp, look(Look::hover)});
@@ -128,17 +132,17 @@ std::vector<Picture> skin_pictures() {
   // Titles, headings and markers.
   // The level selection's title stands 27 pixels off the screen's left edge: its banner
   // is centred on what shows.
-  out.push_back({"tytuł_p", Format::bmp, [] { return banner_title("Wybierz poziom", 407, 38, 300, 27 + 176); }});
-  out.push_back({"tytuł", Format::bmp, [] { return authors_title(274, 66); }});
-  out.push_back({"tytul", Format::bmp, [] { return question_title(340, 64); }});
-  out.push_back({"Miejsce", Format::bmp, [] { return tab_label("Miejsce", 84, 26); }});
-  out.push_back({"Imie", Format::bmp, [] { return tab_label("Imię", 150, 26); }});
-  out.push_back({"punkty", Format::bmp, [] { return tab_label("Punkty", 74, 26); }});
-  out.push_back({"Latwy_w", Format::bmp, [] { return tab_label("Łatwy", 82, 23, palette::accent_red); }});
-  out.push_back({"Sredni_w", Format::bmp, [] { return tab_label("Średni", 95, 24, palette::accent_red); }});
-  out.push_back({"Trudny_w", Format::bmp, [] { return tab_label("Trudny", 98, 24, palette::accent_red); }});
-  out.push_back({"Yeach", Format::bmp, [] { return choice_marker(24, 24); }});
-  out.push_back({"okno", Format::bmp, [] { return keyboard_panel(153, 201); }});
+  out.push_back({"tytuł_p", Format::bmp, [](int scale) { return banner_title("Wybierz poziom", 407, 38, 300, 27 + 176, scale); }});
+  out.push_back({"tytuł", Format::bmp, [](int scale) { return authors_title(274, 66, scale); }});
+  out.push_back({"tytul", Format::bmp, [](int scale) { return question_title(340, 64, scale); }});
+  out.push_back({"Miejsce", Format::bmp, [](int scale) { return tab_label("Miejsce", 84, 26, palette::ink, scale); }});
+  out.push_back({"Imie", Format::bmp, [](int scale) { return tab_label("Imię", 150, 26, palette::ink, scale); }});
+  out.push_back({"punkty", Format::bmp, [](int scale) { return tab_label("Punkty", 74, 26, palette::ink, scale); }});
+  out.push_back({"Latwy_w", Format::bmp, [](int scale) { return tab_label("Łatwy", 82, 23, palette::accent_red, scale); }});
+  out.push_back({"Sredni_w", Format::bmp, [](int scale) { return tab_label("Średni", 95, 24, palette::accent_red, scale); }});
+  out.push_back({"Trudny_w", Format::bmp, [](int scale) { return tab_label("Trudny", 98, 24, palette::accent_red, scale); }});
+  out.push_back({"Yeach", Format::bmp, [](int scale) { return choice_marker(24, 24, scale); }});
+  out.push_back({"okno", Format::bmp, [](int scale) { return keyboard_panel(153, 201, scale); }});
   struct End {
     const char* name;
     Level level;
@@ -147,10 +151,11 @@ std::vector<Picture> skin_pictures() {
   for (const End e : {End{"tytul_latwy", Level::easy, true}, End{"tytul_latwy_p", Level::easy, false},
                       End{"tytul_sredni", Level::medium, true}, End{"tytul_sredni_p", Level::medium, false},
                       End{"tytul_trudny", Level::hard, true}, End{"tytul_trudny_p", Level::hard, false}})
-    out.push_back({e.name, Format::bmp, [e] { return end_title(e.level, e.won, 420, 110); }});
+    out.push_back({e.name, Format::bmp, [e](int scale) { return end_title(e.level, e.won, 420, 110, scale); }});
 
   for (const Background& b : backgrounds())
-    out.push_back({b.name, Format::jpeg, [b] { return b.draw(b.width, b.height); }});
+    // A background's sharper drawing is its own (see Background): these draw only the file.
+    out.push_back({b.name, Format::jpeg, [b](int) { return b.draw(b.width, b.height); }});
   return out;
 }
 

@@ -13,7 +13,9 @@ enum class Format { bmp, jpeg };
 struct Picture {
   std::string name;  // base name in DATA/images, UTF-8, without extension
   Format format;
-  std::function<Image()> draw;
+  // The picture drawn `scale` device pixels to a design pixel: 1 is the file,
+  // 2 and 3 the game's dense drawings of it (bitmaps only).
+  std::function<Image(int scale)> draw;
 };
 
 // The screens' backgrounds (JPEG): drawn at the size the catalogue gives them

@@ -12,19 +12,20 @@ namespace {
 
 constexpr int kCornerRadius = 4;
 
-// How far pixel (x, y) lies inside the rounded top-left corner: negative is outside.
-double corner_depth(int x, int y) {
+// How far device pixel (x, y) lies inside the rounded top-left corner, in
+// design pixels: negative is outside.
+double corner_depth(int x, int y, int scale) {
   const double cx = kCornerRadius, cy = kCornerRadius;
-  const double px = x + 0.5, py = y + 0.5;
+  const double px = (x + 0.5) / scale, py = (y + 0.5) / scale;
   if (px >= cx || py >= cy) return kCornerRadius;
   return kCornerRadius - std::hypot(px - cx, py - cy);
 }
 
-Image glyph(const std::vector<const char*>& rows) {
-  Image out(kGlyphWidth, kGlyphHeight);
-  for (int y = 0; y < kGlyphHeight; ++y)
-    for (int x = 0; x < kGlyphWidth; ++x)
-      out.at(x, y) = rows[y][x] == '#' ? palette::ink : title_bar_colour(kGlyphTop + y);
+Image glyph(const std::vector<const char*>& rows, int scale) {
+  Image out(kGlyphWidth * scale, kGlyphHeight * scale);
+  for (int y = 0; y < out.height(); ++y)
+    for (int x = 0; x < out.width(); ++x)
+      out.at(x, y) = rows[y / scale][x / scale] == '#' ? palette::ink : title_bar_colour(kGlyphTop + y / scale);
   return out;
 }
 
@@ -78,24 +79,24 @@ Rgb title_bar_colour(int y) {
   return mix(palette::title_top, palette::title_bottom, t * t * 0.35 + t * 0.65);
 }
 
-Image title_bar(int width, Corners corners) {
-  Image out(width, kTitleBarHeight);
-  for (int y = 0; y < kTitleBarHeight; ++y)
-    for (int x = 0; x < width; ++x) out.at(x, y) = title_bar_colour(y);
+Image title_bar(int width, Corners corners, int scale) {
+  Image out(width * scale, kTitleBarHeight * scale);
+  for (int y = 0; y < out.height(); ++y)
+    for (int x = 0; x < out.width(); ++x) out.at(x, y) = title_bar_colour(y / scale);
   if (corners == Corners::rounded) {
-    for (int y = 0; y < kCornerRadius; ++y)
-      for (int x = 0; x < kCornerRadius; ++x) {
-        const double depth = corner_depth(x, y);
+    for (int y = 0; y < kCornerRadius * scale; ++y)
+      for (int x = 0; x < kCornerRadius * scale; ++x) {
+        const double depth = corner_depth(x, y, scale);
         // Outside the arc is see-through; along it the top highlight follows the curve.
-        const Rgb c = depth < 0 ? palette::key : depth < 1.2 ? palette::title_highlight : title_bar_colour(y);
+        const Rgb c = depth < 0 ? palette::key : depth < 1.2 ? palette::title_highlight : title_bar_colour(y / scale);
         out.at(x, y) = c;
-        out.at(width - 1 - x, y) = c;
+        out.at(out.width() - 1 - x, y) = c;
       }
   }
   return out;
 }
 
-Image maximise_glyph() {
+Image maximise_glyph(int scale) {
   return glyph({
       "            ",
       " ########## ",
@@ -108,10 +109,10 @@ Image maximise_glyph() {
       " #        # ",
       " ########## ",
       "            ",
-  });
+  }, scale);
 }
 
-Image minimise_glyph() {
+Image minimise_glyph(int scale) {
   return glyph({
       "            ",
       "            ",
@@ -124,7 +125,7 @@ Image minimise_glyph() {
       "  ########  ",
       "  ########  ",
       "            ",
-  });
+  }, scale);
 }
 
 Image cursor() {

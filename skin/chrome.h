@@ -11,7 +11,9 @@ enum class Corners { square, rounded };
 
 // A title bar of the given width. It is a pure vertical gradient so it may be
 // stretched sideways; rounded corners are keyed out in magenta.
-Image title_bar(int width, Corners corners);
+// Drawn `scale` device pixels to a design pixel: the bar's bands and the glyphs'
+// pixels stay hard, the corners' arcs follow the finer pixels.
+Image title_bar(int width, Corners corners, int scale = 1);
 
 // The title bar's colour on row y (interior, away from the corners).
 Rgb title_bar_colour(int y);
@@ -20,8 +22,8 @@ Rgb title_bar_colour(int y);
 inline constexpr int kGlyphWidth = 12;
 inline constexpr int kGlyphHeight = 11;
 inline constexpr int kGlyphTop = 7;
-Image maximise_glyph();
-Image minimise_glyph();
+Image maximise_glyph(int scale = 1);
+Image minimise_glyph(int scale = 1);
 
 // The mouse pointer, colour-keyed on magenta; its tip, the hot spot, is pixel (1, 1).
 inline constexpr int kCursorSize = 32;

@@ -85,7 +85,7 @@ std::vector<Asset> data_assets() {
   std::vector<Asset> out;
   for (const Picture& picture : skin_pictures())
     out.push_back({"images/" + picture.name + (picture.format == Format::bmp ? ".dje" : ".djs"),
-                   encode_skin_picture(picture.format, picture.draw())});
+                   encode_skin_picture(picture.format, picture.draw(1))});
   out.push_back({"Sounds/najazd.wav", encode_wav(hover_blip())});
   out.push_back({"Sounds/click.wav", encode_wav(click_pop())});
   for (int track = 1; track <= kMusicTracks; ++track)

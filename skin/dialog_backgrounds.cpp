@@ -9,8 +9,8 @@
 
 namespace skin {
 
-Image name_entry_desk(int width, int height) {
-  Canvas canvas(width, height);
+Image name_entry_desk(int width, int height, int scale) {
+  Canvas canvas(width, height, scale);
   cairo_t* cr = canvas.cr();
   const Rect desk{0, 0, double(width), double(height)};
   board(cr, desk, 8, BoardFinish::stained, 92);

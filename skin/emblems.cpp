@@ -226,16 +226,16 @@ void draw_level_emblem(cairo_t* cr, Level level, Point centre, double size) {
   }
 }
 
-Image banner_title(std::string_view text, int width, int height, int banner_width, int centre_x) {
-  Canvas canvas(width, height);
+Image banner_title(std::string_view text, int width, int height, int banner_width, int centre_x, int scale) {
+  Canvas canvas(width, height, scale);
   cairo_t* cr = canvas.cr();
   const Rect body = ribbon(cr, {0, 0, double(width), double(height)}, banner_width, centre_x, 11);
   title_line(cr, text, body, body.h * 0.66, palette::ink, body.centre(), true);
   return canvas.keyed();
 }
 
-Image authors_title(int width, int height) {
-  Canvas canvas(width, height);
+Image authors_title(int width, int height, int scale) {
+  Canvas canvas(width, height, scale);
   cairo_t* cr = canvas.cr();
   // Only the upper 42 rows: the first credit heading starts 45 rows below the title's top.
   const Rect body = ribbon(cr, {0, 0, double(width), 42}, width - 4, width / 2.0, 23);
@@ -243,8 +243,8 @@ Image authors_title(int width, int height) {
   return canvas.keyed();
 }
 
-Image question_title(int width, int height) {
-  Canvas canvas(width, height);
+Image question_title(int width, int height, int scale) {
+  Canvas canvas(width, height, scale);
   cairo_t* cr = canvas.cr();
   const Rect body = ribbon(cr, {0, 0, double(width), double(height)}, width - 2, width / 2.0, 37);
   select_font(cr, Face::sans_bold, 10.5);
@@ -265,8 +265,8 @@ Image question_title(int width, int height) {
   return canvas.keyed();
 }
 
-Image end_title(Level level, bool won, int width, int height) {
-  Canvas canvas(width, height);
+Image end_title(Level level, bool won, int width, int height, int scale) {
+  Canvas canvas(width, height, scale);
   cairo_t* cr = canvas.cr();
   const double roll_w = 20;
   const double knob = 5;
@@ -330,8 +330,8 @@ Image end_title(Level level, bool won, int width, int height) {
   return canvas.keyed();
 }
 
-Image tab_label(std::string_view text, int width, int height, Rgb ink) {
-  Canvas canvas(width, height);
+Image tab_label(std::string_view text, int width, int height, Rgb ink, int scale) {
+  Canvas canvas(width, height, scale);
   cairo_t* cr = canvas.cr();
   const Rect plate{1, 1, width - 2.0, height - 2.0};
   rounded_rect(cr, plate, 4);
@@ -345,8 +345,8 @@ Image tab_label(std::string_view text, int width, int height, Rgb ink) {
   return canvas.keyed();
 }
 
-Image choice_marker(int width, int height) {
-  Canvas canvas(width, height);
+Image choice_marker(int width, int height, int scale) {
+  Canvas canvas(width, height, scale);
   cairo_t* cr = canvas.cr();
   const Point c{width / 2.0, height / 2.0};
   const double r = std::min(width, height) / 2.0 - 1;
@@ -380,8 +380,8 @@ Image choice_marker(int width, int height) {
   return canvas.keyed();
 }
 
-Image keyboard_panel(int width, int height) {
-  Canvas canvas(width, height);
+Image keyboard_panel(int width, int height, int scale) {
+  Canvas canvas(width, height, scale);
   cairo_t* cr = canvas.cr();
   // Square outside: the picture fills an opaque panel, so keyed corners would show as holes of magenta.
   const Rect outer{0, 0, double(width), double(height)};

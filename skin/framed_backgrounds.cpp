@@ -221,8 +221,8 @@ void chalk_rule(cairo_t* cr, double x0, double x1, int y) {
 
 }  // namespace
 
-Image score_table_rules(int width, int height, int first_row, int row_pitch, int rows) {
-  Canvas canvas(width, height);
+Image score_table_rules(int width, int height, int first_row, int row_pitch, int rows, int scale) {
+  Canvas canvas(width, height, scale);
   cairo_t* cr = canvas.cr();
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   set_source(cr, kChalkRule);
@@ -233,8 +233,8 @@ Image score_table_rules(int width, int height, int first_row, int row_pitch, int
   return canvas.keyed();
 }
 
-Image level_choice_frame(int width, int height) {
-  Canvas canvas(width, height);
+Image level_choice_frame(int width, int height, int scale) {
+  Canvas canvas(width, height, scale);
   cairo_t* cr = canvas.cr();
   set_source(cr, kChalkLine);
   cairo_set_line_width(cr, 1.6);
@@ -246,8 +246,8 @@ Image level_choice_frame(int width, int height) {
 constexpr Rgb kOldGold{0xA8, 0x80, 0x3A};
 constexpr Rgb kOldGoldDim{0x7A, 0x62, 0x34};
 
-Image options_group_frame(int width, int height) {
-  Canvas canvas(width, height);
+Image options_group_frame(int width, int height, int scale) {
+  Canvas canvas(width, height, scale);
   cairo_t* cr = canvas.cr();
   // An old-gold line with a finer one inside it, quieter than the captions.
   set_source(cr, kOldGold);

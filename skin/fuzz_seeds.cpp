@@ -91,7 +91,7 @@ void add_pictures(std::vector<Asset>& out) {
   for (const Picture& picture : skin_pictures()) {
     const bool bitmap = picture.format == Format::bmp;
     (bitmap ? bitmaps : jpegs)
-        .push_back({picture.name + (bitmap ? ".dje" : ".djs"), encode_skin_picture(picture.format, picture.draw())});
+        .push_back({picture.name + (bitmap ? ".dje" : ".djs"), encode_skin_picture(picture.format, picture.draw(1))});
   }
   const auto by_size = [](const Drawn& a, const Drawn& b) { return a.bytes.size() < b.bytes.size(); };
   for (std::vector<Drawn>* kind : {&bitmaps, &jpegs}) {

@@ -218,9 +218,9 @@ void limb(cairo_t* cr, Point from, Point to) {
 
 }  // namespace
 
-Image gallows(int stage) {
+Image gallows(int stage, int scale) {
   if (stage < 0 || stage >= kGallowsStages) throw std::out_of_range("gallows stage");
-  Canvas canvas(kGallowsWidth, kGallowsHeight);
+  Canvas canvas(kGallowsWidth, kGallowsHeight, scale);
   cairo_t* cr = canvas.cr();
   frame(cr);
   // Painted back to front; a part only shows from its own stage on.

@@ -10,6 +10,6 @@ inline constexpr int kGallowsHeight = 261;
 inline constexpr int kGallowsStages = 10;
 
 // Colour-keyed on magenta. stage must be in [0, kGallowsStages).
-Image gallows(int stage);
+Image gallows(int stage, int scale = 1);  // `scale` as Canvas takes it
 
 }  // namespace skin

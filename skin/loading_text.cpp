@@ -6,8 +6,8 @@
 
 namespace skin {
 
-Image loading_text() {
-  Canvas canvas(kLoadingWidth, kLoadingHeight);
+Image loading_text(int scale) {
+  Canvas canvas(kLoadingWidth, kLoadingHeight, scale);
   cairo_t* cr = canvas.cr();
   set_source(cr, palette::white);
   cairo_paint(cr);

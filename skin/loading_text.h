@@ -7,6 +7,6 @@ namespace skin {
 inline constexpr int kLoadingWidth = 278;
 inline constexpr int kLoadingHeight = 36;
 
-Image loading_text();
+Image loading_text(int scale = 1);  // `scale` as Canvas takes it
 
 }  // namespace skin

@@ -168,6 +168,9 @@ void soft_shadow(cairo_t* cr, const std::function<void(cairo_t*)>& shape, double
   const int w = cairo_image_surface_get_width(target);
   const int h = cairo_image_surface_get_height(target);
   Surface mask(cairo_image_surface_create(CAIRO_FORMAT_A8, w, h));
+  // The mask has the target's density, and the blur spreads as far in design pixels.
+  const double scale = device_scale(cr);
+  cairo_surface_set_device_scale(mask.get(), scale, scale);
   Context mc(cairo_create(mask.get()));
   if (cairo_status(mc.get()) != CAIRO_STATUS_SUCCESS) throw std::runtime_error("cannot create a shadow surface");
   cairo_matrix_t matrix;
@@ -176,7 +179,7 @@ void soft_shadow(cairo_t* cr, const std::function<void(cairo_t*)>& shape, double
   cairo_set_source_rgba(mc.get(), 0, 0, 0, 1);
   shape(mc.get());
   mc.reset();
-  blur_alpha(mask.get(), blur);
+  blur_alpha(mask.get(), blur * scale);
   cairo_save(cr);
   cairo_identity_matrix(cr);
   set_source(cr, colour, alpha);

@@ -83,7 +83,7 @@ void shadowed_text(cairo_t* cr, std::string_view text, Point origin, Rgb colour,
                    Point shadow_offset = {0, 1});
 
 // Paints a blurred copy of whatever `shape` fills (in the current user space) onto cr,
-// moved by `offset` device pixels: a soft drop shadow or, in a light colour, a glow.
+// moved by `offset` design pixels (whatever the current transformation): a soft drop shadow or, in a light colour, a glow.
 void soft_shadow(cairo_t* cr, const std::function<void(cairo_t*)>& shape, double blur, Point offset, Rgb colour,
                  double alpha);
 

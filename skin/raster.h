@@ -23,12 +23,15 @@ using Context = std::unique_ptr<cairo_t, ContextDeleter>;
 
 class Canvas {
  public:
-  // A transparent ARGB surface.
-  Canvas(int width, int height);
+  // A transparent ARGB surface of width x height design pixels, each `scale`
+  // device pixels wide: everything drawn in design units comes out at the
+  // scale's resolution, and the finished picture is width*scale x height*scale.
+  Canvas(int width, int height, int scale = 1);
 
   cairo_t* cr() const { return context_.get(); }
   int width() const { return width_; }
   int height() const { return height_; }
+  int scale() const { return scale_; }
 
   // Pixels at least half covered become their own colour, fully opaque; the rest
   // become the key colour. A drawn pixel that happens to equal the key is nudged off it.
@@ -40,10 +43,14 @@ class Canvas {
  private:
   int width_;
   int height_;
+  int scale_;
   Surface surface_;
   Context context_;
 };
 
 void set_source(cairo_t* cr, Rgb colour, double alpha = 1.0);
+
+// How many device pixels a design pixel of the surface cr draws on becomes.
+double device_scale(cairo_t* cr);
 
 }  // namespace skin

@@ -157,12 +157,12 @@ Image menu_background(int width, int height) {
   return scene.finish(2.2, 11);
 }
 
-Image score_plaque(Level level, int width, int height) {
+Image score_plaque(Level level, int width, int height, int scale) {
   // The level's own finish: honey wood by day, parchment at dusk, stained at night.
   const BoardFinish finish = level == Level::easy     ? BoardFinish::honey
                              : level == Level::medium ? BoardFinish::parchment
                                                       : BoardFinish::stained;
-  Canvas canvas(width, height);
+  Canvas canvas(width, height, scale);
   // Keyed: the soft shadow of a board in a scene is left out; its darker rim stays.
   board(canvas.cr(), {0, 0, double(width), double(height)}, 6, finish, 601);
   return canvas.keyed();

@@ -42,8 +42,8 @@ void letter_tile(cairo_t* cr, Rect r) {
 
 }  // namespace
 
-Image setup_header() {
-  Canvas canvas(kSetupWidth, kSetupHeaderHeight);
+Image setup_header(int scale) {
+  Canvas canvas(kSetupWidth, kSetupHeaderHeight, scale);
   cairo_t* cr = canvas.cr();
   set_source(cr, palette::white);
   cairo_paint(cr);
@@ -78,8 +78,8 @@ Image setup_header() {
   return canvas.opaque();
 }
 
-Image setup_footer() {
-  Canvas canvas(kSetupWidth, kSetupFooterHeight);
+Image setup_footer(int scale) {
+  Canvas canvas(kSetupWidth, kSetupFooterHeight, scale);
   cairo_t* cr = canvas.cr();
   set_source(cr, footer);
   cairo_paint(cr);
@@ -102,8 +102,8 @@ Image setup_footer() {
   return canvas.opaque();
 }
 
-Image setup_side() {
-  Canvas canvas(2, kSetupSideHeight);
+Image setup_side(int scale) {
+  Canvas canvas(2, kSetupSideHeight, scale);
   cairo_t* cr = canvas.cr();
   auto line = linear_gradient({0, 0}, {0, kSetupSideHeight}, {{0, rule}, {0.5, mix(rule, blue_light, 0.35)}, {1, rule}});
   cairo_set_source(cr, line.get());
@@ -111,8 +111,8 @@ Image setup_side() {
   return canvas.opaque();
 }
 
-Image setup_button(std::string_view label, int width, int height, SetupButton kind, Rgb background) {
-  Canvas canvas(width, height);
+Image setup_button(std::string_view label, int width, int height, SetupButton kind, Rgb background, int scale) {
+  Canvas canvas(width, height, scale);
   cairo_t* cr = canvas.cr();
   set_source(cr, background);
   cairo_paint(cr);

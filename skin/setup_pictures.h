@@ -26,17 +26,18 @@ inline constexpr int kSetupHeaderHeight = 64;
 inline constexpr int kSetupFooterHeight = 55;
 inline constexpr int kSetupSideHeight = 435 - 64 - 55;
 
+// Each is drawn `scale` device pixels to a design pixel (see Canvas).
 // "Tramvel 2.0" with the word "Instalator" under it, on white.
-Image setup_header();
+Image setup_header(int scale = 1);
 // "Ostrewo Team" and the word "Install", on the footer's pale blue.
-Image setup_footer();
+Image setup_footer(int scale = 1);
 // A side line of the window, 2 pixels wide.
-Image setup_side();
+Image setup_side(int scale = 1);
 
 enum class SetupButton { primary, secondary };
 // A rounded button with its label (UTF-8), antialiased onto `background`, the
 // flat colour it is placed on.
-Image setup_button(std::string_view label, int width, int height, SetupButton kind, Rgb background);
+Image setup_button(std::string_view label, int width, int height, SetupButton kind, Rgb background, int scale = 1);
 
 // The setup programs' pointers, 32 x 32, keyed on magenta: the arrow (tip at
 // 1, 1) and the pointing hand over picture buttons (fingertip at 7, 1).

@@ -56,7 +56,7 @@ TfLevel::TfLevel(ui::Control* parent, toolkit::ScreenHost& host, const LevelTrai
   Tablica->setBounds(386, -8, 152, 142);
   Tablica->setAnchors(anchors::TopRight);
   Tablica->setTransparent(true);
-  Tablica->setPicture(toolkit::loadBitmapResource(t.plaque));
+  toolkit::showBitmapResource(*Tablica, t.plaque);
   addBoxes();
 
   wisielec = &skinPicture(*this, "wisielec", {t.gallows.x, t.gallows.y, 179, 261}, anchors::None);
@@ -91,7 +91,7 @@ TfLevel::TfLevel(ui::Control* parent, toolkit::ScreenHost& host, const LevelTrai
 
   LoadIMG = &add<ui::Image>("LoadIMG");
   LoadIMG->setAutoSize(true);
-  LoadIMG->setPicture(toolkit::loadBitmapResource("LoadIMG"));
+  toolkit::showBitmapResource(*LoadIMG, "LoadIMG");
 
   fPpytanko = &add<TfPpytanko>(host, t.questionName);
   fPpytanko->hide();
@@ -180,9 +180,10 @@ ui::Label& TfLevel::letterLabel(unsigned char upper) {
 
 void TfLevel::showGallows(unsigned stage) {
   auto& picture = gallows_.at(stage);
-  if (!picture)
-    picture = std::make_shared<const gfx::Bitmap>(toolkit::loadBitmapResource(std::to_string(stage) + "BIT"));
+  const std::string name = std::to_string(stage) + "BIT";
+  if (!picture) picture = std::make_shared<const gfx::Bitmap>(toolkit::loadBitmapResource(name));
   wisielec->setPicture(picture);
+  wisielec->setDenseDrawings(toolkit::denseResourceDrawings(name));
 }
 
 void TfLevel::showWord() {

@@ -171,6 +171,9 @@ void TfLoading::load(ui::Image& target, const std::string& file) {
   auto [sharper, fresh] = sharperDrawings_.try_emplace(file);
   if (fresh) sharper->second = toolkit::sharperDrawingOf(file, kImages + file);
   if (sharper->second) target.setSharper(sharper->second);
+  auto [dense, denseFresh] = denseDrawings_.try_emplace(file);
+  if (denseFresh) dense->second = toolkit::denseDrawingsOf(file, kImages + file);
+  if (!dense->second.empty()) target.setDenseDrawings(dense->second);
 }
 
 void TfLoading::noteFailure(const std::string& text) {
@@ -238,6 +241,7 @@ void TfLoading::finish() {
   application().post([held = std::move(loaded_)] {});
   loaded_.clear();
   sharperDrawings_.clear();
+  denseDrawings_.clear();
   host_.picturePrefetch().stop();
   reportFailures();
 }

@@ -65,6 +65,8 @@ class TfLoading : public ui::Form, private toolkit::PictureLoader {
   std::map<std::string, gfx::LoadedPicture> loaded_;
   // What makes each loaded file's sharper drawing; empty for most.
   std::map<std::string, std::function<gfx::Bitmap()>> sharperDrawings_;
+  // Each loaded file's dense drawings; empty for a file the player replaced.
+  std::map<std::string, std::vector<ui::DenseDrawing>> denseDrawings_;
   std::vector<std::string> failures_;
   // Pictures read and given to their controls before a worker had decoded
   // them: the decoding that checks them is taken at the loading's end.

@@ -21,7 +21,7 @@ ui::Image& glyph(ui::Control& parent, const char* name, int left) {
   auto& i = parent.add<ui::Image>(name);
   i.setBounds(left, 7, 12, 11);
   i.setAnchors(toolkit::anchors::TopRight);
-  i.setPicture(toolkit::loadBitmapResource(name));
+  toolkit::showBitmapResource(i, name);
   return i;
 }
 

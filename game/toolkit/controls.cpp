@@ -46,7 +46,7 @@ ui::Image& titleBar(ui::Control& parent, std::string name, std::string_view pict
   i.setBounds(0, 0, width, 24);
   i.setAlign(ui::Align::Top);
   i.setStretch(true);
-  i.setPicture(loadBitmapResource(picture));
+  showBitmapResource(i, picture);
   return i;
 }
 

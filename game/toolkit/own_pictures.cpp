@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/toolkit/sharper_backgrounds.h"
 #include "game/toolkit/working_name.h"
 
 namespace toolkit {
@@ -30,7 +31,12 @@ void loadOwnPictures(std::span<const OwnPicture> pictures) {
   std::vector<WorkingName> working;
   working.reserve(pictures.size());
   for (const OwnPicture& p : pictures) working.emplace_back(p.stored, p.working);
-  for (const OwnPicture& p : pictures) p.image->loadFromFile(p.working);
+  for (const OwnPicture& p : pictures) {
+    p.image->loadFromFile(p.working);
+    // Read while the file has its working name, which the dense drawings' list knows it by.
+    const std::string file = p.working.substr(p.working.rfind('\\') + 1);
+    p.image->setDenseDrawings(denseDrawingsOf(file, p.working));
+  }
 }
 
 }  // namespace toolkit

@@ -1,8 +1,10 @@
 #pragma once
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "platform/gfx/bitmap.h"
+#include "platform/ui/image.h"
 
 namespace toolkit {
 
@@ -16,5 +18,12 @@ namespace toolkit {
 // "Latwy.jpg") read from `windowsPath`, for ui::Image::setSharper; empty when
 // it has none. Only the listed files are read.
 std::function<gfx::Bitmap()> sharperDrawingOf(std::string_view file, std::string_view windowsPath);
+
+// A dense screen shows every skin bitmap larger too: the game carries each
+// stock bitmap drawn at 2x and 3x (the built-in list "Geste"), under the same
+// rule. The drawings of the skin file `file` (its working name, CP1250, as
+// "powrót.bmp") read from `windowsPath`, for ui::Image::setDenseDrawings;
+// empty when it has none or the file is not the stock one.
+std::vector<ui::DenseDrawing> denseDrawingsOf(std::string_view file, std::string_view windowsPath);
 
 }  // namespace toolkit

@@ -84,7 +84,7 @@ class SkinnedScreen : public Window {
     image.setStretch(true);
     image.setTransparent(true);
     image.setFrameEdges(edges);
-    image.setPicture(loadBitmapResource(resource));
+    showBitmapResource(image, resource);
     coversBackground(image);
     return image;
   }

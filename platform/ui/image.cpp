@@ -12,8 +12,10 @@ namespace ui {
 void Image::setPicture(std::shared_ptr<const gfx::Bitmap> picture) {
   stored_.reset();
   picture_ = std::move(picture);
-  // A larger drawing belongs to the picture it was made for.
+  // Larger drawings belong to the picture they were made for.
   sharper_.reset();
+  dense_.clear();
+  dropDense();
   if (autoSize_ && hasPicture()) setBounds(left(), top(), picture_->width(), picture_->height());
   invalidate();
 }
@@ -62,7 +64,15 @@ void Image::paint(gfx::Canvas& canvas) {
     dest = {(width() - pic.width()) / 2, (height() - pic.height()) / 2, pic.width(), pic.height()};
   // A stretched picture is scaled as it is painted, only where it is repainted:
   // a filled window keeps no second full-size copy of its background.
-  const gfx::Bitmap& drawn = pictureFor(canvas.toDevice(dest).size(), canvas.area());
+  const gfx::Size device = canvas.toDevice(dest).size();
+  // A framed picture's frame keeps its width as designed: it wants the
+  // density's drawing whatever its middle is stretched to.
+  const gfx::Size dense =
+      framed && dest.width > 0 && dest.height > 0
+          ? gfx::Size{static_cast<int>(std::lround(double(pic.width()) * device.width / dest.width)),
+                      static_cast<int>(std::lround(double(pic.height()) * device.height / dest.height))}
+          : device;
+  const gfx::Bitmap& drawn = pictureFor(device, dense, canvas.area());
   if (framed && !(dest.size() == drawn.size())) {
     // The frame keeps its width as shown, whichever drawing is painted.
     auto inDrawn = [&](int edge, int drawnSide, int side) {
@@ -94,8 +104,52 @@ Rect Image::coveredMiddle(const gfx::Bitmap& drawn, const gfx::Edges& inPicture,
           inPicture.top + static_cast<int>(std::lround((middleH - h) * coverTopShare_)), w, h};
 }
 
-const gfx::Bitmap& Image::pictureFor(gfx::Size dest, const Rect& painted) {
+int denseDrawingFor(const std::vector<DenseDrawing>& drawings, gfx::Size painted) {
+  int best = -1, largest = -1;
+  const auto area = [](gfx::Size s) { return static_cast<long long>(s.width) * s.height; };
+  for (int i = 0; i < static_cast<int>(drawings.size()); ++i) {
+    const gfx::Size s = drawings[i].size;
+    if (largest < 0 || area(s) > area(drawings[largest].size)) largest = i;
+    // Large enough where the picture grows least: a bar stretched along a
+    // window takes the drawing of the density it is painted at.
+    if ((s.width >= painted.width || s.height >= painted.height) && (best < 0 || area(s) < area(drawings[best].size)))
+      best = i;
+  }
+  return best >= 0 ? best : largest;
+}
+
+const gfx::Bitmap* Image::denseFor(gfx::Size dest) {
+  // An eighth larger than the picture is where its softness begins to show;
+  // the picture painted at its size or near it is painted as it is. It must
+  // grow both ways: a bar stretched along a filled window at the design
+  // density gains nothing from a denser drawing.
   const gfx::Bitmap& pic = *picture();
+  const bool grows = dest.width * 8 > pic.width() * 9 && dest.height * 8 > pic.height() * 9;
+  if (!grows) {
+    dropDense();
+    return nullptr;
+  }
+  const int pick = denseDrawingFor(dense_, dest);
+  if (pick != heldDense_) {
+    dropDense();
+    gfx::Bitmap made = dense_[pick].make();
+    // One that cannot be made is left out: the next is tried at the next paint.
+    if (made.empty()) {
+      dense_.erase(dense_.begin() + pick);
+      return dense_.empty() ? nullptr : denseFor(dest);
+    }
+    denseDrawing_ = std::make_unique<const gfx::Bitmap>(std::move(made));
+    heldDense_ = pick;
+  }
+  return denseDrawing_.get();
+}
+
+const gfx::Bitmap& Image::pictureFor(gfx::Size dest, gfx::Size dense, const Rect& painted) {
+  const gfx::Bitmap& pic = *picture();
+  if (!dense_.empty()) {
+    const gfx::Bitmap* drawing = denseFor(dense);
+    return drawing ? *drawing : pic;
+  }
   if (!sharper_) return pic;
   // A quarter larger than the picture is where its softness begins to show.
   const bool grows = dest.width * 4 > pic.width() * 5 || dest.height * 4 > pic.height() * 5;

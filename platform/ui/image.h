@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "platform/gfx/bitmap.h"
 #include "platform/gfx/canvas.h"
@@ -10,6 +11,19 @@
 #include "platform/ui/sharper_drawing.h"
 
 namespace ui {
+
+// A drawing of a control's picture at a larger size (its dense drawings: the
+// same picture drawn at 2x or 3x), made when a paint needs it.
+struct DenseDrawing {
+  gfx::Size size;  // device pixels
+  std::function<gfx::Bitmap()> make;  // an empty bitmap when it fails
+};
+
+// Which of `drawings` serves a paint of `painted` device pixels: the smallest
+// at least as large along the side the picture grows least (a picture
+// stretched one way is sharp across at its density), else the largest; a step
+// between two is the larger one scaled down; -1 when there are none.
+int denseDrawingFor(const std::vector<DenseDrawing>& drawings, gfx::Size painted);
 
 // A picture control: a bitmap or JPEG picture, drawn at its size, stretched or centred.
 // A transparent picture leaves out the colour of its bottom-left pixel.
@@ -32,6 +46,7 @@ class Image : public Control {
   // hidden); nothing changes for a picture given as pixels.
   void letPixelsGo() {
     if (stored_) picture_.reset();
+    dropDense();
   }
   // Whether a stored picture's pixels are held now.
   bool holdsPixels() const { return stored_ && picture_; }
@@ -65,7 +80,20 @@ class Image : public Control {
   // Lets the larger drawing go until the next large paint (a screen being hidden).
   void dropSharper() {
     if (sharper_) sharper_->drop();
+    dropDense();
   }
+  // Drawings of the picture at larger sizes for a dense screen (see
+  // DenseDrawing), painted where the picture would grow by more than an
+  // eighth both ways: the one denseDrawingFor picks is made at that paint, on the
+  // painting thread (they are small), and held while the control is painted
+  // at that size, until letPixelsGo() or dropSharper(). A picture given
+  // afterwards has none.
+  void setDenseDrawings(std::vector<DenseDrawing> drawings) {
+    dense_ = std::move(drawings), heldDense_ = -1, denseDrawing_.reset(), invalidate();
+  }
+  bool hasDenseDrawings() const { return !dense_.empty(); }
+  // The size of the dense drawing held now; empty when none is.
+  gfx::Size heldDenseSize() const { return denseDrawing_ ? denseDrawing_->size() : gfx::Size{}; }
   void setTransparent(bool on) { transparent_ = on, invalidate(); }
   // A stretched picture whose frame keeps its thickness: see gfx::nineSliced.
   void setFrameEdges(gfx::Edges e) { frame_ = e, invalidate(); }
@@ -79,17 +107,25 @@ class Image : public Control {
  private:
   gfx::Edges frame_;
   // The drawing painted at `devicePixels`: the larger one where the picture
-  // would grow and that drawing is at hand.
-  const gfx::Bitmap& pictureFor(gfx::Size devicePixels, const Rect& painted);
+  // would grow and that drawing is at hand; a dense drawing is picked for
+  // `denseSize` (the picture's size at the density, for a framed one).
+  const gfx::Bitmap& pictureFor(gfx::Size devicePixels, gfx::Size denseSize, const Rect& painted);
+  // The dense drawing for a paint of `devicePixels`, made now if need be; null
+  // where the picture itself is painted.
+  const gfx::Bitmap* denseFor(gfx::Size devicePixels);
   // The part of a framed covering picture shown within its frame.
   Rect coveredMiddle(const gfx::Bitmap& drawn, const gfx::Edges& inPicture, const Rect& dest) const;
 
+  void dropDense() { heldDense_ = -1, denseDrawing_.reset(); }
   gfx::Size pictureSize() const { return stored_ ? stored_->size() : picture_->size(); }
 
   std::shared_ptr<const gfx::StoredPicture> stored_;
   // The pixels shown: the picture given, or the stored one's while held.
   mutable std::shared_ptr<const gfx::Bitmap> picture_;
   std::unique_ptr<SharperDrawing> sharper_;
+  std::vector<DenseDrawing> dense_;
+  int heldDense_ = -1;  // which of dense_ denseDrawing_ is
+  std::unique_ptr<const gfx::Bitmap> denseDrawing_;
   gfx::Size cover_;
   double coverTopShare_ = 1.0;
   bool autoSize_ = false, stretch_ = false, center_ = false, transparent_ = false;

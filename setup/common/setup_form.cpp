@@ -1,6 +1,7 @@
 #include "setup/common/setup_form.h"
 
 #include "platform/gfx/picture.h"
+#include "platform/gfx/png_decoder.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/application.h"
@@ -13,9 +14,34 @@ void tell(ui::Application& app, const std::string& cp1250Text) { ui::MessageBox:
 
 gfx::Bitmap setupPicture(std::string_view name) { return gfx::decodePicture(skin::builtin(name), std::string(name)); }
 
+namespace {
+
+// `image` shows the built-in picture `name`, with its drawings at 2x and 3x
+// ("<name>_x2", "<name>_x3") for a dense screen.
+void showSetupPicture(ui::Image& image, std::string_view name) {
+  image.setPicture(setupPicture(name));
+  std::vector<ui::DenseDrawing> dense;
+  for (const char* scale : {"_x2", "_x3"}) {
+    const std::string resource = std::string(name) + scale;
+    const auto png = skin::builtin(resource);
+    if (png.empty()) continue;
+    dense.push_back({gfx::pngSize(png), [png, resource] {
+                       // One that cannot be decoded leaves the picture itself on show.
+                       try {
+                         return gfx::decodeBuiltinPng(png, resource);
+                       } catch (const std::exception&) {
+                         return gfx::Bitmap();
+                       }
+                     }});
+  }
+  image.setDenseDrawings(std::move(dense));
+}
+
+}  // namespace
+
 ui::Image& addPictureButton(ui::Control& parent, std::string name, std::string_view picture, int x, int y) {
   auto& button = parent.add<ui::Image>(std::move(name));
-  button.setPicture(setupPicture(picture));
+  showSetupPicture(button, picture);
   button.setBounds(x, y, button.picture()->width(), button.picture()->height());
   ui::Screen& screen = parent.application().screen();
   screen.setCursorResource(kDefaultCursor, "CurArrow", [] { return setupPicture("CurArrow"); }, {1, 1});
@@ -56,17 +82,17 @@ SetupForm::SetupForm(ui::Application& app, std::string name, std::string caption
   setColor(gfx::colors::white);
   setBounds(0, 0, kClientWidth, kClientHeight);
   auto& header = add<ui::Image>("Image1");
-  header.setPicture(setupPicture("SetupHeader"));
+  showSetupPicture(header, "SetupHeader");
   header.setBounds(0, 0, kClientWidth, 64);
   auto& footer = add<ui::Image>("Image2");
-  footer.setPicture(setupPicture("SetupFooter"));
+  showSetupPicture(footer, "SetupFooter");
   footer.setBounds(0, kClientHeight - 55, kClientWidth, 55);
   auto side = std::make_shared<const gfx::Bitmap>(setupPicture("SetupSide"));
   auto& left = add<ui::Image>("Image3");
-  left.setPicture(side);
+  showSetupPicture(left, "SetupSide");
   left.setBounds(0, 64, 2, kClientHeight - 64 - 55);
   auto& right = add<ui::Image>("Image4");
-  right.setPicture(side);
+  showSetupPicture(right, "SetupSide");
   right.setBounds(kClientWidth - 2, 64, 2, kClientHeight - 64 - 55);
   centerOnScreen();
 }

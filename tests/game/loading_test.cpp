@@ -87,6 +87,30 @@ TEST_F(LoadingTest, TheStockBackgroundsGetTheirSharperDrawingsAndAPlayersOwnPict
   for (const auto& c : cases) EXPECT_EQ(c.background->hasSharper(), c.sharper) << c.screen;
 }
 
+// The stock bitmaps get their drawings for dense screens; a bitmap the player
+// put in a stock one's place is shown from its own file at every density.
+TEST_F(LoadingTest, TheStockBitmapsGetTheirDenseDrawingsAndAPlayersOwnBitmapKeepsItsPlace) {
+  ASSERT_TRUE(fs::remove("DATA/images/Nowa Gra DEACTIV.dje"));
+  fs::copy_file("DATA/images/Wyniki DEACTIV.dje", "DATA/images/Nowa Gra DEACTIV.dje");
+  startGame();
+  struct Case {
+    const char* picture;
+    const ui::Image& image;
+    bool dense;
+  };
+  const Case cases[] = {
+      {"new game, idle: the player's own picture", menu().nowa_gra->idle(), false},
+      {"new game, hovered", menu().nowa_gra->hovered(), true},
+      {"scores, idle", menu().wyniki->idle(), true},
+      {"level selection's title", *menu().fPoziom1->tyt, true},
+      {"keyboard panel", *menu().fLatwy1->Klawiaturka, true},
+      {"points board (built in)", *menu().fLatwy1->Tablica, true},
+      {"title bar (built in)", *menu().PasekTytulu, true},
+      {"menu background: a sharper drawing instead", *menu().tlo, false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.image.hasDenseDrawings(), c.dense) << c.picture;
+}
+
 TEST_F(LoadingTest, OnlyAFilledScreenOnShowHoldsItsSharperBackground) {
   startGame();
   using Screen = toolkit::ScreenHost::Screen;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
+#include "platform/gfx/png_decoder.h"
 #include "skin/picture.h"
 
 namespace {
@@ -36,6 +40,27 @@ TEST(BuiltinPictures, EveryNameDecodesAs24BitBmpOfItsSize) {
     EXPECT_EQ(picture.width, e.width);
     EXPECT_EQ(picture.height, e.height);
     EXPECT_EQ(picture.bits_per_pixel, 24);
+  }
+}
+
+// Each but the cursor (the backend enlarges that) is drawn at 2x and 3x too,
+// its design size times the scale, and keyed where the picture is.
+TEST(BuiltinPictures, EveryPictureButTheCursorHasDrawingsAtTwiceAndThriceItsSize) {
+  for (const Expected& e : kPictures) {
+    for (const int scale : {2, 3}) {
+      const std::string name = std::string(e.name) + "_x" + std::to_string(scale);
+      SCOPED_TRACE(name);
+      const auto png = skin::builtin(name);
+      if (std::string_view(e.name) == "ID_MYCURSOR") {
+        EXPECT_TRUE(png.empty());
+        continue;
+      }
+      const gfx::Bitmap drawing = gfx::decodeBuiltinPng(png, name);
+      EXPECT_EQ(drawing.size(), (gfx::Size{e.width * scale, e.height * scale}));
+      const auto picture = decode(e.name);
+      const skin_test::Rgb corner = picture.at(0, picture.height - 1);
+      EXPECT_EQ(drawing.pixel(0, drawing.height() - 1), gfx::Color(corner.r, corner.g, corner.b));
+    }
   }
 }
 

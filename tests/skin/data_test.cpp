@@ -13,10 +13,15 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <sstream>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/gfx/png_decoder.h"
+#include "skin/builtin.h"
+#include "skin/fingerprint.h"
 #include "skin/picture.h"
 
 namespace {
@@ -317,6 +322,59 @@ TEST(SkinGenerator, RemovesWorkingNameTwinsAndCaseVariantsButNothingElse) {
        {"powrót.dje", "powrót activ.dje", "Menu.djs", "Latwy.dje", "Latwy.djs", "tytul_latwy.dje", "notatki.txt"})
     EXPECT_TRUE(fs::exists(data / "images" / name)) << name;
   fs::remove_all(data.parent_path());
+}
+
+// The game's dense drawings of the stock bitmaps ("Geste", built in): each
+// bitmap at 2x and 3x, exactly its file's size times the scale, keyed as hard
+// as the file, listed with the fingerprint of the file in DATA so that only
+// that file is ever swapped.
+TEST_F(DistData, EveryStockBitmapHasHardKeyedDenseDrawingsAtTwiceAndThriceItsSize) {
+  const auto list = skin::builtin("Geste");
+  const auto drawings = skin::builtin("GesteRysunki");
+  ASSERT_FALSE(list.empty());
+  std::istringstream text(std::string(list.begin(), list.end()));
+  std::map<std::string, std::vector<int>> scales;
+  for (std::string line; std::getline(text, line);) {
+    std::istringstream fields(line);
+    std::string file, hex, scale, offset, length;
+    ASSERT_TRUE(std::getline(fields, file, '\t') && std::getline(fields, hex, '\t') &&
+                std::getline(fields, scale, '\t') && std::getline(fields, offset, '\t') && std::getline(fields, length))
+        << line;
+    SCOPED_TRACE(line);
+    ASSERT_TRUE(file.ends_with(".bmp"));
+    const std::string name = file.substr(0, file.size() - 4);
+    const auto stock = read_file(image(name, ".dje"));
+    ASSERT_TRUE(stock.has_value());
+    char expected[17];
+    std::snprintf(expected, sizeof expected, "%016llx", static_cast<unsigned long long>(skin::fingerprint(*stock)));
+    EXPECT_EQ(hex, expected);
+    const std::size_t at = std::stoul(offset), size = std::stoul(length);
+    ASSERT_LE(at + size, drawings.size());
+    ASSERT_GE(size, 24u);
+    const auto png = drawings.subspan(at, size);
+    // The PNG signature, then the header chunk: width and height, big-endian.
+    static constexpr std::uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    ASSERT_TRUE(std::equal(std::begin(kSignature), std::end(kSignature), png.begin()));
+    auto word = [&](std::size_t i) { return int(png[i]) << 24 | int(png[i + 1]) << 16 | int(png[i + 2]) << 8 | png[i + 3]; };
+    const Picture p = decode_bmp(*stock);
+    const int s = std::stoi(scale);
+    EXPECT_EQ(word(16), p.width * s);
+    EXPECT_EQ(word(20), p.height * s);
+    scales[name].push_back(s);
+    // Keyed as its file is, with edges as hard: the key colour exact, no pink fringe.
+    const gfx::Bitmap drawing = gfx::decodeBuiltinPng(png, line);
+    ASSERT_EQ(drawing.width(), p.width * s);
+    const auto rgb = [](gfx::Color c) { return skin_test::Rgb{std::uint8_t(c.r()), std::uint8_t(c.g()), std::uint8_t(c.b())}; };
+    EXPECT_EQ(rgb(drawing.pixel(0, drawing.height() - 1)) == kMagenta, p.at(0, p.height - 1) == kMagenta);
+    int fringe = 0;
+    for (int y = 0; y < drawing.height(); ++y)
+      for (int x = 0; x < drawing.width(); ++x) fringe += almost_magenta(rgb(drawing.pixel(x, y)));
+    EXPECT_EQ(fringe, 0);
+  }
+  for (const Expected& e : kCatalogue) {
+    if (e.kind != Kind::bmp) continue;
+    EXPECT_EQ(scales[e.name], (std::vector<int>{2, 3})) << e.name;
+  }
 }
 
 }  // namespace

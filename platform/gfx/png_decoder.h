@@ -1,0 +1,27 @@
+#pragma once
+// PNG pictures built into the programs (their dense drawings). Only built-in
+// bytes come here: a skin file is still a bitmap or a JPEG picture.
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "platform/gfx/bitmap.h"
+#include "platform/gfx/geometry.h"
+
+namespace gfx {
+
+// Every pixel opaque, as the PNG holds it. Throws PictureError naming `name`
+// when the bytes are no PNG picture or it is larger than kMaxPictureSide.
+Bitmap decodeBuiltinPng(std::span<const std::uint8_t> bytes, const std::string& name);
+
+// The size a PNG's header chunk gives, without decoding; empty when the bytes are cut short.
+inline Size pngSize(std::span<const std::uint8_t> png) {
+  if (png.size() < 24) return {};
+  auto word = [&](std::size_t i) {
+    return static_cast<int>(std::uint32_t(png[i]) << 24 | std::uint32_t(png[i + 1]) << 16 |
+                            std::uint32_t(png[i + 2]) << 8 | png[i + 3]);
+  };
+  return {word(16), word(20)};
+}
+
+}  // namespace gfx

@@ -158,7 +158,13 @@ void MediaService::StopMusic() {
 void MediaService::SwitchEffects(bool on) {
   EffectsOn = on;
   effectsClosed_ = !on;
-  if (!on) return Efekty.close();
+  if (!on) {
+    Efekty.close();
+    // The intro's starts left would not be played: it ends now, so the menu
+    // shows at once rather than the black panel for the ticks they would take.
+    if (timers_.intro.enabled()) EndIntroUnplayed();
+    return;
+  }
   try {
     Efekty.open();
   } catch (const media::DeviceError& e) {
@@ -171,13 +177,9 @@ void MediaService::SwitchEffects(bool on) {
 
 void MediaService::VideoTimerTimer() {
   if (!pendingError_.empty()) reportMediaError(std::exchange(pendingError_, {}));
+  // Closed by the effects switch, the intro is not opened again.
+  if (effectsClosed_) return EndIntroUnplayed();
   if (IntroStarts != kIntroStarts) {
-    // Closed by the effects switch, the intro is not opened again: the starts
-    // left are only counted, so it ends silently at the tick after them.
-    if (effectsClosed_) {
-      ++IntroStarts;
-      return;
-    }
     try {
       Efekty.open();
     } catch (const media::DeviceError& e) {
@@ -196,7 +198,12 @@ void MediaService::VideoTimerTimer() {
       reportMediaError(e.what());
     }
   }
-  if (effectsClosed_ || Efekty.position() == Efekty.length()) EndIntro();
+  if (Efekty.position() == Efekty.length()) EndIntro();
+}
+
+void MediaService::EndIntroUnplayed() {
+  IntroStarts = kIntroStarts;
+  EndIntro();
 }
 
 void MediaService::EndIntro() {

@@ -7,6 +7,7 @@
 #include "game/assets/config_file.h"
 #include "game/assets/options.h"
 #include "game/toolkit/skinned_button.h"
+#include "platform/sys/freed_memory.h"
 #include "platform/ui/application.h"
 
 namespace assets {
@@ -49,8 +50,12 @@ void MediaService::attach(toolkit::VideoPanel& panel, TfOptions& options) {
   musicPlayer_ = std::make_unique<MusicPlayerOf>(MusicPlay);
   music_ = std::make_unique<MusicSequencer>(*musicPlayer_, options.MusicMode,
                                             [this](const std::string& text) { reportMediaError(text); });
+  // Once the sound system rests, what it and the sounds held (the intro's
+  // sound among them) goes back to the system too.
   timers_.soundRest.onTimer = [this] {
-    if (audio_.closeIfSilent()) timers_.soundRest.setEnabled(false);
+    if (!audio_.closeIfSilent()) return;
+    timers_.soundRest.setEnabled(false);
+    sys::releaseFreedMemory();
   };
   // Without a track to follow the poll changes nothing: the timer sleeps until
   // something starts the music again. With the music off the track is closed
@@ -209,6 +214,9 @@ void MediaService::EndIntroUnplayed() {
 void MediaService::EndIntro() {
   Efekty.setFileName(toolkit::kClickSound);
   Efekty.stop();
+  // The intro's sound, read whole, and its picture go with it: every sound
+  // after it opens the player again.
+  Efekty.close();
   Efekty.setDisplay(nullptr);
   panel_->setAlign(ui::Align::None);
   panel_->hide();

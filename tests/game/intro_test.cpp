@@ -60,6 +60,7 @@ TEST_F(IntroTest, EscapeEndsTheIntroAtOnceAndLaterDoesNothing) {
   EXPECT_FALSE(menu.VideoTimer.enabled());
   EXPECT_EQ(menu.media().Efekty.fileName(), "DATA\\Sounds\\click.wav");
   EXPECT_EQ(menu.media().Efekty.display(), nullptr);
+  EXPECT_FALSE(menu.media().Efekty.isOpen()) << "the intro's sound and picture are let go";
   EXPECT_TRUE(menu.timer("SoundRest")->enabled()) << "the sound device rests a while after the intro";
   h.key(menu, backend::EventType::KeyDown, kEscapeKey);
   h.settle();

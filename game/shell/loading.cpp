@@ -70,6 +70,9 @@ void TfLoading::Start() {
   host_.mainWindow().hide();
   show();
   LoadActive = true;
+  // The first step follows once the loop has shown the window, as each next
+  // one does, not at the timer's next beat.
+  Timer1.tickAtOnce();
 }
 
 void TfLoading::Timer1Timer() {

@@ -7,6 +7,7 @@
 #include "game/assets/config_file.h"
 #include "game/assets/options.h"
 #include "game/toolkit/skinned_button.h"
+#include "platform/sys/freed_memory.h"
 #include "platform/ui/application.h"
 
 namespace assets {
@@ -49,8 +50,12 @@ void MediaService::attach(toolkit::VideoPanel& panel, TfOptions& options) {
   musicPlayer_ = std::make_unique<MusicPlayerOf>(MusicPlay);
   music_ = std::make_unique<MusicSequencer>(*musicPlayer_, options.MusicMode,
                                             [this](const std::string& text) { reportMediaError(text); });
+  // Once the sound system rests, what it and the sounds held (the intro's
+  // sound among them) goes back to the system too.
   timers_.soundRest.onTimer = [this] {
-    if (audio_.closeIfSilent()) timers_.soundRest.setEnabled(false);
+    if (!audio_.closeIfSilent()) return;
+    timers_.soundRest.setEnabled(false);
+    sys::releaseFreedMemory();
   };
   // Without a track to follow the poll changes nothing: the timer sleeps until
   // something starts the music again. With the music off the track is closed
@@ -158,7 +163,13 @@ void MediaService::StopMusic() {
 void MediaService::SwitchEffects(bool on) {
   EffectsOn = on;
   effectsClosed_ = !on;
-  if (!on) return Efekty.close();
+  if (!on) {
+    Efekty.close();
+    // The intro's starts left would not be played: it ends now, so the menu
+    // shows at once rather than the black panel for the ticks they would take.
+    if (timers_.intro.enabled()) EndIntroUnplayed();
+    return;
+  }
   try {
     Efekty.open();
   } catch (const media::DeviceError& e) {
@@ -171,13 +182,9 @@ void MediaService::SwitchEffects(bool on) {
 
 void MediaService::VideoTimerTimer() {
   if (!pendingError_.empty()) reportMediaError(std::exchange(pendingError_, {}));
+  // Closed by the effects switch, the intro is not opened again.
+  if (effectsClosed_) return EndIntroUnplayed();
   if (IntroStarts != kIntroStarts) {
-    // Closed by the effects switch, the intro is not opened again: the starts
-    // left are only counted, so it ends silently at the tick after them.
-    if (effectsClosed_) {
-      ++IntroStarts;
-      return;
-    }
     try {
       Efekty.open();
     } catch (const media::DeviceError& e) {
@@ -196,12 +203,20 @@ void MediaService::VideoTimerTimer() {
       reportMediaError(e.what());
     }
   }
-  if (effectsClosed_ || Efekty.position() == Efekty.length()) EndIntro();
+  if (Efekty.position() == Efekty.length()) EndIntro();
+}
+
+void MediaService::EndIntroUnplayed() {
+  IntroStarts = kIntroStarts;
+  EndIntro();
 }
 
 void MediaService::EndIntro() {
   Efekty.setFileName(toolkit::kClickSound);
   Efekty.stop();
+  // The intro's sound, read whole, and its picture go with it: every sound
+  // after it opens the player again.
+  Efekty.close();
   Efekty.setDisplay(nullptr);
   panel_->setAlign(ui::Align::None);
   panel_->hide();

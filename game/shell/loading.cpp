@@ -19,6 +19,7 @@
 #include "game/toolkit/sharper_backgrounds.h"
 #include "platform/gfx/picture.h"
 #include "platform/sys/cp1250.h"
+#include "platform/sys/freed_memory.h"
 #include "platform/sys/path.h"
 #include "platform/ui/application.h"
 
@@ -69,6 +70,9 @@ void TfLoading::Start() {
   host_.mainWindow().hide();
   show();
   LoadActive = true;
+  // The first step follows once the loop has shown the window, as each next
+  // one does, not at the timer's next beat.
+  Timer1.tickAtOnce();
 }
 
 void TfLoading::Timer1Timer() {
@@ -237,8 +241,12 @@ void TfLoading::finish() {
   Timer1.setEnabled(false);
   LoadActive = false;
   // The pictures the main window paints next keep their pixels; the rest go
-  // once it has been painted.
-  application().post([held = std::move(loaded_)] {});
+  // once it has been painted, and the memory they and the loading's decoding
+  // held goes back to the system.
+  application().post([held = std::move(loaded_)]() mutable {
+    held.clear();
+    sys::releaseFreedMemory();
+  });
   loaded_.clear();
   sharperDrawings_.clear();
   denseDrawings_.clear();

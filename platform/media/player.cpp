@@ -64,11 +64,15 @@ void Player::guarded(const char* what, Step&& step) {
 }
 
 void Player::open() {
-  close();
+  // The video kept from the last open stays: a video opened again is not read again.
+  device_.reset();
   guarded("Cannot open", [&] { device_ = openDevice(*audio_, fileName_, lastVideo_); });
 }
 
-void Player::close() { device_.reset(); }
+void Player::close() {
+  device_.reset();
+  lastVideo_.forget();
+}
 
 void Player::play() {
   guarded("Cannot play", [&] {

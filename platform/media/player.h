@@ -60,7 +60,8 @@ class Player {
   // Throws DeviceError when the file is missing, of an unknown or unsupported
   // kind, cannot be decoded, or no sound device can be opened.
   void open();
-  // Stops the sound at once and forgets the file. Harmless when closed.
+  // Stops the sound at once and forgets the file, and the video kept for
+  // opening it again. Harmless when closed.
   void close();
   bool isOpen() const { return device_ != nullptr; }
 

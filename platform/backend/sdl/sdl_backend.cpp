@@ -1,7 +1,6 @@
 #include "platform/backend/sdl/sdl_backend.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_syswm.h>
 #include <X11/Xutil.h>
 #include <poll.h>
@@ -15,6 +14,7 @@
 #include <string_view>
 
 #include "platform/backend/sdl/key_codes.h"
+#include "platform/backend/sdl/png_icon.h"
 #include "platform/backend/sdl/sdl_window.h"
 #include "platform/backend/sdl/signal_wake.h"
 #include "platform/backend/sdl/surface.h"
@@ -124,8 +124,7 @@ class SdlBackend final : public Backend, public WindowHost {
   void setScreenSaverEnabled(bool on) override { on ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver(); }
   // Decoded once; SDL copies the pixels into each window's _NET_WM_ICON.
   void setApplicationIcon(std::span<const std::uint8_t> png) override {
-    icon_.reset(IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1));
-    if (!icon_) std::fprintf(stderr, "The window icon cannot be read: %s\n", IMG_GetError());
+    icon_ = readPngIcon(png);
     for (auto& [id, w] : windows_) SDL_SetWindowIcon(w->sdl(), icon_.get());
   }
   void setApplicationTitle(const std::string& utf8) override {

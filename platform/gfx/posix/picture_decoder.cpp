@@ -1,8 +1,8 @@
-// Bitmaps through SDL_image, JPEG pictures through libjpeg (jpeg_decoder.h).
+// Bitmaps through SDL's own reader, JPEG pictures through libjpeg (jpeg_decoder.h):
+// the game maps no image library it does not use.
 #include "platform/gfx/picture_decoder.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstdio>
 #include <memory>
@@ -33,8 +33,8 @@ struct FileCloser {
 // Decodes a bitmap and converts it straight into the bitmap's own pixels: no
 // full-size copy besides the decoder's surface.
 Bitmap decodeBitmap(SDL_RWops* rw, const std::string& name) {
-  SurfacePtr loaded(IMG_LoadBMP_RW(rw));
-  if (!loaded) throw PictureError("Nie można odczytać obrazka " + quoted(name) + ": " + IMG_GetError());
+  SurfacePtr loaded(SDL_LoadBMP_RW(rw, 0));
+  if (!loaded) throw PictureError("Nie można odczytać obrazka " + quoted(name) + ": " + SDL_GetError());
   if (loaded->w > kMaxPictureSide || loaded->h > kMaxPictureSide)
     throw PictureError("Obrazek " + quoted(name) + " jest za duży.");
   Bitmap out(loaded->w, loaded->h);
@@ -77,8 +77,8 @@ Bitmap decodeFile(sys::ReadableFile& in, PictureKind kind, const std::string& na
 
 namespace gfx {
 
-// Neither decoder needs starting: SDL_image reads bitmaps without a codec of
-// its own, and each JPEG picture has a libjpeg decoder of its own.
+// Neither decoder needs starting: SDL reads bitmaps without a codec of its
+// own, and each JPEG picture has a libjpeg decoder of its own.
 void prepareDecoders() {}
 
 }  // namespace gfx

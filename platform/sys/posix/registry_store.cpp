@@ -1,5 +1,4 @@
 // The registry kept in hive files, read and replaced whole by each operation.
-#include <malloc.h>
 
 #include <cerrno>
 #include <exception>
@@ -8,6 +7,7 @@
 #include "platform/sys/atomic_file.h"
 #include "platform/sys/cp1250.h"
 #include "platform/sys/file_lock.h"
+#include "platform/sys/freed_memory.h"
 #include "platform/sys/path.h"
 #include "platform/sys/readable_file.h"
 #include "platform/sys/registry.h"
@@ -76,9 +76,7 @@ fs::path keepBackup(const fs::path& file, std::string_view bytes, int* error) {
 class HeapGivenBack {
  public:
   ~HeapGivenBack() {
-#ifdef __GLIBC__
-    if (bytes_ >= kLarge) ::malloc_trim(0);
-#endif
+    if (bytes_ >= kLarge) releaseFreedMemory();
   }
   void note(std::size_t bytes) { bytes_ = bytes; }
 

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bitmap_bytes.h"
 #include "platform/gfx/picture.h"
 #include "sys/temp_folder.h"
 
@@ -24,27 +25,11 @@ namespace {
 namespace fs = std::filesystem;
 using testing_sys::TempFolder;
 
-void put16(std::string& b, std::size_t at, unsigned v) {
-  b[at] = static_cast<char>(v & 255), b[at + 1] = static_cast<char>(v >> 8);
-}
-void put32(std::string& b, std::size_t at, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) b[at + static_cast<std::size_t>(i)] = static_cast<char>(v >> (8 * i));
-}
 
 // A bitmap header with any claimed size and `bits` per pixel, followed by `data`.
 std::string bitmapFile(std::int32_t width, std::int32_t height, int bits, const std::string& palette,
                        const std::string& data) {
-  std::string b(54, '\0');
-  b[0] = 'B', b[1] = 'M';
-  put32(b, 2, static_cast<std::uint32_t>(54 + palette.size() + data.size()));
-  put32(b, 10, static_cast<std::uint32_t>(54 + palette.size()));
-  put32(b, 14, 40);
-  put32(b, 18, static_cast<std::uint32_t>(width));
-  put32(b, 22, static_cast<std::uint32_t>(height));
-  put16(b, 26, 1);
-  put16(b, 28, static_cast<unsigned>(bits));
-  put32(b, 46, static_cast<std::uint32_t>(palette.size() / 4));
-  return b + palette + data;
+  return testing_gfx::bitmapBytes(width, height, bits, 0, palette, data);
 }
 
 // A JPEG start whose frame header claims the size; nothing decodable follows.

@@ -163,13 +163,7 @@ void MediaService::StopMusic() {
 void MediaService::SwitchEffects(bool on) {
   EffectsOn = on;
   effectsClosed_ = !on;
-  if (!on) {
-    Efekty.close();
-    // The intro's starts left would not be played: it ends now, so the menu
-    // shows at once rather than the black panel for the ticks they would take.
-    if (timers_.intro.enabled()) EndIntroUnplayed();
-    return;
-  }
+  if (!on) return Efekty.close();
   try {
     Efekty.open();
   } catch (const media::DeviceError& e) {
@@ -182,9 +176,13 @@ void MediaService::SwitchEffects(bool on) {
 
 void MediaService::VideoTimerTimer() {
   if (!pendingError_.empty()) reportMediaError(std::exchange(pendingError_, {}));
-  // Closed by the effects switch, the intro is not opened again.
-  if (effectsClosed_) return EndIntroUnplayed();
   if (IntroStarts != kIntroStarts) {
+    // Closed by the effects switch, the intro is not opened again: the starts
+    // left are only counted, so it ends silently at the tick after them.
+    if (effectsClosed_) {
+      ++IntroStarts;
+      return;
+    }
     try {
       Efekty.open();
     } catch (const media::DeviceError& e) {
@@ -203,12 +201,7 @@ void MediaService::VideoTimerTimer() {
       reportMediaError(e.what());
     }
   }
-  if (Efekty.position() == Efekty.length()) EndIntro();
-}
-
-void MediaService::EndIntroUnplayed() {
-  IntroStarts = kIntroStarts;
-  EndIntro();
+  if (effectsClosed_ || Efekty.position() == Efekty.length()) EndIntro();
 }
 
 void MediaService::EndIntro() {

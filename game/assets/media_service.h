@@ -60,8 +60,6 @@ class MediaService final : public toolkit::MediaHost {
   // The end of the intro: the effects player serves the interface sounds from
   // now on, and a message held back while the intro played is shown.
   void EndIntro();
-  // The starts left are given up, silently.
-  void EndIntroUnplayed();
   MusicSequencer& music() { return *music_; }
   // The failure that waits for the intro's end to be shown; empty when none does.
   const std::string& heldMessage() const { return heldError_; }

@@ -164,14 +164,14 @@ void MediaService::SwitchEffects(bool on) {
   EffectsOn = on;
   effectsClosed_ = !on;
   if (!on) return Efekty.close();
+  // The intro reopened after its starts are used up would stand still at its
+  // first picture: it ends now instead, and the player opens for the sounds.
+  if (timers_.intro.enabled() && IntroStarts == kIntroStarts) EndIntro();
   try {
     Efekty.open();
   } catch (const media::DeviceError& e) {
     reportMediaError(e.what());
   }
-  // The intro reopened after its starts are used up would stand still at its
-  // first picture: it ends now instead.
-  if (timers_.intro.enabled() && IntroStarts == kIntroStarts) EndIntro();
 }
 
 void MediaService::VideoTimerTimer() {

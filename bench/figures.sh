@@ -2,7 +2,8 @@
 # Prints the game's start-up, idle, memory and repaint figures, and beside them
 # the same figures of KHangMan (a peer hangman game) when it is installed. Both
 # run in one X server (Xvfb, 1920 x 1080, no window manager), in alternated runs
-# for the launch times.
+# for the launch times.  With --scale N both run at that density on a screen N
+# times as large (3840 x 2160 at 2).
 #
 # Usage: bench/figures.sh [options] [DIST_DIR]
 #   DIST_DIR          the game's folder (default: build/dist after a release build)
@@ -13,17 +14,25 @@
 #   --threads         also print each thread's wake-ups in the idle windows
 #   --quiet-check     print the machine's load (load average, and the share of
 #                     its cores busy with other work) at the start and the end
+#   --scale N         the game at density N (TRVL_SCALE), the peer at the same
+#                     (QT_SCALE_FACTOR), on an Xvfb screen of 1920N x 1080N: the
+#                     launch, the game at rest and the peer at rest, each
+#                     pointer position scaled; random music is left out (it
+#                     draws nothing); the targets are those of a dense screen
 #
 # Figures:
 #   launch -> first pixels   exec to the first drawing into the main window,
 #                     seen by the X server (the game's main window shows once
 #                     before its loading window, without its pictures)
-#   launch -> painted exec to the moment the window's pixels, read back from the
-#                     X server after each drawing, are those of the fully
-#                     painted window (the game's menu without the intro, the
-#                     peer's start page), as a reference run left them after
-#                     two seconds without drawing: the same definition on
-#                     both sides, and the launch ratio is painted / painted
+#   launch -> painted exec to the last drawing that changed the window's
+#                     pixels (read back from the X server after each drawing)
+#                     before they stayed two seconds unchanged showing the
+#                     fully painted window (the game's menu without the intro,
+#                     the peer's start page) as a reference run left it after
+#                     five seconds unchanged: a first, softer picture replaced
+#                     by a sharper one later counts at the sharper one; the
+#                     same definition on both sides, and the launch ratio is
+#                     painted / painted
 #   idle CPU          CPU time of all threads over the idle window, % of one core
 #                     (the first window shows the intro playing; "before a
 #                     sound" is after it, before any interface sound)
@@ -52,7 +61,7 @@ else
   inside=0
 fi
 
-runs=8 idle=30 peer=auto install_peer=0 threads=0 quiet_check=0 dist="" probe=""
+runs=8 idle=30 peer=auto install_peer=0 threads=0 quiet_check=0 scale=1 dist="" probe=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --runs) runs=$2; shift 2 ;;
@@ -61,11 +70,17 @@ while [ $# -gt 0 ]; do
     --install-peer) install_peer=1; shift ;;
     --threads) threads=1; shift ;;
     --quiet-check) quiet_check=1; shift ;;
+    --scale) scale=$2; shift 2 ;;
     --probe) probe=$2; shift 2 ;;
     -h|--help) sed -n '2,/^set -euo/p' "$0" | sed '$d'; exit 0 ;;
     *) dist=$1; shift ;;
   esac
 done
+
+if ! [[ $scale =~ ^[0-9]+(\.[0-9]+)?$ ]] || awk -v s="$scale" 'BEGIN {exit !(s < 1 || s > 3)}'; then
+  echo "bench/figures.sh: --scale takes a density from 1 to 3 (1.25, 1.5, 2 ...)" >&2
+  exit 2
+fi
 
 # ---------------------------------------------------------------------------
 # Outside the X server: build, install the peer, start Xvfb.
@@ -95,12 +110,24 @@ if [ "$inside" = 0 ]; then
   [ "$peer" = no ] && args+=(--no-peer)
   [ "$threads" = 1 ] && args+=(--threads)
   [ "$quiet_check" = 1 ] && args+=(--quiet-check)
-  exec xvfb-run -a -s "-screen 0 1920x1080x24" "$self" --inside "${args[@]}" "$dist"
+  args+=(--scale "$scale")
+  screen=$(awk -v s="$scale" 'BEGIN {printf "%dx%d", 1920 * s + 0.5, 1080 * s + 0.5}')
+  exec xvfb-run -a -s "-screen 0 ${screen}x24" "$self" --inside "${args[@]}" "$dist"
 fi
 
 # ---------------------------------------------------------------------------
 # Inside the X server.
 [ "$peer" = auto ] && peer=yes
+read -r screen_w screen_h < <(xdpyinfo | awk '/dimensions:/ {split($2, d, "x"); print d[1], d[2]}')
+# Both programs at the density asked for; at 1 neither is told.
+dense=0
+if awk -v s="$scale" 'BEGIN {exit !(s != 1)}'; then
+  dense=1
+  export TRVL_SCALE=$scale QT_SCALE_FACTOR=$scale
+fi
+# Device pixels of a length in the game's design pixels: every position below
+# is the game's layout at 1, so at a density it is scaled.
+px() { awk -v v="$1" -v s="$scale" 'BEGIN {printf "%d", v * s + (v < 0 ? -0.5 : 0.5)}'; }
 work=$(mktemp -d)
 cleanup() {
   local p
@@ -214,7 +241,7 @@ geometry_after_resize() {
 toggle_maximised() {
   local pid=$1 x=$2 y=$3 w=$4 g nw
   for _ in 1 2 3; do
-    click_at $((x + w - 18)) $((y + 12)) 0
+    click_at $((x + w - $(px 18))) $((y + $(px 12))) 0
     xdotool mousemove 5 5
     g=$(geometry_after_resize "$pid" "$w")
     read -r _ _ nw _ <<< "$g"
@@ -258,11 +285,12 @@ programs=(game)
 [ "$peer" = yes ] && programs+=(peer)
 
 quiet_check "start"
+[ "$dense" = 1 ] && echo "== both programs at density $scale on a ${screen_w}x${screen_h} screen"
 echo "== launch (median of $runs alternated runs, after one reference run each)"
 launch_config 0
 # The reference run warms the caches too and leaves the fully painted window.
 for p in "${programs[@]}"; do
-  launch "$p" --save "$work/reference.$p" --timeout 30 > /dev/null && stop "$(cat "$work/pid")"
+  launch "$p" --save "$work/reference.$p" --settle 5 --timeout 30 > /dev/null && stop "$(cat "$work/pid")"
 done
 for r in $(seq "$runs"); do
   for p in "${programs[@]}"; do
@@ -282,7 +310,8 @@ done
 if [ "$peer" = yes ] && [ -s "$work/launch.peer" ] && [ -s "$work/launch.game" ]; then
   awk -v gf="$(cut -d' ' -f1 "$work/launch.game" | median)" -v pf="$(cut -d' ' -f1 "$work/launch.peer" | median)" \
     -v gp="$(cut -d' ' -f2 "$work/launch.game" | median)" -v pp="$(cut -d' ' -f2 "$work/launch.peer" | median)" \
-    'BEGIN {printf "  game / peer: first pixels %.3f, painted %.3f (target <= 0.07)\n", gf / pf, gp / pp}'
+    -v target="$([ "$dense" = 1 ] && echo 0.10 || echo 0.07)" \
+    'BEGIN {printf "  game / peer: first pixels %.3f, painted %.3f (target <= %s)\n", gf / pf, gp / pp, target}'
 fi
 quiet_check "after the launches"
 
@@ -323,13 +352,13 @@ read -r X Y W H < <(geometry_of "$pid" "Tramvel 2.0")
 xdotool mousemove 5 5
 print_idle game "menu, intro playing" "$(idle_window "$pid")"
 # Escape ends the intro if it still plays; its sound rests 3 s after.
-xdotool mousemove $((X + 100)) $((Y + 100)) click 1 key Escape mousemove 5 5
+xdotool mousemove $((X + $(px 100))) $((Y + $(px 100))) click 1 key Escape mousemove 5 5
 sleep 4
 print_idle game "menu, before a sound" "$(idle_window "$pid")"
 read -r rss pss < <(memory_of "$pid")
 # Hover over the first menu button plays the hover sound (the sound system
 # opens); the pointer then rests on the background.
-hover_small=$(hover_cost "$pid" $((X + W - 76)) $((Y + 45)) $((X + 150)) $((Y + 330)))
+hover_small=$(hover_cost "$pid" $((X + W - $(px 76))) $((Y + $(px 45))) $((X + $(px 150))) $((Y + $(px 330))))
 xdotool mousemove 5 5; sleep 5
 print_idle game "menu, after a sound" "$(idle_window "$pid")"
 read -r rss2 pss2 < <(memory_of "$pid")
@@ -337,7 +366,7 @@ read -r rss2 pss2 < <(memory_of "$pid")
 read -r MX MY MW MH < <(toggle_maximised "$pid" "$X" "$Y" "$W")
 print_idle game "maximised, after a sound" "$(idle_window "$pid")"
 read -r mrss mpss < <(memory_of "$pid")
-hover=$(hover_cost "$pid" $((MX + MW - 76)) $((MY + 45)) $((MX + MW / 3)) $((MY + MH * 2 / 3)))
+hover=$(hover_cost "$pid" $((MX + MW - $(px 76))) $((MY + $(px 45))) $((MX + MW / 3)) $((MY + MH * 2 / 3)))
 xdotool mousemove 5 5; sleep 1
 read -r X Y W H < <(toggle_maximised "$pid" "$MX" "$MY" "$MW")
 printf "  game  memory at the menu: RSS %s MiB, PSS %s MiB (after a sound: RSS %s, PSS %s)\n" "$rss" "$pss" "$rss2" "$pss2"
@@ -349,10 +378,10 @@ printf "  game  hover change at %sx%s: %s ms main thread, %s ms all threads\n" "
 read -r hm ha <<< "$hover"
 printf "  game  hover change at %sx%s: %s ms main thread, %s ms all threads (target <= 1 ms)\n" "$MW" "$MH" "$hm" "$ha"
 # New game, easy level, then the keyboard button slides the keyboard open and shut.
-click_at $((X + 488)) $((Y + 45)) 0.6
-click_at $((X + 210)) $((Y + 108)) 1
-read -r sm sa < <(click_cost "$pid" $((X + 86)) $((Y + 148)))
-read -r cm ca < <(click_cost "$pid" $((X + 86)) $((Y + 148)))
+click_at $((X + $(px 488))) $((Y + $(px 45))) 0.6
+click_at $((X + $(px 210))) $((Y + $(px 108))) 1
+read -r sm sa < <(click_cost "$pid" $((X + $(px 86))) $((Y + $(px 148))))
+read -r cm ca < <(click_cost "$pid" $((X + $(px 86))) $((Y + $(px 148))))
 printf "  game  keyboard slide: open %s ms main thread (%s all), close %s ms (%s all)\n" "$sm" "$sa" "$cm" "$ca"
 stop "$pid"
 
@@ -360,44 +389,52 @@ stop "$pid"
 # Music timer's cost while nothing else happens, on the driver SDL picks and
 # on the two a machine without a sound server gets (the silent fallback, the
 # disk driver, which writes what it plays).
-echo "== the game with random music (${idle} s windows)"
-printf '0\r\n1\r\n0\r\n0\r\n1\r\n' > "$game_copy/DATA/Config.cfg"
-for driver in "" dummy disk; do
-  if [ -n "$driver" ]; then export SDL_AUDIODRIVER=$driver SDL_DISKAUDIOFILE=$work/disk.raw; else unset SDL_AUDIODRIVER; fi
-  launch game > /dev/null
-  pid=$(cat "$work/pid")
-  sleep 1
-  xdotool key Escape mousemove 5 5
-  sleep 4
-  read -r cpu wakes < <(idle_window "$pid")
-  read -r rss_now _ < <(memory_of "$pid")
-  [ -z "$driver" ] && music_rss=$rss_now
-  printf "  game  random music, %-14s %6s %% of a core (target <= 1.5), %5s wake-ups/s (target <= 15), RSS %s MiB\n" \
-    "${driver:-default driver}:" "$cpu" "$wakes" "$rss_now"
-  stop "$pid"
-  rm -f "$work"/disk*.raw
-done
-unset SDL_AUDIODRIVER SDL_DISKAUDIOFILE
-printf '1\r\n0\r\n0\r\n0\r\n1\r\n' > "$game_copy/DATA/Config.cfg"
+# A dense screen changes nothing of it: it is left out there.
+if [ "$dense" = 0 ]; then
+  echo "== the game with random music (${idle} s windows)"
+  printf '0\r\n1\r\n0\r\n0\r\n1\r\n' > "$game_copy/DATA/Config.cfg"
+  for driver in "" dummy disk; do
+    if [ -n "$driver" ]; then export SDL_AUDIODRIVER=$driver SDL_DISKAUDIOFILE=$work/disk.raw; else unset SDL_AUDIODRIVER; fi
+    launch game > /dev/null
+    pid=$(cat "$work/pid")
+    sleep 1
+    xdotool key Escape mousemove 5 5
+    sleep 4
+    read -r cpu wakes < <(idle_window "$pid")
+    read -r rss_now _ < <(memory_of "$pid")
+    [ -z "$driver" ] && music_rss=$rss_now
+    printf "  game  random music, %-14s %6s %% of a core (target <= 1.5), %5s wake-ups/s (target <= 15), RSS %s MiB\n" \
+      "${driver:-default driver}:" "$cpu" "$wakes" "$rss_now"
+    stop "$pid"
+    rm -f "$work"/disk*.raw
+  done
+  unset SDL_AUDIODRIVER SDL_DISKAUDIOFILE
+  printf '1\r\n0\r\n0\r\n0\r\n1\r\n' > "$game_copy/DATA/Config.cfg"
+fi
 
 if [ "$peer" = yes ]; then
   echo "== KHangMan at rest (${idle} s windows)"
   if launch peer > /dev/null; then
     pid=$(cat "$work/pid")
-    xdotool mousemove 5 1075
+    xdotool mousemove 5 $((screen_h - 5))
     # Its render threads work for a while after the start page shows.
     settled=$(settle "$pid")
     echo "  peer  settled ${settled} s after its start (three seconds in a row under 1 % of a core)"
     print_idle peer "start page" "$(idle_window "$pid")"
     read -r peer_rss peer_pss < <(memory_of "$pid")
     if geometry_of "$pid" "" > /dev/null; then
-      xdotool windowmove "$(cat "$work/window")" 0 0 windowsize "$(cat "$work/window")" 1920 1080
+      xdotool windowmove "$(cat "$work/window")" 0 0 windowsize "$(cat "$work/window")" "$screen_w" "$screen_h"
       sleep 3
       print_idle peer "maximised" "$(idle_window "$pid")"
     fi
     printf "  peer  memory at the start page: RSS %s MiB, PSS %s MiB\n" "$peer_rss" "$peer_pss"
-    awk -v g="$rss" -v m="$music_rss" -v p="$peer_rss" 'BEGIN {
-      printf "  game / peer RSS: menu, music off %.3f (target <= 0.17); random music %.3f (target <= 0.22)\n", g / p, m / p }' 
+    if [ "$dense" = 1 ]; then
+      awk -v g="$rss" -v p="$peer_rss" -v s="$scale" 'BEGIN {
+        printf "  game / peer RSS at density %s: menu, music off %.3f (target <= 0.25)\n", s, g / p }'
+    else
+      awk -v g="$rss" -v m="$music_rss" -v p="$peer_rss" 'BEGIN {
+        printf "  game / peer RSS: menu, music off %.3f (target <= 0.17); random music %.3f (target <= 0.22)\n", g / p, m / p }'
+    fi
     stop "$pid"
   else
     echo "  peer: no window shown"

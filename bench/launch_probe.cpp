@@ -2,18 +2,26 @@
 // first painted and fully painted, as seen by the X server: the map of the
 // first top-level window of the program's process (or of the one with the
 // given title), the first drawing into that window after the map (the DAMAGE
-// extension reports it), and the first moment the window's pixels, read back
-// from the server after a drawing, are those of a reference picture.
+// extension reports it), and the moment the window stopped changing, showing
+// a reference picture.
 //
 //   launch_probe [--title TITLE] [--timeout SECONDS] [--reference FILE]
 //                [--save FILE] [--settle SECONDS] -- program [arguments...]
 //
+// The window's pixels are read back from the server after each drawing. A
+// drawing changes the window when, read back, more than one pixel in 200
+// differs from the picture of the last change (a caret or a cursor drawn into
+// the window may blink; small drawings add up). The window is still once
+// --settle seconds (default 2) have passed without a change. A program may
+// paint a first picture and a finer one later (a worker's drawing arriving):
+// only the last change counts, so the wait never ends at the first picture.
+//
 //   --reference FILE  the fully painted window (written by --save); full_ms is
-//                     when the window first shows it (at most 0.5 % of its
-//                     pixels differ), -1 when it never does before the time-out
-//   --save FILE       waits until the window has not been drawn into for
-//                     --settle seconds (default 2; the time-out ends the wait
-//                     too) and writes its pixels to FILE as the reference
+//                     the last change before the window went still showing it
+//                     (at most 0.5 % of its pixels differ), -1 when it does not
+//                     before the time-out
+//   --save FILE       waits until the window is still (the time-out ends the
+//                     wait too) and writes its pixels to FILE as the reference
 //
 // Prints one line "pid=P map_ms=M paint_ms=D full_ms=F" and leaves the program running
 // (its standard output joined to its standard error),
@@ -102,13 +110,13 @@ std::optional<Pixels> readBack(Display* d, Window w) {
   return p;
 }
 
-// The window shows the reference: the same size, and at most one pixel in
-// 200 differs (a caret or a cursor drawn into the window may blink).
-bool shows(const Pixels& now, const Pixels& reference) {
-  if (now.width != reference.width || now.height != reference.height) return false;
+// Two pictures look the same: the same size, and at most one pixel in 200
+// differs (a caret or a cursor drawn into the window may blink).
+bool alike(const Pixels& a, const Pixels& b) {
+  if (a.width != b.width || a.height != b.height) return false;
   std::size_t differ = 0;
-  for (std::size_t i = 0; i < now.rgb.size(); ++i) differ += now.rgb[i] != reference.rgb[i];
-  return differ * 200 <= now.rgb.size();
+  for (std::size_t i = 0; i < a.rgb.size(); ++i) differ += a.rgb[i] != b.rgb[i];
+  return differ * 200 <= a.rgb.size();
 }
 
 void save(const Pixels& p, const char* file) {
@@ -205,21 +213,26 @@ int main(int argc, char** argv) {
   // after the map is never missed.
   std::vector<Window> watched;
   Window target = None;
-  double mapMs = -1, paintMs = -1, fullMs = -1, lastDrawn = -1;
-  // Ends once every figure asked for is known, or at the time-out, which is
-  // a failure only while the window has not been shown.
-  const auto done = [&] {
-    if (paintMs < 0) return false;
-    if (saveFile) return nowMs() - start - lastDrawn >= settleMs;
-    return !reference || fullMs >= 0;
-  };
+  double mapMs = -1, paintMs = -1, changedMs = -1;
+  // The picture of the last change, and whether it shows the reference.
+  std::optional<Pixels> changed;
+  bool showsReference = false;
+  const auto still = [&] { return changed && nowMs() - start - changedMs >= settleMs; };
+  // Ends once the window is still (and, measured, shows the reference), or at
+  // the time-out, which is a failure only while the window has not been shown.
+  const auto done = [&] { return still() && (saveFile || !reference || showsReference); };
   bool drawnSinceLook = false;
+  double lastDrawn = -1;
   while (!done()) {
     while (XPending(d) == 0 && !done()) {
       // A drawing is looked at once the server has nothing more to tell.
-      if (drawnSinceLook && reference && !saveFile) {
+      if (drawnSinceLook) {
         drawnSinceLook = false;
-        if (auto now = readBack(d, target); now && shows(*now, *reference)) fullMs = lastDrawn;
+        if (auto now = readBack(d, target); now && !(changed && alike(*now, *changed))) {
+          changedMs = lastDrawn;
+          showsReference = reference && alike(*now, *reference);
+          changed = std::move(now);
+        }
         continue;
       }
       const double left = start + timeoutMs - nowMs();
@@ -255,6 +268,7 @@ int main(int argc, char** argv) {
       }
     }
   }
+  const double fullMs = reference && showsReference && still() ? changedMs : -1;
   if (saveFile) {
     const auto now = readBack(d, target);
     if (!now) {

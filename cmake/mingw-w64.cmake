@@ -19,6 +19,8 @@ set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run)
 
 # Release programs keep line tables and function names (-g1): the stage's
 # copies are stripped of them, and build/windows/debug keeps them for reading a
-# crash report.
-set(CMAKE_C_FLAGS_RELEASE_INIT "-O3 -DNDEBUG -g1")
-set(CMAKE_CXX_FLAGS_RELEASE_INIT "-O3 -DNDEBUG -g1")
+# crash report. -O2 rather than -O3: the programs are 300 KB smaller. CMake
+# would append its own "-O3 -DNDEBUG" to an _INIT value, so the flags are set
+# whole; a build folder configured earlier takes them too.
+set(CMAKE_C_FLAGS_RELEASE "-O2 -DNDEBUG -g1")
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG -g1")

@@ -30,8 +30,9 @@ constexpr int kPlaqueHeight = 142;
 // The sharper backgrounds are this wide: a filled screen of 1920 x 1080 only
 // scales them down.
 constexpr int kSharperWidth = 1920;
-// Smooth painted scenes hold up at a lower quality than the stock files' 90.
-constexpr int kSharperQuality = 85;
+// Smooth painted scenes hold up at a lower quality than the stock files' 90:
+// at 80 they look as at 85, even at twice their size, and are a fifth smaller.
+constexpr int kSharperQuality = 80;
 
 Asset bmp(const std::string& name, const Image& image) { return {name + ".bmp", encode_bmp(image)}; }
 

@@ -115,14 +115,16 @@ std::vector<Builtin> builtin_pictures() {
 
 std::vector<Asset> builtin_assets() {
   std::vector<Asset> out;
-  // Each picture, and its dense drawings "<name>_x2.png" and "<name>_x3.png"
-  // (built in, so no fingerprint: nothing can stand in their place).
+  // Each picture as "<name>.png" (lossless and a fraction of the bitmap's
+  // size, the key colour exact), and its dense drawings "<name>_x2.png" and
+  // "<name>_x3.png" (built in, so no fingerprint: nothing can stand in their place).
   for (const Builtin& b : builtin_pictures()) {
-    out.push_back(bmp(b.name, b.draw(1)));
+    out.push_back({b.name + ".png", opaque_png(b.draw(1))});
     for (const int scale : kDenseScales)
       out.push_back({b.name + "_x" + std::to_string(scale) + ".png", opaque_png(b.draw(scale))});
   }
-  // The cursor is enlarged by the window system's side of a dense screen.
+  // The cursor, a bitmap as the window system's cursor path reads it, is
+  // enlarged by the window system's side of a dense screen.
   out.push_back(bmp("ID_MYCURSOR", cursor()));
   add_sharper_backgrounds(out);
   add_dense_drawings(out);

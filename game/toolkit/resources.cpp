@@ -9,7 +9,10 @@
 namespace toolkit {
 
 gfx::Bitmap loadBitmapResource(std::string_view name) {
-  return gfx::decodePicture(skin::builtin(name), std::string(name));
+  // The pictures are PNG, which keeps the executable small; the cursor is a bitmap.
+  const auto bytes = skin::builtin(name);
+  if (gfx::isPng(bytes)) return gfx::decodeBuiltinPng(bytes, std::string(name));
+  return gfx::decodePicture(bytes, std::string(name));
 }
 
 ui::DenseDrawing builtinPngDrawing(std::span<const std::uint8_t> png, std::string name) {

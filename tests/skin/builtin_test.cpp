@@ -26,15 +26,22 @@ constexpr Expected kPictures[] = {
     {"max", 12, 11},           {"min", 12, 11},           {"LoadIMG", 278, 36},
     {"TablicaLatwy", 152, 142}, {"TablicaSredni", 152, 142}, {"TablicaTrudny", 152, 142},
     {"Biurko", 290, 130},       {"TabelaWynikow", 400, 150}, {"RamkaPoziomu", 164, 45},
+    {"RamkaGrupy", 120, 90},
 };
 
-TEST(BuiltinPictures, EveryNameDecodesAs24BitBmpOfItsSize) {
+// PNG keeps the executable small; the cursor stays a bitmap for the window
+// system's cursor path. Either way 24 bits, so the key colour is exact.
+TEST(BuiltinPictures, EveryNameDecodesAs24BitPngOfItsSizeAndTheCursorAsBmp) {
   for (const Expected& e : kPictures) {
     SCOPED_TRACE(e.name);
     const auto bytes = skin::builtin(e.name);
     ASSERT_GE(bytes.size(), 2u);
-    EXPECT_EQ(bytes[0], 'B');
-    EXPECT_EQ(bytes[1], 'M');
+    if (std::string_view(e.name) == "ID_MYCURSOR") {
+      EXPECT_EQ(bytes[0], 'B');
+      EXPECT_EQ(bytes[1], 'M');
+    } else {
+      EXPECT_TRUE(gfx::isPng(bytes));
+    }
     const auto picture = decode(e.name);
     ASSERT_TRUE(picture.valid()) << SDL_GetError();
     EXPECT_EQ(picture.width, e.width);

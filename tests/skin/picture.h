@@ -1,13 +1,16 @@
 #pragma once
-// Decodes a BMP picture with SDL, the way the game reads it, into plain pixels.
+// Decodes the pictures into plain pixels the way the game reads them: a BMP
+// picture with SDL, a built-in PNG one with the game's own reader.
 #include <SDL.h>
 
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
 
+#include "platform/gfx/png_decoder.h"
 #include "skin/builtin.h"
 
 namespace skin_test {
@@ -51,7 +54,29 @@ inline Picture decode_bmp(std::span<const std::uint8_t> bytes) {
   return out;
 }
 
-// A picture built into the executables, by resource name.
-inline Picture decode(std::string_view name) { return decode_bmp(skin::builtin(name)); }
+inline Picture decode_png(std::span<const std::uint8_t> bytes) {
+  // The header chunk's bit depth and colour type (2: RGB, 6: RGBA) give the stored bits.
+  if (!gfx::isPng(bytes) || bytes.size() < 26) return {};
+  gfx::Bitmap bitmap;
+  try {
+    bitmap = gfx::decodeBuiltinPng(bytes, "test");
+  } catch (const std::exception&) {
+    return {};
+  }
+  const int channels = bytes[25] == 2 ? 3 : bytes[25] == 6 ? 4 : 1;
+  Picture out{bitmap.width(), bitmap.height(), bytes[24] * channels, {}};
+  for (int y = 0; y < bitmap.height(); ++y)
+    for (int x = 0; x < bitmap.width(); ++x) {
+      const gfx::Color c = bitmap.pixel(x, y);
+      out.pixels.push_back({std::uint8_t(c.r()), std::uint8_t(c.g()), std::uint8_t(c.b())});
+    }
+  return out;
+}
+
+// A picture built into the executables, by resource name: PNG, or BMP for the cursor.
+inline Picture decode(std::string_view name) {
+  const auto bytes = skin::builtin(name);
+  return gfx::isPng(bytes) ? decode_png(bytes) : decode_bmp(bytes);
+}
 
 }  // namespace skin_test

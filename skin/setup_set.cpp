@@ -39,13 +39,15 @@ std::vector<Asset> setup_assets() {
       {"BtnAnuluj", button("Anuluj", 84, 28, SetupButton::secondary, white)},
   };
   std::vector<Asset> out;
-  // Each picture, and its drawings at 2x and 3x for dense screens ("<name>_x2.png", "<name>_x3.png").
+  // Each picture as PNG (small and exact), and its drawings at 2x and 3x for
+  // dense screens ("<name>_x2.png", "<name>_x3.png").
   for (const Drawn& d : drawn) {
-    out.push_back(bmp(d.name, d.draw(1)));
+    out.push_back({std::string(d.name) + ".png", opaque_png(d.draw(1))});
     for (const int scale : {2, 3})
       out.push_back({std::string(d.name) + "_x" + std::to_string(scale) + ".png", opaque_png(d.draw(scale))});
   }
-  // The pointers are enlarged by the window system's side of a dense screen.
+  // The pointers, bitmaps as the window system's cursor path reads them, are
+  // enlarged by the window system's side of a dense screen.
   out.push_back(bmp("CurArrow", setup_arrow_cursor()));
   out.push_back(bmp("CurHand", setup_hand_cursor()));
   return out;

@@ -8,7 +8,8 @@
 
 namespace skin {
 
-// One "<name>.bmp" per picture; the name is what skin::builtin() looks up in a setup program.
+// One "<name>.png" per picture ("<name>.bmp" for the pointers); the name is what
+// skin::builtin() looks up in a setup program.
 std::vector<Asset> setup_assets();
 
 }  // namespace skin

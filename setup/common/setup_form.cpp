@@ -12,7 +12,12 @@ namespace setup {
 
 void tell(ui::Application& app, const std::string& cp1250Text) { ui::MessageBox::show(app, cp1250Text); }
 
-gfx::Bitmap setupPicture(std::string_view name) { return gfx::decodePicture(skin::builtin(name), std::string(name)); }
+gfx::Bitmap setupPicture(std::string_view name) {
+  // The pictures are PNG, which keeps the programs small; the pointers are bitmaps.
+  const auto bytes = skin::builtin(name);
+  if (gfx::isPng(bytes)) return gfx::decodeBuiltinPng(bytes, std::string(name));
+  return gfx::decodePicture(bytes, std::string(name));
+}
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "game/shell/autorzy.h"
 #include "game/shell/poziom.h"
 #include "game/toolkit/resources.h"
-#include "game/toolkit/sharper_backgrounds.h"
+#include "game/toolkit/stock_drawings.h"
 #include "platform/gfx/picture.h"
 #include "platform/sys/cp1250.h"
 #include "platform/sys/freed_memory.h"

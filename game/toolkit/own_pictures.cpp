@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/toolkit/sharper_backgrounds.h"
+#include "game/toolkit/stock_drawings.h"
 #include "platform/sys/files.h"
 
 namespace toolkit {

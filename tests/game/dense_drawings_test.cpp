@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "game/toolkit/sharper_backgrounds.h"
+#include "game/toolkit/stock_drawings.h"
 #include "game_fixture.h"
 #include "platform/sys/files.h"
 

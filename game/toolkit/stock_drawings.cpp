@@ -1,4 +1,4 @@
-#include "game/toolkit/sharper_backgrounds.h"
+#include "game/toolkit/stock_drawings.h"
 
 #include <algorithm>
 #include <cstdint>

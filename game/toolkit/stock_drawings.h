@@ -1,4 +1,6 @@
 #pragma once
+// The built-in drawings that stand in for the stock skin files where a screen
+// shows them larger: sharper backgrounds, and every bitmap at 2x and 3x.
 #include <functional>
 #include <string_view>
 #include <vector>

@@ -236,10 +236,7 @@ Image score_table_rules(int width, int height, int first_row, int row_pitch, int
 Image level_choice_frame(int width, int height, int scale) {
   Canvas canvas(width, height, scale);
   cairo_t* cr = canvas.cr();
-  set_source(cr, kChalkLine);
-  cairo_set_line_width(cr, 1.6);
-  rounded_rect(cr, Rect{2, 2, width - 4.0, height - 4.0}, 9);
-  cairo_stroke(cr);
+  stroke_rule(cr, Rect{2, 2, width - 4.0, height - 4.0}, Rule{9, kChalkLine, 1.0, 1.6});
   return canvas.keyed();
 }
 
@@ -250,14 +247,7 @@ Image options_group_frame(int width, int height, int scale) {
   Canvas canvas(width, height, scale);
   cairo_t* cr = canvas.cr();
   // An old-gold line with a finer one inside it, quieter than the captions.
-  set_source(cr, kOldGold);
-  cairo_set_line_width(cr, 1.6);
-  rounded_rect(cr, Rect{2, 2, width - 4.0, height - 4.0}, 8);
-  cairo_stroke(cr);
-  set_source(cr, kOldGoldDim);
-  cairo_set_line_width(cr, 1.1);
-  rounded_rect(cr, Rect{6, 6, width - 12.0, height - 12.0}, 5);
-  cairo_stroke(cr);
+  double_rule(cr, Rect{2, 2, width - 4.0, height - 4.0}, 4, Rule{8, kOldGold, 1.0, 1.6}, Rule{5, kOldGoldDim, 1.0, 1.1});
   return canvas.keyed();
 }
 
